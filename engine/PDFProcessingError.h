@@ -1,0 +1,51 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace pagrex {
+
+// The engine's one error type: a case plus the page context a person needs.
+// File-system failures are not wrapped: they arrive as std::filesystem::filesystem_error.
+class PDFProcessingError : public std::exception {
+public:
+    enum Case {
+        cannotRenderPage,   // payload: page
+        pageTooLarge,       // payload: page, pixels
+        unreadableInput,
+        encryptedInput,
+        emptyDocument,
+        unsafeSuffix,
+        outputMatchesInput,
+        outputAlreadyExists,
+        cancelled,
+        cannotCreateOutput,
+    };
+
+    PDFProcessingError(Case errorCase) : m_case(errorCase) {}
+    static PDFProcessingError makeCannotRenderPage(int page);
+    static PDFProcessingError makePageTooLarge(int page, long long pixels);
+
+    Case errorCase() const { return m_case; }
+    // Page number counted from 1; 0 for cases without a page.
+    int page() const { return m_page; }
+    // Pixel figure of pageTooLarge; 0 otherwise.
+    long long pixels() const { return m_pixels; }
+
+    // The English message. The pixel figure is grouped as the user's locale groups digits.
+    std::string errorDescription() const;
+    const char* what() const noexcept override;
+
+    friend bool operator==(const PDFProcessingError& a, const PDFProcessingError& b)
+    {
+        return a.m_case == b.m_case && a.m_page == b.m_page && a.m_pixels == b.m_pixels;
+    }
+
+private:
+    Case m_case;
+    int m_page = 0;
+    long long m_pixels = 0;
+    mutable std::string m_what;
+};
+
+} // namespace pagrex

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs every Debian package Pagrex needs to build, test and benchmark.
+# Quiet and quick when everything is already present.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  build-essential cmake pkg-config git
+  # engine: MuPDF (static) and the libraries it needs, libjpeg-turbo
+  libmupdf-dev libmujs-dev libgumbo-dev libopenjp2-7-dev libjbig2dec0-dev
+  libharfbuzz-dev libfreetype-dev libjpeg-dev zlib1g-dev libpng-dev libbrotli-dev
+  libturbojpeg0-dev
+  # application: Qt 6 Widgets, translations, fonts for headless runs
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools libgl-dev
+  fonts-dejavu-core
+  # tests and benchmarks
+  libgtest-dev qpdf poppler-utils mupdf-tools img2pdf ghostscript time
+  xvfb xauth imagemagick x11-utils xdotool dbus
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+echo "Installing: ${missing[*]}" >&2
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,140 @@
+#include "CommandLine.h"
+
+#include <optional>
+
+namespace pagrex::cli {
+
+namespace {
+
+std::optional<Command> commandNamed(std::string_view name)
+{
+    if (name == "flatten")
+        return Command::flatten;
+    if (name == "estimate")
+        return Command::estimate;
+    if (name == "inspect")
+        return Command::inspect;
+    return std::nullopt;
+}
+
+QualityPreset qualityNamed(std::string_view name)
+{
+    if (std::optional<QualityPreset> preset = QualityPreset::fromRawValue(name))
+        return *preset;
+    throw UsageError("unknown quality '" + std::string(name) + "' (use high, balanced or compact)");
+}
+
+// Walks the arguments after the command, handing out option values in either
+// "--name VALUE" or "--name=VALUE" form.
+class ArgumentReader {
+public:
+    explicit ArgumentReader(std::span<const std::string_view> arguments) : m_arguments(arguments) {}
+
+    bool atEnd() const { return m_index >= m_arguments.size(); }
+    std::string_view next() { return m_arguments[m_index++]; }
+
+    // Whether `argument` is the option `name`; when it is, `value` receives its value.
+    bool takeOption(std::string_view argument, std::string_view name, std::string_view& value)
+    {
+        if (argument == name) {
+            if (atEnd())
+                throw UsageError("option " + std::string(name) + " needs a value");
+            value = next();
+            return true;
+        }
+        if (argument.size() > name.size() && argument.starts_with(name) && argument[name.size()] == '=') {
+            value = argument.substr(name.size() + 1);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::span<const std::string_view> m_arguments;
+    std::size_t m_index = 0;
+};
+
+} // namespace
+
+Job parseCommandLine(std::span<const std::string_view> arguments)
+{
+    if (arguments.empty())
+        throw UsageError("no command given");
+
+    Job job;
+    const std::string_view commandName = arguments.front();
+    if (commandName == "--help" || commandName == "-h")
+        return job;
+    if (commandName == "--version") {
+        job.command = Command::version;
+        return job;
+    }
+    const std::optional<Command> command = commandNamed(commandName);
+    if (!command)
+        throw UsageError("unknown command '" + std::string(commandName) + "'");
+    job.command = *command;
+
+    ArgumentReader reader(arguments.subspan(1));
+    bool optionsEnded = false;
+    while (!reader.atEnd()) {
+        const std::string_view argument = reader.next();
+        std::string_view value;
+        if (optionsEnded || argument == "-" || !argument.starts_with('-')) {
+            job.files.emplace_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help" || argument == "-h") {
+            job.command = Command::help;
+            return job;
+        } else if (*command != Command::inspect && reader.takeOption(argument, "--quality", value)) {
+            job.quality = qualityNamed(value);
+        } else if (*command == Command::flatten && reader.takeOption(argument, "--suffix", value)) {
+            job.suffix = value;
+        } else {
+            throw UsageError("unknown option '" + std::string(argument) + "' for " + std::string(commandName));
+        }
+    }
+    if (job.files.empty())
+        throw UsageError("no files given");
+    return job;
+}
+
+std::string shortUsage()
+{
+    return "usage: pagrex-cli flatten [--quality high|balanced|compact] [--suffix TEXT] FILE...\n"
+           "       pagrex-cli estimate [--quality high|balanced|compact] FILE...\n"
+           "       pagrex-cli inspect FILE...\n"
+           "       pagrex-cli --help | --version\n";
+}
+
+std::string helpText()
+{
+    std::string text = shortUsage();
+    text += "\n"
+            "Renders every page of each PDF to a JPEG picture and writes a new PDF of those\n"
+            "pictures beside the source. Files are worked one after another; a file that fails\n"
+            "is reported on standard error and the others go on.\n"
+            "\n"
+            "Commands (one line per file on standard output, fields separated by tabs):\n"
+            "  flatten   writes the flattened copy: OUTPUT  SIZE  BYTES bytes\n"
+            "  estimate  flattens into a temporary file and removes it: FILE  SIZE  BYTES bytes\n"
+            "  inspect   FILE  PAGES pages  SIZE  BYTES bytes\n"
+            "\n"
+            "Options:\n"
+            "  --quality PRESET  resolution and JPEG quality (default balanced):\n";
+    for (QualityPreset preset : QualityPreset::allCases()) {
+        const int percent = int(preset.jpegCompressionQuality() * 100 + 0.5);
+        text += "                      " + std::string(preset.rawValue()) + " (" + std::to_string(preset.dpi())
+            + " dpi, JPEG quality " + std::to_string(percent) + ")\n";
+    }
+    text += "  --suffix TEXT     added to the source's base name (default -flattened); a free\n"
+            "                    name is chosen with -2, -3... when the file exists\n"
+            "  --help, --version\n"
+            "\n"
+            "SIGINT or SIGTERM stops at the next page, leaves no output for the file being worked\n"
+            "and starts no further file. Exit status: 0 all files succeeded, 1 some failed,\n"
+            "2 usage error, 130 interrupted.\n";
+    return text;
+}
+
+} // namespace pagrex::cli

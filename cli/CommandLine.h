@@ -1,0 +1,39 @@
+#pragma once
+
+#include "QualityPreset.h"
+
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pagrex::cli {
+
+enum class Command { flatten, estimate, inspect, help, version };
+
+// One invocation of the tool, as read from its arguments.
+struct Job {
+    Command command = Command::help;
+    QualityPreset quality = QualityPreset::balanced;
+    std::string suffix = "-flattened";
+    std::vector<std::filesystem::path> files;
+};
+
+// Arguments that do not form a job; what() says why in a few words.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the arguments that follow the program name. Options may stand anywhere after the
+// command; "--" ends them. Throws UsageError.
+Job parseCommandLine(std::span<const std::string_view> arguments);
+
+// The synopsis shown after a usage error.
+std::string shortUsage();
+// The full text of --help.
+std::string helpText();
+
+} // namespace pagrex::cli

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Files that fail among good ones: each failure is reported on stderr with the file's name and
+# the engine's message, the other files are still worked, and the status is 1.
+source "$(dirname "$0")/lib.sh" "$@"
+cd "$work" || exit 1
+make_pdf good1.pdf 612x792
+make_pdf good2.pdf 300x300 300x300
+echo "just some text" >notapdf.pdf
+ln -s "$corpus/17-bug900822-owner-pw.pdf" encrypted.pdf
+files=(good1.pdf notapdf.pdf encrypted.pdf missing.pdf good2.pdf)
+
+for command in flatten estimate inspect; do
+    "$cli" "$command" "${files[@]}" >out 2>err
+    expect_equal "$command status" 1 $?
+    expect_equal "$command lines on stdout" 2 "$(wc -l <out)"
+    expect_contains "$command reports good1" "good1" out
+    expect_contains "$command reports good2" "good2" out
+    expect_contains "$command: not a PDF" "pagrex-cli: notapdf.pdf: The selected file is not a readable PDF." err
+    expect_contains "$command: encrypted" \
+        "pagrex-cli: encrypted.pdf: The selected PDF is encrypted. Unlock it before processing." err
+    expect_contains "$command: missing" "pagrex-cli: missing.pdf: " err
+    expect_equal "$command messages on stderr" 3 "$(wc -l <err)"
+done
+
+# Only the good files got an output, and nothing else was left behind.
+expect_equal "files after the runs" \
+    "encrypted.pdf err good1-flattened.pdf good1.pdf good2-flattened.pdf good2.pdf notapdf.pdf out" \
+    "$(ls -A | paste -sd' ')"
+
+# A suffix the engine refuses fails every file, each with the engine's message.
+"$cli" flatten --suffix "a/b" good1.pdf good2.pdf >out 2>err
+expect_equal "unsafe suffix status" 1 $?
+expect_equal "unsafe suffix messages" 2 \
+    "$(grep -cF "The suffix must contain text and cannot contain a slash." err)"
+
+finish

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# SIGINT or SIGTERM during a long run: the file being worked is cancelled at the next page,
+# no output or staging file remains, the following files are not started, and the status is 130.
+source "$(dirname "$0")/lib.sh" "$@"
+export TMPDIR="$work/tmp"
+mkdir "$TMPDIR"
+
+# command | signal | folder where its staging file appears
+cases=(
+    "flatten|INT|$work/run"
+    "flatten|TERM|$work/run"
+    "estimate|INT|$TMPDIR"
+)
+for case in "${cases[@]}"; do
+    IFS='|' read -r command signal stagingFolder <<<"$case"
+    rm -rf "$work/run" && mkdir "$work/run"
+    ln -s "$corpus/03-freeculture.pdf" "$work/run/book.pdf"
+    make_pdf "$work/run/next.pdf" 612x792
+
+    "$cli" "$command" --quality compact "$work/run/book.pdf" "$work/run/next.pdf" >"$work/out" 2>"$work/err" &
+    pid=$!
+    # The staging file exists from just before the first progress report until the end.
+    for ((tries = 0; tries < 600; tries++)); do
+        compgen -G "$stagingFolder/.Pagrex-staging-*" >/dev/null && break
+        sleep 0.1
+    done
+    compgen -G "$stagingFolder/.Pagrex-staging-*" >/dev/null || fail "$case: no staging file appeared"
+    kill -s "$signal" "$pid"
+    wait "$pid"
+    expect_equal "$case: status" 130 $?
+    expect_equal "$case: stdout" "" "$(cat "$work/out")"
+    expect_contains "$case: message" "pagrex-cli: $work/run/book.pdf: The PDF operation was cancelled." "$work/err"
+    expect_equal "$case: files left in the folder" "book.pdf next.pdf" "$(ls -A "$work/run" | paste -sd' ')"
+    expect_equal "$case: files left in TMPDIR" "" "$(ls -A "$TMPDIR")"
+done
+
+finish

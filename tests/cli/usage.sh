@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Command-line parsing: exit statuses, usage text, --help and --version. A refused command
+# line must not touch any file.
+source "$(dirname "$0")/lib.sh" "$@"
+cd "$work" || exit 1
+make_pdf a.pdf 612x792
+
+# expected status | arguments (split on spaces)
+cases=(
+    "2|"
+    "2|frobnicate a.pdf"
+    "2|flatten"
+    "2|flatten --quality ultra a.pdf"
+    "2|flatten --quality High a.pdf"
+    "2|flatten --quality= a.pdf"
+    "2|flatten a.pdf --quality"
+    "2|flatten --bogus a.pdf"
+    "2|flatten -q high a.pdf"
+    "2|inspect --quality high a.pdf"
+    "2|estimate --suffix -x a.pdf"
+    "2|inspect --"
+    "0|inspect a.pdf"
+    "0|inspect -- a.pdf"
+    "0|estimate --quality compact a.pdf"
+)
+for case in "${cases[@]}"; do
+    expected=${case%%|*}
+    read -ra arguments <<<"${case#*|}"
+    "$cli" "${arguments[@]}" >out 2>err
+    status=$?
+    expect_equal "status of '${case#*|}'" "$expected" "$status"
+    if [ "$expected" -eq 2 ]; then
+        expect_contains "usage text of '${case#*|}'" "usage: pagrex-cli flatten" err
+        [ -s out ] && fail "'${case#*|}' wrote to stdout: $(cat out)"
+    fi
+    leftovers=$(ls -A | grep -vxE 'a\.pdf|out|err')
+    [ -z "$leftovers" ] || fail "'${case#*|}' left files: $leftovers"
+done
+
+# Options after the files and in --name=value form take effect.
+"$cli" flatten a.pdf --quality=compact --suffix=-small >out 2>err
+expect_equal "status with trailing options" 0 $?
+expect_equal "output named by --suffix=" a-small.pdf "$(cut -f1 out)"
+expect_equal "pixel width at --quality=compact" 1275 "$(pdfimages -list a-small.pdf | awk 'NR == 3 { print $4 }')"
+
+for arguments in "--help" "-h" "flatten --help" "inspect a.pdf --help"; do
+    # shellcheck disable=SC2086
+    "$cli" $arguments >out 2>err
+    expect_equal "status of $arguments" 0 $?
+    expect_contains "help of $arguments" "usage: pagrex-cli flatten" out
+    expect_contains "help of $arguments lists presets" "compact (150 dpi, JPEG quality 65)" out
+done
+
+"$cli" --version >out 2>err
+expect_equal "status of --version" 0 $?
+expect_equal "--version" "pagrex-cli $version" "$(cat out)"
+
+finish

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Flattens one PDF three ways at the same resolution and JPEG quality and prints, for each,
+# wall and CPU seconds, pages per second, output size and peak memory, then Pagrex's ratios.
+#   bench/compare.sh PDF [high|balanced|compact]        (default balanced)
+# pagrex-cli is taken from $PAGREX_CLI, else from PATH, else from build/cli/.
+# Needs poppler-utils, img2pdf, ghostscript, qpdf and GNU time (/usr/bin/time).
+set -euo pipefail
+
+usage() { echo "usage: $0 PDF [high|balanced|compact]" >&2; exit 2; }
+[ $# -ge 1 ] && [ $# -le 2 ] || usage
+source_pdf=$(realpath "$1")
+quality=${2:-balanced}
+case "$quality" in
+    high) dpi=300 jpeg=92 ;;
+    balanced) dpi=200 jpeg=80 ;;
+    compact) dpi=150 jpeg=65 ;;
+    *) usage ;;
+esac
+root=$(cd "$(dirname "$0")/.." && pwd)
+cli=${PAGREX_CLI:-$(command -v pagrex-cli || echo "$root/build/cli/pagrex-cli")}
+[ -x "$cli" ] || { echo "pagrex-cli not found at $cli; build it or set PAGREX_CLI" >&2; exit 2; }
+pages=$(pdfinfo "$source_pdf" | awk '/^Pages:/ { print $2 }')
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# timed NAME COMMAND...: runs the command under GNU time; appends "wall user sys peakKB" to $work/NAME.
+timed()
+{
+    local name=$1
+    shift
+    /usr/bin/time -f '%e %U %S %M' -o "$work/$name.run" "$@" >/dev/null 2>"$work/$name.err" \
+        || { echo "$name failed:" >&2; cat "$work/$name.err" >&2; exit 1; }
+    cat "$work/$name.run" >>"$work/$name.times"
+}
+
+# The source is linked into a folder of its own, since pagrex-cli writes beside its input.
+mkdir "$work/pagrex" "$work/pages"
+ln -s "$source_pdf" "$work/pagrex/source.pdf"
+timed pagrex "$cli" flatten --quality "$quality" "$work/pagrex/source.pdf"
+mv "$work/pagrex/source-flattened.pdf" "$work/pagrex.pdf"
+
+timed poppler pdftoppm -r "$dpi" -jpeg -jpegopt "quality=$jpeg" "$source_pdf" "$work/pages/p"
+timed poppler img2pdf -o "$work/poppler.pdf" "$work/pages"/p-*.jpg
+rm -r "$work/pages"
+
+timed gs gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pdfimage24 -r"$dpi" -sCompression=JPEG -dJPEGQ="$jpeg" \
+    -dTextAlphaBits=4 -dGraphicsAlphaBits=4 -sOutputFile="$work/gs.pdf" "$source_pdf"
+
+# Sums the times of a tool's processes (they ran one after another) and keeps the largest peak.
+summary()
+{
+    local name=$1 output_pages
+    output_pages=$(pdfinfo "$work/$name.pdf" | awk '/^Pages:/ { print $2 }')
+    [ "$output_pages" = "$pages" ] || echo "warning: $name wrote $output_pages pages of $pages" >&2
+    awk -v pages="$pages" -v bytes="$(stat -c %s "$work/$name.pdf")" '
+        { wall += $1; cpu += $2 + $3; if ($4 > peak) peak = $4 }
+        END {
+            # GNU time reports hundredths: keep a run of a tiny file from dividing by zero.
+            if (wall < 0.01) wall = 0.01
+            if (cpu < 0.01) cpu = 0.01
+            printf "%s %s %s %s %s\n", wall, cpu, pages / wall, bytes, peak * 1024
+        }
+    ' "$work/$name.times"
+}
+read -r p_wall p_cpu p_rate p_bytes p_peak < <(summary pagrex)
+read -r o_wall o_cpu o_rate o_bytes o_peak < <(summary poppler)
+read -r g_wall g_cpu g_rate g_bytes g_peak < <(summary gs)
+
+echo "$(basename "$source_pdf"): $pages pages at $quality ($dpi dpi, JPEG quality $jpeg); $(nproc) cores"
+row() { awk -v n="$1" -v w="$2" -v c="$3" -v r="$4" -v b="$5" -v m="$6" \
+    'BEGIN { printf "%-24s %9.2f %9.2f %9.2f %10.2f %10.1f\n", n, w, c, r, b / 1e6, m / 1e6 }'; }
+printf '%-24s %9s %9s %9s %10s %10s\n' tool "wall s" "CPU s" "pages/s" "output MB" "peak MB"
+row "Pagrex" "$p_wall" "$p_cpu" "$p_rate" "$p_bytes" "$p_peak"
+row "pdftoppm + img2pdf" "$o_wall" "$o_cpu" "$o_rate" "$o_bytes" "$o_peak"
+row "Ghostscript pdfimage24" "$g_wall" "$g_cpu" "$g_rate" "$g_bytes" "$g_peak"
+
+echo "Pagrex / other (below 1: Pagrex takes less):"
+ratio() { awk -v n="$1" -v w="$2" -v c="$3" -v b="$4" -v m="$5" \
+    -v pw="$p_wall" -v pc="$p_cpu" -v pb="$p_bytes" -v pm="$p_peak" \
+    'BEGIN { printf "  vs %-22s wall %.2f  CPU %.2f  output %.2f  peak memory %.2f\n", n, pw / w, pc / c, pb / b, pm / m }'; }
+ratio "pdftoppm + img2pdf" "$o_wall" "$o_cpu" "$o_bytes" "$o_peak"
+ratio "Ghostscript pdfimage24" "$g_wall" "$g_cpu" "$g_bytes" "$g_peak"

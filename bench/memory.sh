@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Peak memory of flattening a long document: builds a PDF of PAGES pages by repeating a
+# source PDF, flattens it at high quality with pagrex-cli under GNU time and compares the
+# peak resident size with a limit. Exit status 1 when the peak is over the limit.
+#   bench/memory.sh [SOURCE_PDF] [PAGES] [LIMIT_MB]
+# Defaults: ../shared/corpus/03-freeculture.pdf, 500 pages, 300 MB.
+# pagrex-cli is taken from $PAGREX_CLI, else from PATH, else from build/cli/.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+source_pdf=$(realpath "${1:-$root/../shared/corpus/03-freeculture.pdf}")
+pages=${2:-500}
+limit_mb=${3:-300}
+cli=${PAGREX_CLI:-$(command -v pagrex-cli || echo "$root/build/cli/pagrex-cli")}
+[ -x "$cli" ] || { echo "pagrex-cli not found at $cli; build it or set PAGREX_CLI" >&2; exit 2; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Whole copies of the source, then the first pages of one more, up to the page count.
+source_pages=$(pdfinfo "$source_pdf" | awk '/^Pages:/ { print $2 }')
+selection=()
+for ((left = pages; left > 0; left -= source_pages)); do
+    selection+=("$source_pdf" "1-$((left < source_pages ? left : source_pages))")
+done
+qpdf --empty --pages "${selection[@]}" -- "$work/long.pdf"
+
+/usr/bin/time -f '%e %M' -o "$work/time" "$cli" flatten --quality high "$work/long.pdf" >/dev/null
+read -r seconds peak_kb <"$work/time"
+output_pages=$(pdfinfo "$work/long-flattened.pdf" | awk '/^Pages:/ { print $2 }')
+peak_mb=$((peak_kb * 1024 / 1000000))
+echo "$(basename "$source_pdf") repeated to $pages pages, high: $output_pages pages written in $seconds s," \
+    "peak memory $peak_mb MB (limit $limit_mb MB)"
+[ "$output_pages" -eq "$pages" ] || { echo "wrong page count" >&2; exit 1; }
+[ "$peak_mb" -lt "$limit_mb" ]

@@ -10,7 +10,7 @@ namespace pagrex::cli {
 namespace {
 
 constexpr int barWidth = 24;
-// Wrapping would break redrawing in place, so the line is cut to the terminal's width.
+// For a terminal that does not report its width.
 constexpr std::size_t fallbackColumns = 80;
 
 std::size_t terminalColumns()
@@ -48,7 +48,8 @@ void ProgressBar::update(const PDFProcessingProgress& progress)
     std::string line = "\r[" + std::string(filled, '#') + std::string(barWidth - filled, '-') + "] "
         + std::to_string(progress.completedPages) + "/" + std::to_string(progress.totalPages) + " pages, file "
         + std::to_string(m_fileIndex + 1) + " of " + std::to_string(m_fileCount) + ": " + m_fileName;
-    // The leading '\r' takes no column; one column stays free so the cursor never wraps.
+    // A wrapped line could not be redrawn in place, so the line is cut to the terminal's width:
+    // the leading '\r' takes no column, so one column stays free and the cursor never wraps.
     const std::size_t columns = terminalColumns();
     if (line.size() > columns) {
         line.resize(columns);

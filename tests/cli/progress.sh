@@ -17,4 +17,12 @@ expect_equal "result lines after a cleared bar" 2 \
     "$(grep -c $'\r\x1b\\[K'"$work/[ab]-flattened.pdf$tab" "$transcript")"
 expect_equal "bar redrawn in place, never on a new line" 0 "$(grep -c '^\[' "$transcript")"
 
+# On a narrow terminal the bar is cut to leave one column free, so it never wraps.
+narrow="$work/narrow"
+script -qec "stty cols 40; '$cli' flatten --quality compact '$work/b.pdf'" /dev/null </dev/null >"$narrow" 2>&1
+expect_equal "status on a narrow terminal" 0 $?
+expect_contains "narrow bar drawn" "[--------" "$narrow"
+expect_equal "widest bar on 40 columns" 39 \
+    "$(tr '\r' '\n' <"$narrow" | sed 's/\x1b\[K//g' | grep '^\[' | awk '{ if (length > n) n = length } END { print n }')"
+
 finish

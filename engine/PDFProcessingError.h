@@ -22,7 +22,7 @@ public:
         cannotCreateOutput,
     };
 
-    PDFProcessingError(Case errorCase) : m_case(errorCase) {}
+    PDFProcessingError(Case errorCase) : PDFProcessingError(errorCase, 0, 0) {}
     static PDFProcessingError makeCannotRenderPage(int page);
     static PDFProcessingError makePageTooLarge(int page, long long pixels);
 
@@ -42,10 +42,13 @@ public:
     }
 
 private:
+    PDFProcessingError(Case errorCase, int page, long long pixels);
+
     Case m_case;
-    int m_page = 0;
-    long long m_pixels = 0;
-    mutable std::string m_what;
+    int m_page;
+    long long m_pixels;
+    std::string m_what; // errorDescription(), made once so what() cannot fail
+
 };
 
 } // namespace pagrex

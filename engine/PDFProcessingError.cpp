@@ -1,0 +1,68 @@
+#include "PDFProcessingError.h"
+
+#include <locale>
+#include <sstream>
+
+namespace pagrex {
+
+namespace {
+
+// The user's locale decides digit grouping; an unusable locale setting means no grouping.
+std::string groupedInteger(long long value)
+{
+    std::ostringstream out;
+    try {
+        out.imbue(std::locale(""));
+    } catch (const std::runtime_error&) {
+        out.imbue(std::locale::classic());
+    }
+    out << value;
+    return out.str();
+}
+
+} // namespace
+
+PDFProcessingError::PDFProcessingError(Case errorCase, int page, long long pixels)
+    : m_case(errorCase)
+    , m_page(page)
+    , m_pixels(pixels)
+    , m_what(errorDescription())
+{
+}
+
+PDFProcessingError PDFProcessingError::makeCannotRenderPage(int page)
+{
+    return PDFProcessingError(cannotRenderPage, page, 0);
+}
+
+PDFProcessingError PDFProcessingError::makePageTooLarge(int page, long long pixels)
+{
+    return PDFProcessingError(pageTooLarge, page, pixels);
+}
+
+std::string PDFProcessingError::errorDescription() const
+{
+    switch (m_case) {
+    case cannotRenderPage:
+        return "Pagrex could not render page " + std::to_string(m_page) + ".";
+    case pageTooLarge:
+        return "Page " + std::to_string(m_page) + " would require " + groupedInteger(m_pixels)
+            + " pixels and is too large to process safely.";
+    case unreadableInput: return "The selected file is not a readable PDF.";
+    case encryptedInput: return "The selected PDF is encrypted. Unlock it before processing.";
+    case emptyDocument: return "The selected PDF has no pages.";
+    case unsafeSuffix: return "The suffix must contain text and cannot contain a slash.";
+    case outputMatchesInput: return "The output file must be different from the source PDF.";
+    case outputAlreadyExists: return "The output file already exists. Choose another suffix.";
+    case cancelled: return "The PDF operation was cancelled.";
+    case cannotCreateOutput: return "Pagrex could not create the output file.";
+    }
+    return {};
+}
+
+const char* PDFProcessingError::what() const noexcept
+{
+    return m_what.c_str();
+}
+
+} // namespace pagrex

@@ -1,0 +1,160 @@
+#include "PDFStreamWriter.h"
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <system_error>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace pagrex {
+
+namespace {
+
+// Objects 1 to 3 are written last but numbered first, so pages can point at the page tree.
+constexpr int catalogObject = 1;
+constexpr int pageTreeObject = 2;
+constexpr int infoObject = 3;
+constexpr int firstPageObject = 4;
+
+// A PDF number: fixed notation, at most four decimals, no locale, no exponent.
+std::string number(double value)
+{
+    std::array<char, 64> buffer;
+    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, 4);
+    std::string text(buffer.data(), error == std::errc() ? end : buffer.data());
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text == "-0" || text.empty() ? "0" : text;
+}
+
+// A PDF literal string, with the characters that need it escaped.
+std::string literal(std::string_view text)
+{
+    std::string out = "(";
+    for (char c : text) {
+        if (c == '(' || c == ')' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out + ")";
+}
+
+} // namespace
+
+std::unique_ptr<PDFStreamWriter> PDFStreamWriter::create(const fs::path& path, std::string_view creator)
+{
+    // "x": never write through a name that something else took in the meantime.
+    std::FILE* file = std::fopen(path.c_str(), "wbx");
+    if (!file)
+        return nullptr;
+    std::unique_ptr<PDFStreamWriter> writer(new PDFStreamWriter(file, path, std::string(creator)));
+    try {
+        // The second line marks the file as binary for tools that guess.
+        writer->write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+    } catch (const fs::filesystem_error&) {
+        return nullptr;
+    }
+    return writer;
+}
+
+PDFStreamWriter::PDFStreamWriter(std::FILE* file, fs::path path, std::string creator)
+    : m_file(file)
+    , m_path(std::move(path))
+    , m_creator(std::move(creator))
+    , m_objectOffsets(firstPageObject - 1, 0)
+{
+    std::setvbuf(m_file, nullptr, _IOFBF, 1 << 20);
+}
+
+PDFStreamWriter::~PDFStreamWriter()
+{
+    std::fclose(m_file);
+}
+
+void PDFStreamWriter::addJPEGPage(double width, double height, int rotation, const std::vector<unsigned char>& jpeg,
+                                  int pixelWidth, int pixelHeight)
+{
+    const int image = beginObject();
+    write("<< /Type /XObject /Subtype /Image /Width " + std::to_string(pixelWidth) + " /Height "
+          + std::to_string(pixelHeight)
+          + " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Interpolate true /Filter /DCTDecode /Length "
+          + std::to_string(jpeg.size()) + " >>\nstream\n");
+    write(jpeg.data(), jpeg.size());
+    write("\nendstream\nendobj\n");
+
+    const std::string content = "q " + number(width) + " 0 0 " + number(height) + " 0 0 cm /Im0 Do Q\n";
+    const int contentStream = beginObject();
+    write("<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream\nendobj\n");
+
+    const int page = beginObject();
+    write("<< /Type /Page /Parent " + std::to_string(pageTreeObject) + " 0 R /MediaBox [0 0 " + number(width) + " "
+          + number(height) + "]" + (rotation ? " /Rotate " + std::to_string(rotation) : "") + " /Resources << /XObject << /Im0 " + std::to_string(image)
+          + " 0 R >> >> /Contents " + std::to_string(contentStream) + " 0 R >>\nendobj\n");
+    m_pageObjects.push_back(page);
+}
+
+void PDFStreamWriter::finish()
+{
+    m_objectOffsets[pageTreeObject - 1] = m_offset;
+    std::string kids;
+    for (int page : m_pageObjects)
+        kids += std::to_string(page) + " 0 R ";
+    write(std::to_string(pageTreeObject) + " 0 obj\n<< /Type /Pages /Kids [" + kids + "] /Count "
+          + std::to_string(m_pageObjects.size()) + " >>\nendobj\n");
+
+    m_objectOffsets[infoObject - 1] = m_offset;
+    write(std::to_string(infoObject) + " 0 obj\n<< /Creator " + literal(m_creator) + " /Producer "
+          + literal(m_creator) + " >>\nendobj\n");
+
+    m_objectOffsets[catalogObject - 1] = m_offset;
+    write(std::to_string(catalogObject) + " 0 obj\n<< /Type /Catalog /Pages " + std::to_string(pageTreeObject)
+          + " 0 R >>\nendobj\n");
+
+    const std::uint64_t xrefOffset = m_offset;
+    const std::string size = std::to_string(m_objectOffsets.size() + 1);
+    write("xref\n0 " + size + "\n0000000000 65535 f \n");
+    for (std::uint64_t offset : m_objectOffsets) {
+        std::array<char, 21> entry;
+        std::snprintf(entry.data(), entry.size(), "%010llu 00000 n \n", static_cast<unsigned long long>(offset));
+        write(std::string_view(entry.data(), 20));
+    }
+    write("trailer\n<< /Size " + size + " /Root " + std::to_string(catalogObject) + " 0 R /Info "
+          + std::to_string(infoObject) + " 0 R >>\nstartxref\n" + std::to_string(xrefOffset) + "\n%%EOF\n");
+
+    // The file is about to get its final name: make sure it is complete on disk first.
+    if (std::fflush(m_file) != 0 || ::fsync(::fileno(m_file)) != 0)
+        throwWriteError();
+}
+
+int PDFStreamWriter::beginObject()
+{
+    m_objectOffsets.push_back(m_offset);
+    const int object = static_cast<int>(m_objectOffsets.size());
+    write(std::to_string(object) + " 0 obj\n");
+    return object;
+}
+
+void PDFStreamWriter::write(std::string_view text)
+{
+    write(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+}
+
+void PDFStreamWriter::write(const unsigned char* bytes, std::size_t count)
+{
+    if (std::fwrite(bytes, 1, count, m_file) != count)
+        throwWriteError();
+    m_offset += count;
+}
+
+void PDFStreamWriter::throwWriteError() const
+{
+    throw fs::filesystem_error("cannot write the output file", m_path, std::error_code(errno, std::generic_category()));
+}
+
+} // namespace pagrex

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "MuPDFDocument.h"
+#include "QualityPreset.h"
+
+#include <vector>
+
+namespace pagrex::PDFRasterizer {
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
+// One page's picture: JPEG bytes whose header was read back and matches the bitmap's size.
+struct PageImage {
+    std::vector<unsigned char> jpeg;
+    PixelSize size;
+};
+
+// The bitmap size of a page of width x height units at the preset's resolution, each side
+// rounded up and at least 1. Throws PDFProcessingError pageTooLarge(pageNumber, 32000001)
+// when a side or the product exceeds maximumPixelsPerPage; nothing is allocated before.
+PixelSize pagePixelSize(double widthUnits, double heightUnits, QualityPreset quality, int pageNumber);
+
+// Renders the page at `index` (whose standardized media box the caller read) and compresses it.
+// Throws pageTooLarge, or cannotRenderPage(pageNumber) for any drawing or codec failure.
+PageImage rasterizedImage(const MuPDFDocument& document, int index, const PageBox& mediaBox, QualityPreset quality,
+                          int pageNumber);
+
+} // namespace pagrex::PDFRasterizer

@@ -1,0 +1,118 @@
+#include "FixturePdf.h"
+
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+namespace fixture {
+
+namespace {
+
+constexpr int catalogObject = 1;
+constexpr int pageTreeObject = 2;
+constexpr int firstFreeObject = 3;
+
+std::string reference(int object)
+{
+    return std::to_string(object) + " 0 R";
+}
+
+} // namespace
+
+int PdfBuilder::addObject(const std::string& body)
+{
+    m_objects.push_back(body);
+    return firstFreeObject + int(m_objects.size()) - 1;
+}
+
+int PdfBuilder::addStream(const std::string& dictionaryEntries, const std::string& data)
+{
+    return addObject("<< " + dictionaryEntries + " /Length " + std::to_string(data.size()) + " >>\nstream\n"
+                     + data + "\nendstream");
+}
+
+void PdfBuilder::setPageTreeEntries(const std::string& entries)
+{
+    m_pageTreeEntries = entries;
+}
+
+void PdfBuilder::addPage(const Page& page)
+{
+    std::string body = "<< /Type /Page /Parent " + reference(pageTreeObject);
+    if (!page.mediaBox.empty())
+        body += " /MediaBox " + page.mediaBox;
+    if (!page.cropBox.empty())
+        body += " /CropBox " + page.cropBox;
+    if (page.rotate != 0)
+        body += " /Rotate " + std::to_string(page.rotate);
+    body += " /Resources << " + page.resources + " >>";
+    body += " /Contents " + reference(addStream("", page.content));
+    if (!page.annotations.empty()) {
+        body += " /Annots [";
+        for (int annotation : page.annotations)
+            body += " " + reference(annotation);
+        body += " ]";
+    }
+    m_pages.push_back(addObject(body + " >>"));
+}
+
+void PdfBuilder::write(const std::filesystem::path& path) const
+{
+    std::string kids;
+    for (int page : m_pages)
+        kids += reference(page) + " ";
+    std::vector<std::string> bodies = {
+        "<< /Type /Catalog /Pages " + reference(pageTreeObject) + " >>",
+        "<< /Type /Pages /Kids [ " + kids + "] /Count " + std::to_string(m_pages.size()) + " "
+            + m_pageTreeEntries + " >>",
+    };
+    bodies.insert(bodies.end(), m_objects.begin(), m_objects.end());
+
+    std::string file = "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n";
+    std::vector<size_t> offsets;
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        offsets.push_back(file.size());
+        file += std::to_string(i + 1) + " 0 obj\n" + bodies[i] + "\nendobj\n";
+    }
+    const size_t xrefOffset = file.size();
+    file += "xref\n0 " + std::to_string(bodies.size() + 1) + "\n0000000000 65535 f \n";
+    for (size_t offset : offsets) {
+        char entry[32];
+        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
+        file += entry;
+    }
+    file += "trailer\n<< /Size " + std::to_string(bodies.size() + 1) + " /Root " + reference(catalogObject)
+        + " >>\nstartxref\n" + std::to_string(xrefOffset) + "\n%%EOF\n";
+
+    std::ofstream out(path, std::ios::binary);
+    out << file;
+    if (!out)
+        throw std::runtime_error("cannot write fixture " + path.string());
+}
+
+void writeDocument(const std::filesystem::path& path, const std::vector<Page>& pages,
+                   const std::string& pageTreeEntries)
+{
+    PdfBuilder builder;
+    builder.setPageTreeEntries(pageTreeEntries);
+    for (const Page& page : pages)
+        builder.addPage(page);
+    builder.write(path);
+}
+
+Page filledPage(const std::string& colour)
+{
+    Page page;
+    page.content = colour + " rg 0 0 612 792 re f";
+    return page;
+}
+
+void writeFilledDocument(const std::filesystem::path& path, int pageCount)
+{
+    std::vector<Page> pages;
+    for (int i = 0; i < pageCount; ++i)
+        pages.push_back(filledPage(i % 2 == 0 ? "1 0 0" : "0 0 1"));
+    writeDocument(path, pages);
+}
+
+} // namespace fixture

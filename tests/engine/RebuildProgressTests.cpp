@@ -1,0 +1,98 @@
+#include "ErrorCapture.h"
+#include "FixturePdf.h"
+#include "FlattenedOutput.h"
+#include "PDFRasterizer.h"
+#include "RunRecorder.h"
+#include "TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using pagrex::PDFProcessingError;
+using pagrex::QualityPreset;
+namespace PDFRasterizer = pagrex::PDFRasterizer;
+
+TEST(Rebuild, ReportsEveryPageAndAsksBeforeEachPageAndAfterTheLast)
+{
+    TestFolder source, output;
+    fixture::writeFilledDocument(source / "three.pdf", 3);
+    RunRecorder recorder;
+
+    const auto result = PDFRasterizer::rebuild(source / "three.pdf", output / "three-flattened.pdf",
+                                               QualityPreset::compact, recorder.progress(), recorder.shouldCancel());
+
+    EXPECT_EQ(recorder.reports, progressReports(3, 3));
+    EXPECT_EQ(recorder.queries, 4);
+    EXPECT_EQ(result.pageCount, 3);
+    EXPECT_EQ(result.outputURL, output / "three-flattened.pdf");
+    EXPECT_EQ(result.byteCount, std::int64_t(std::filesystem::file_size(output / "three-flattened.pdf")));
+    EXPECT_EQ(output.names(), std::vector<std::string>{"three-flattened.pdf"});
+    expectFlattenedOutput(output / "three-flattened.pdf",
+                          std::vector<ExpectedPage>(3, ExpectedPage{612, 792, 1275, 1651}));
+}
+
+TEST(Rebuild, RunsWithoutAProgressCallback)
+{
+    TestFolder folder;
+    fixture::writeFilledDocument(folder / "in.pdf", 2);
+    const auto result = PDFRasterizer::rebuild(folder / "in.pdf", folder / "out.pdf", QualityPreset::compact, {},
+                                               [] { return false; });
+    EXPECT_EQ(result.pageCount, 2);
+    EXPECT_TRUE(std::filesystem::exists(folder / "out.pdf"));
+}
+
+TEST(Rebuild, CancellationLeavesNothingBehind)
+{
+    struct Row {
+        const char* name;
+        int cancelFromQuery;
+        int lastReported;
+    };
+    const Row rows[] = {
+        {"on the first query", 1, 0},
+        {"before the second page", 2, 1},
+        {"after the last page", 4, 3},
+    };
+    TestFolder source;
+    fixture::writeFilledDocument(source / "three.pdf", 3);
+    const std::string original = readFile(source / "three.pdf");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestFolder output;
+        RunRecorder recorder{row.cancelFromQuery};
+        EXPECT_EQ(thrownError([&] {
+                      PDFRasterizer::rebuild(source / "three.pdf", output / "out.pdf", QualityPreset::compact,
+                                             recorder.progress(), recorder.shouldCancel());
+                  }),
+                  PDFProcessingError(PDFProcessingError::cancelled));
+        EXPECT_EQ(recorder.reports, progressReports(3, row.lastReported));
+        EXPECT_EQ(recorder.queries, row.cancelFromQuery);
+        EXPECT_EQ(output.names(), std::vector<std::string>{});
+        EXPECT_EQ(readFile(source / "three.pdf"), original);
+    }
+}
+
+TEST(Rebuild, KeepsEveryPageInSourceOrderWithItsOwnSize)
+{
+    TestFolder folder;
+    std::vector<fixture::Page> pages;
+    std::vector<ExpectedPage> expected;
+    for (int i = 0; i < 30; ++i) {
+        const int width = 72 * (1 + i % 6);
+        const int height = 72 * (1 + i / 6);
+        fixture::Page page;
+        page.mediaBox = "[0 0 " + std::to_string(width) + " " + std::to_string(height) + "]";
+        page.content = "0 0 1 rg 0 0 " + std::to_string(width) + " " + std::to_string(height) + " re f";
+        pages.push_back(page);
+        const double scale = 150.0 / 72.0;
+        expected.push_back({double(width), double(height), int(std::ceil(width * scale)), int(std::ceil(height * scale))});
+    }
+    fixture::writeDocument(folder / "many.pdf", pages);
+
+    const auto result = PDFRasterizer::rebuild(folder / "many.pdf", folder / "many-flattened.pdf",
+                                               QualityPreset::compact, {}, [] { return false; });
+
+    EXPECT_EQ(result.pageCount, 30);
+    expectFlattenedOutput(folder / "many-flattened.pdf", expected);
+}

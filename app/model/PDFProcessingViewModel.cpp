@@ -1,0 +1,242 @@
+#include "PDFProcessingViewModel.h"
+
+#include "BatchCancellation.h"
+#include "L10n.h"
+#include "LocalizedError.h"
+#include "PDFFileChooser.h"
+#include "PDFRasterizer.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QStringList>
+
+#include <algorithm>
+#include <iterator>
+#include <unordered_set>
+
+namespace pagrex {
+
+namespace {
+
+const QString qualityKey = QStringLiteral("PagrexQuality");
+const QString outputSuffixKey = QStringLiteral("PagrexOutputSuffix");
+
+QualityPreset storedQuality(const QSettings& defaults)
+{
+    const QVariant value = defaults.value(qualityKey);
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString();
+        if (text == QLatin1String("high"))
+            return QualityPreset::high;
+        if (text == QLatin1String("compact"))
+            return QualityPreset::compact;
+    }
+    return QualityPreset::balanced;
+}
+
+QString storedOutputSuffix(const QSettings& defaults)
+{
+    const QVariant value = defaults.value(outputSuffixKey);
+    return value.typeId() == QMetaType::QString ? value.toString() : QStringLiteral("-flattened");
+}
+
+// The file's path with "." and ".." components removed.
+std::filesystem::path standardizedPath(const QUrl& url)
+{
+    return std::filesystem::path(QFile::encodeName(url.toLocalFile()).toStdString()).lexically_normal();
+}
+
+QString decodedName(const std::filesystem::path& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
+} // namespace
+
+PDFProcessingViewModel::PDFProcessingViewModel(QSettings& defaults, QObject* parent)
+    : QObject(parent)
+    , m_defaults(defaults)
+    , m_quality(storedQuality(defaults))
+    , m_outputSuffix(storedOutputSuffix(defaults))
+{
+    m_workers.setMaxThreadCount(1);
+}
+
+PDFProcessingViewModel::~PDFProcessingViewModel()
+{
+    if (m_workControl)
+        m_workControl->cancel();
+}
+
+void PDFProcessingViewModel::setQuality(QualityPreset quality)
+{
+    m_quality = quality;
+    m_defaults.setValue(qualityKey, QString::fromUtf8(quality.rawValue().data(), qsizetype(quality.rawValue().size())));
+    m_defaults.sync();
+    clearEstimates();
+    emit qualityChanged();
+}
+
+void PDFProcessingViewModel::setOutputSuffix(const QString& outputSuffix)
+{
+    m_outputSuffix = outputSuffix;
+    m_defaults.setValue(outputSuffixKey, outputSuffix);
+    m_defaults.sync();
+    clearEstimates();
+    emit outputSuffixChanged();
+}
+
+void PDFProcessingViewModel::clearErrorMessage()
+{
+    setErrorMessage(std::nullopt);
+}
+
+void PDFProcessingViewModel::clearJobs()
+{
+    if (!isBusy())
+        setJobs({});
+}
+
+int PDFProcessingViewModel::savedJobCount() const
+{
+    return int(std::count_if(m_jobs.begin(), m_jobs.end(), [](const FlattenJob& job) {
+        return job.state.stateCase() == FlattenJobState::Case::saved;
+    }));
+}
+
+std::int64_t PDFProcessingViewModel::inputByteCount() const
+{
+    std::int64_t total = 0;
+    for (const FlattenJob& job : m_jobs)
+        total += job.inputInfo.byteCount;
+    return total;
+}
+
+std::optional<std::int64_t> PDFProcessingViewModel::estimatedOutputByteCount() const
+{
+    if (m_jobs.isEmpty())
+        return std::nullopt;
+    std::int64_t total = 0;
+    for (const FlattenJob& job : m_jobs) {
+        if (job.estimatedByteCount)
+            total += *job.estimatedByteCount;
+        else if (const PDFProcessingResult* result = job.state.result())
+            total += result->byteCount;
+        else
+            return std::nullopt;
+    }
+    return total;
+}
+
+QList<FlattenJob> PDFProcessingViewModel::queuedJobs() const
+{
+    QList<FlattenJob> queued;
+    std::copy_if(m_jobs.begin(), m_jobs.end(), std::back_inserter(queued),
+                 [](const FlattenJob& job) { return job.state.isQueued(); });
+    return queued;
+}
+
+void PDFProcessingViewModel::enqueue(const QList<QUrl>& urls, AppLanguage language)
+{
+    if (isBusy()) {
+        setErrorMessage(L10n::text(QStringLiteral("error_busy"), language));
+        return;
+    }
+    std::unordered_set<std::string> queuedPaths;
+    for (const FlattenJob& job : m_jobs)
+        queuedPaths.insert(job.sourceURL.lexically_normal().string());
+
+    QList<FlattenJob> added;
+    QStringList rejections;
+    for (const QUrl& url : urls) {
+        const std::filesystem::path source = standardizedPath(url);
+        const QString name = decodedName(source.filename());
+        if (decodedName(source.extension()).toLower() != QLatin1String(".pdf")) {
+            rejections << name + QStringLiteral(": ") + L10n::text(QStringLiteral("error_not_pdf"), language);
+            continue;
+        }
+        if (queuedPaths.count(source.string()))
+            continue;
+        FlattenJob job;
+        try {
+            job.inputInfo = PDFRasterizer::inspect(source);
+        } catch (...) {
+            rejections << name + QStringLiteral(": ") + localizedError(std::current_exception(), language);
+            continue;
+        }
+        job.id = QUuid::createUuid();
+        job.sourceURL = source;
+        added << job;
+        queuedPaths.insert(source.string());
+    }
+
+    // One change for the whole list, so adding many files redraws the queue once.
+    if (!added.isEmpty())
+        setJobs(m_jobs + added);
+    if (!rejections.isEmpty()) {
+        setErrorMessage(L10n::format(QStringLiteral("error_files_rejected"), language,
+                                     {rejections.join(QLatin1Char('\n'))}));
+    }
+}
+
+void PDFProcessingViewModel::choosePDFs(AppLanguage language)
+{
+    if (isBusy()) {
+        setErrorMessage(L10n::text(QStringLiteral("error_busy"), language));
+        return;
+    }
+    if (!m_fileChooser)
+        return;
+    const QList<QUrl> chosen = m_fileChooser->choosePDFs(L10n::text(QStringLiteral("add_pdfs"), language));
+    if (!chosen.isEmpty())
+        enqueue(chosen, language);
+}
+
+void PDFProcessingViewModel::remove(const QUuid& jobID)
+{
+    if (isBusy())
+        return;
+    QList<FlattenJob> remaining = m_jobs;
+    if (remaining.removeIf([&](const FlattenJob& job) { return job.id == jobID; }) > 0)
+        setJobs(std::move(remaining));
+}
+
+void PDFProcessingViewModel::clearEstimates()
+{
+    if (isBusy())
+        return;
+    QList<FlattenJob> cleared = m_jobs;
+    for (FlattenJob& job : cleared) {
+        job.estimatedByteCount.reset();
+        job.completedPageCount = 0;
+        if (job.state.stateCase() == FlattenJobState::Case::saved)
+            job.completedPageCount = job.inputInfo.pageCount;
+        else
+            job.state = FlattenJobState::ready();
+    }
+    if (cleared != m_jobs)
+        setJobs(std::move(cleared));
+}
+
+void PDFProcessingViewModel::setJobs(QList<FlattenJob> jobs)
+{
+    m_jobs = std::move(jobs);
+    emit jobsChanged();
+}
+
+void PDFProcessingViewModel::updateJob(const QUuid& id, const std::function<void(FlattenJob&)>& change)
+{
+    auto job = std::find_if(m_jobs.begin(), m_jobs.end(), [&](const FlattenJob& candidate) { return candidate.id == id; });
+    if (job == m_jobs.end())
+        return;
+    change(*job);
+    emit jobsChanged();
+}
+
+void PDFProcessingViewModel::setErrorMessage(std::optional<QString> message)
+{
+    m_errorMessage = std::move(message);
+    emit errorMessageChanged();
+}
+
+} // namespace pagrex

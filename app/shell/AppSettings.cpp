@@ -1,0 +1,68 @@
+#include "AppSettings.h"
+
+#include "DefaultsStore.h"
+
+#include <QSettings>
+
+namespace pagrex {
+
+namespace {
+
+const QString appearanceKey = QStringLiteral("PagrexAppearance");
+const QString languageKey = QStringLiteral("PagrexLanguage");
+const QString keepWindowOnTopKey = QStringLiteral("PagrexKeepWindowOnTop");
+
+// A stored value that is not text reads as the empty text.
+QString storedText(const QSettings& defaults, const QString& key)
+{
+    const QVariant value = defaults.value(key);
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+}
+
+} // namespace
+
+AppSettings& AppSettings::shared()
+{
+    static AppSettings settings(DefaultsStore::standard());
+    return settings;
+}
+
+AppSettings::AppSettings(QSettings& defaults)
+    : m_defaults(defaults)
+{
+    m_appearance = AppAppearance::fromRawValue(storedText(defaults, appearanceKey)).value_or(AppAppearance::system);
+    m_language = storedText(defaults, languageKey) == QLatin1String("it") ? AppLanguage::italian : AppLanguage::english;
+    const QVariant keepOnTop = defaults.value(keepWindowOnTopKey);
+    m_keepWindowOnTop = keepOnTop.typeId() == QMetaType::Bool ? keepOnTop.toBool() : true;
+}
+
+void AppSettings::setAppearance(AppAppearance appearance)
+{
+    m_appearance = appearance;
+    m_defaults.setValue(appearanceKey, appearance.rawValue());
+    m_defaults.sync();
+    emit appearanceChanged();
+}
+
+void AppSettings::setLanguage(AppLanguage language)
+{
+    m_language = language;
+    m_defaults.setValue(languageKey, language.rawValue());
+    m_defaults.sync();
+    emit languageChanged();
+}
+
+void AppSettings::setKeepWindowOnTop(bool keepWindowOnTop)
+{
+    m_keepWindowOnTop = keepWindowOnTop;
+    m_defaults.setValue(keepWindowOnTopKey, keepWindowOnTop);
+    m_defaults.sync();
+    emit keepWindowOnTopChanged();
+}
+
+void AppSettings::cycleAppearance()
+{
+    setAppearance(m_appearance.next());
+}
+
+} // namespace pagrex

@@ -1,0 +1,325 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="en_US">
+<context>
+    <name>Pagrex</name>
+    <message id="add_pdfs">
+        <source>Add PDFs</source>
+        <translation>Add PDFs</translation>
+    </message>
+    <message id="error_busy">
+        <source>Wait for the current task to finish, or cancel it, before adding files.</source>
+        <translation>Wait for the current task to finish, or cancel it, before adding files.</translation>
+    </message>
+    <message id="error_not_pdf">
+        <source>The file name does not end in .pdf.</source>
+        <translation>The file name does not end in .pdf.</translation>
+    </message>
+    <message id="error_files_rejected">
+        <source>Some files could not be added:
+%s</source>
+        <translation>Some files could not be added:
+%s</translation>
+    </message>
+    <message id="error_unreadable_pdf">
+        <source>The file is not a readable PDF.</source>
+        <translation>The file is not a readable PDF.</translation>
+    </message>
+    <message id="error_encrypted_pdf">
+        <source>The PDF is encrypted. Remove its protection before flattening it.</source>
+        <translation>The PDF is encrypted. Remove its protection before flattening it.</translation>
+    </message>
+    <message id="error_empty_pdf">
+        <source>The PDF has no pages.</source>
+        <translation>The PDF has no pages.</translation>
+    </message>
+    <message id="error_unsafe_suffix">
+        <source>The suffix must contain text and cannot contain a slash or a colon.</source>
+        <translation>The suffix must contain text and cannot contain a slash or a colon.</translation>
+    </message>
+    <message id="error_output_matches_input">
+        <source>The output file would replace the source PDF.</source>
+        <translation>The output file would replace the source PDF.</translation>
+    </message>
+    <message id="error_output_exists">
+        <source>The output file already exists. Choose another suffix.</source>
+        <translation>The output file already exists. Choose another suffix.</translation>
+    </message>
+    <message id="error_cancelled">
+        <source>The operation was cancelled.</source>
+        <translation>The operation was cancelled.</translation>
+    </message>
+    <message id="error_processing_pdf">
+        <source>The PDF could not be flattened.</source>
+        <translation>The PDF could not be flattened.</translation>
+    </message>
+    <message id="error_estimate_failed">
+        <source>Some files could not be estimated. Their rows show why.</source>
+        <translation>Some files could not be estimated. Their rows show why.</translation>
+    </message>
+    <message id="error_flatten_failed">
+        <source>Some files could not be flattened. Their rows show why.</source>
+        <translation>Some files could not be flattened. Their rows show why.</translation>
+    </message>
+    <message id="settings_title">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="send_feedback">
+        <source>Send Feedback</source>
+        <translation>Send Feedback</translation>
+    </message>
+    <message id="queue_title">
+        <source>Flatten PDFs</source>
+        <translation>Flatten PDFs</translation>
+    </message>
+    <message id="appearance_cycle_help">
+        <source>Switch between the system, light and dark appearance</source>
+        <translation>Switch between the system, light and dark appearance</translation>
+    </message>
+    <message id="language_title">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="language_english">
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message id="language_italian">
+        <source>Italiano</source>
+        <translation>Italiano</translation>
+    </message>
+    <message id="keep_on_top">
+        <source>Keep on Top</source>
+        <translation>Keep on Top</translation>
+    </message>
+    <message id="keep_on_top_help">
+        <source>Keep the window above other windows</source>
+        <translation>Keep the window above other windows</translation>
+    </message>
+    <message id="clear_list">
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="quality_title">
+        <source>Quality</source>
+        <translation>Quality</translation>
+    </message>
+    <message id="quality_high">
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message id="quality_balanced">
+        <source>Balanced</source>
+        <translation>Balanced</translation>
+    </message>
+    <message id="quality_compact">
+        <source>Compact</source>
+        <translation>Compact</translation>
+    </message>
+    <message id="quality_detail_high">
+        <source>300 dpi: the sharpest pages, the largest files</source>
+        <translation>300 dpi: the sharpest pages, the largest files</translation>
+    </message>
+    <message id="quality_detail_balanced">
+        <source>200 dpi: sharp pages at a moderate size</source>
+        <translation>200 dpi: sharp pages at a moderate size</translation>
+    </message>
+    <message id="quality_detail_compact">
+        <source>150 dpi: the smallest files, for reading on screen</source>
+        <translation>150 dpi: the smallest files, for reading on screen</translation>
+    </message>
+    <message id="error_title">
+        <source>Something Went Wrong</source>
+        <translation>Something Went Wrong</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="file_column">
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message id="output_column">
+        <source>Output</source>
+        <translation>Output</translation>
+    </message>
+    <message id="estimated_output">
+        <source>Estimated output</source>
+        <translation>Estimated output</translation>
+    </message>
+    <message id="drop_title">
+        <source>Drop area for PDF files</source>
+        <translation>Drop area for PDF files</translation>
+    </message>
+    <message id="drop_description">
+        <source>Drop PDF files here or use Add PDFs. Each page becomes a picture in a new PDF beside the original.</source>
+        <translation>Drop PDF files here or use Add PDFs. Each page becomes a picture in a new PDF beside the original.</translation>
+    </message>
+    <message id="empty_title">
+        <source>No PDFs in the queue</source>
+        <translation>No PDFs in the queue</translation>
+    </message>
+    <message id="drop_release">
+        <source>Release to add the PDFs</source>
+        <translation>Release to add the PDFs</translation>
+    </message>
+    <message id="page">
+        <source>page</source>
+        <translation>page</translation>
+    </message>
+    <message id="pages">
+        <source>pages</source>
+        <translation>pages</translation>
+    </message>
+    <message id="status_saved">
+        <source>Saved</source>
+        <translation>Saved</translation>
+    </message>
+    <message id="status_failed">
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message id="status_ready">
+        <source>Ready</source>
+        <translation>Ready</translation>
+    </message>
+    <message id="status_estimating">
+        <source>Estimating</source>
+        <translation>Estimating</translation>
+    </message>
+    <message id="status_processing">
+        <source>Flattening</source>
+        <translation>Flattening</translation>
+    </message>
+    <message id="page_progress">
+        <source>Page progress</source>
+        <translation>Page progress</translation>
+    </message>
+    <message id="page_progress_value">
+        <source>%d of %d pages</source>
+        <translation>%d of %d pages</translation>
+    </message>
+    <message id="show_in_finder">
+        <source>Show in Folder</source>
+        <translation>Show in Folder</translation>
+    </message>
+    <message id="remove_file">
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message id="footer_cancelling">
+        <source>Cancelling…</source>
+        <translation>Cancelling…</translation>
+    </message>
+    <message id="footer_estimating">
+        <source>Estimating sizes…</source>
+        <translation>Estimating sizes…</translation>
+    </message>
+    <message id="footer_processing">
+        <source>Flattening…</source>
+        <translation>Flattening…</translation>
+    </message>
+    <message id="footer_empty">
+        <source>Add PDFs to get started</source>
+        <translation>Add PDFs to get started</translation>
+    </message>
+    <message id="footer_complete_one">
+        <source>%d file flattened</source>
+        <translation>%d file flattened</translation>
+    </message>
+    <message id="footer_complete">
+        <source>%d files flattened</source>
+        <translation>%d files flattened</translation>
+    </message>
+    <message id="footer_ready_one">
+        <source>%d file ready</source>
+        <translation>%d file ready</translation>
+    </message>
+    <message id="footer_ready">
+        <source>%d files ready</source>
+        <translation>%d files ready</translation>
+    </message>
+    <message id="input_total">
+        <source>Source size</source>
+        <translation>Source size</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="cancelling">
+        <source>Cancelling…</source>
+        <translation>Cancelling…</translation>
+    </message>
+    <message id="estimate_size">
+        <source>Estimate Size</source>
+        <translation>Estimate Size</translation>
+    </message>
+    <message id="flatten_one">
+        <source>Flatten</source>
+        <translation>Flatten</translation>
+    </message>
+    <message id="flatten_many">
+        <source>Flatten %d Files</source>
+        <translation>Flatten %d Files</translation>
+    </message>
+    <message id="back_to_queue">
+        <source>Back to Queue</source>
+        <translation>Back to Queue</translation>
+    </message>
+    <message id="settings_subtitle">
+        <source>Appearance, output and version</source>
+        <translation>Appearance, output and version</translation>
+    </message>
+    <message id="settings_general">
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message id="appearance_title">
+        <source>Appearance</source>
+        <translation>Appearance</translation>
+    </message>
+    <message id="appearance_system">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="appearance_light">
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message id="appearance_dark">
+        <source>Dark</source>
+        <translation>Dark</translation>
+    </message>
+    <message id="keep_on_top_detail">
+        <source>The window stays above other windows</source>
+        <translation>The window stays above other windows</translation>
+    </message>
+    <message id="settings_output">
+        <source>Output</source>
+        <translation>Output</translation>
+    </message>
+    <message id="suffix">
+        <source>Suffix</source>
+        <translation>Suffix</translation>
+    </message>
+    <message id="suffix_detail">
+        <source>Added to the name of each flattened file</source>
+        <translation>Added to the name of each flattened file</translation>
+    </message>
+    <message id="settings_about">
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message id="version_title">
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message id="feedback_footer">
+        <source>Opens the feedback page in your browser</source>
+        <translation>Opens the feedback page in your browser</translation>
+    </message>
+</context>
+</TS>

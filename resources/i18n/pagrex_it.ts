@@ -1,0 +1,325 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en_US">
+<context>
+    <name>Pagrex</name>
+    <message id="add_pdfs">
+        <source>Add PDFs</source>
+        <translation>Aggiungi PDF</translation>
+    </message>
+    <message id="error_busy">
+        <source>Wait for the current task to finish, or cancel it, before adding files.</source>
+        <translation>Attendi la fine dell'operazione in corso, oppure annullala, prima di aggiungere file.</translation>
+    </message>
+    <message id="error_not_pdf">
+        <source>The file name does not end in .pdf.</source>
+        <translation>Il nome del file non termina con .pdf.</translation>
+    </message>
+    <message id="error_files_rejected">
+        <source>Some files could not be added:
+%s</source>
+        <translation>Alcuni file non sono stati aggiunti:
+%s</translation>
+    </message>
+    <message id="error_unreadable_pdf">
+        <source>The file is not a readable PDF.</source>
+        <translation>Il file non è un PDF leggibile.</translation>
+    </message>
+    <message id="error_encrypted_pdf">
+        <source>The PDF is encrypted. Remove its protection before flattening it.</source>
+        <translation>Il PDF è cifrato. Rimuovi la protezione prima di appiattirlo.</translation>
+    </message>
+    <message id="error_empty_pdf">
+        <source>The PDF has no pages.</source>
+        <translation>Il PDF non ha pagine.</translation>
+    </message>
+    <message id="error_unsafe_suffix">
+        <source>The suffix must contain text and cannot contain a slash or a colon.</source>
+        <translation>Il suffisso deve contenere del testo e non può contenere barre né due punti.</translation>
+    </message>
+    <message id="error_output_matches_input">
+        <source>The output file would replace the source PDF.</source>
+        <translation>Il file prodotto sostituirebbe il PDF di origine.</translation>
+    </message>
+    <message id="error_output_exists">
+        <source>The output file already exists. Choose another suffix.</source>
+        <translation>Il file prodotto esiste già. Scegli un altro suffisso.</translation>
+    </message>
+    <message id="error_cancelled">
+        <source>The operation was cancelled.</source>
+        <translation>L'operazione è stata annullata.</translation>
+    </message>
+    <message id="error_processing_pdf">
+        <source>The PDF could not be flattened.</source>
+        <translation>Non è stato possibile appiattire il PDF.</translation>
+    </message>
+    <message id="error_estimate_failed">
+        <source>Some files could not be estimated. Their rows show why.</source>
+        <translation>Non è stato possibile stimare alcuni file. Le loro righe indicano il motivo.</translation>
+    </message>
+    <message id="error_flatten_failed">
+        <source>Some files could not be flattened. Their rows show why.</source>
+        <translation>Non è stato possibile appiattire alcuni file. Le loro righe indicano il motivo.</translation>
+    </message>
+    <message id="settings_title">
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message id="send_feedback">
+        <source>Send Feedback</source>
+        <translation>Invia un commento</translation>
+    </message>
+    <message id="queue_title">
+        <source>Flatten PDFs</source>
+        <translation>Appiattisci PDF</translation>
+    </message>
+    <message id="appearance_cycle_help">
+        <source>Switch between the system, light and dark appearance</source>
+        <translation>Passa dall'aspetto di sistema a quello chiaro o scuro</translation>
+    </message>
+    <message id="language_title">
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message id="language_english">
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message id="language_italian">
+        <source>Italiano</source>
+        <translation>Italiano</translation>
+    </message>
+    <message id="keep_on_top">
+        <source>Keep on Top</source>
+        <translation>Sempre in primo piano</translation>
+    </message>
+    <message id="keep_on_top_help">
+        <source>Keep the window above other windows</source>
+        <translation>Tieni la finestra sopra le altre finestre</translation>
+    </message>
+    <message id="clear_list">
+        <source>Clear</source>
+        <translation>Svuota</translation>
+    </message>
+    <message id="quality_title">
+        <source>Quality</source>
+        <translation>Qualità</translation>
+    </message>
+    <message id="quality_high">
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message id="quality_balanced">
+        <source>Balanced</source>
+        <translation>Bilanciata</translation>
+    </message>
+    <message id="quality_compact">
+        <source>Compact</source>
+        <translation>Compatta</translation>
+    </message>
+    <message id="quality_detail_high">
+        <source>300 dpi: the sharpest pages, the largest files</source>
+        <translation>300 dpi: pagine più nitide, file più grandi</translation>
+    </message>
+    <message id="quality_detail_balanced">
+        <source>200 dpi: sharp pages at a moderate size</source>
+        <translation>200 dpi: pagine nitide con dimensioni contenute</translation>
+    </message>
+    <message id="quality_detail_compact">
+        <source>150 dpi: the smallest files, for reading on screen</source>
+        <translation>150 dpi: file più piccoli, per la lettura a schermo</translation>
+    </message>
+    <message id="error_title">
+        <source>Something Went Wrong</source>
+        <translation>Si è verificato un problema</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="file_column">
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message id="output_column">
+        <source>Output</source>
+        <translation>Risultato</translation>
+    </message>
+    <message id="estimated_output">
+        <source>Estimated output</source>
+        <translation>Risultato stimato</translation>
+    </message>
+    <message id="drop_title">
+        <source>Drop area for PDF files</source>
+        <translation>Area di rilascio dei file PDF</translation>
+    </message>
+    <message id="drop_description">
+        <source>Drop PDF files here or use Add PDFs. Each page becomes a picture in a new PDF beside the original.</source>
+        <translation>Trascina qui i file PDF o usa Aggiungi PDF. Ogni pagina diventa un'immagine in un nuovo PDF accanto all'originale.</translation>
+    </message>
+    <message id="empty_title">
+        <source>No PDFs in the queue</source>
+        <translation>Nessun PDF in coda</translation>
+    </message>
+    <message id="drop_release">
+        <source>Release to add the PDFs</source>
+        <translation>Rilascia per aggiungere i PDF</translation>
+    </message>
+    <message id="page">
+        <source>page</source>
+        <translation>pagina</translation>
+    </message>
+    <message id="pages">
+        <source>pages</source>
+        <translation>pagine</translation>
+    </message>
+    <message id="status_saved">
+        <source>Saved</source>
+        <translation>Salvato</translation>
+    </message>
+    <message id="status_failed">
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message id="status_ready">
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message id="status_estimating">
+        <source>Estimating</source>
+        <translation>Stima in corso</translation>
+    </message>
+    <message id="status_processing">
+        <source>Flattening</source>
+        <translation>In elaborazione</translation>
+    </message>
+    <message id="page_progress">
+        <source>Page progress</source>
+        <translation>Avanzamento delle pagine</translation>
+    </message>
+    <message id="page_progress_value">
+        <source>%d of %d pages</source>
+        <translation>%d di %d pagine</translation>
+    </message>
+    <message id="show_in_finder">
+        <source>Show in Folder</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message id="remove_file">
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message id="footer_cancelling">
+        <source>Cancelling…</source>
+        <translation>Annullamento in corso…</translation>
+    </message>
+    <message id="footer_estimating">
+        <source>Estimating sizes…</source>
+        <translation>Stima delle dimensioni in corso…</translation>
+    </message>
+    <message id="footer_processing">
+        <source>Flattening…</source>
+        <translation>Appiattimento in corso…</translation>
+    </message>
+    <message id="footer_empty">
+        <source>Add PDFs to get started</source>
+        <translation>Aggiungi dei PDF per iniziare</translation>
+    </message>
+    <message id="footer_complete_one">
+        <source>%d file flattened</source>
+        <translation>%d file appiattito</translation>
+    </message>
+    <message id="footer_complete">
+        <source>%d files flattened</source>
+        <translation>%d file appiattiti</translation>
+    </message>
+    <message id="footer_ready_one">
+        <source>%d file ready</source>
+        <translation>%d file pronto</translation>
+    </message>
+    <message id="footer_ready">
+        <source>%d files ready</source>
+        <translation>%d file pronti</translation>
+    </message>
+    <message id="input_total">
+        <source>Source size</source>
+        <translation>Dimensione originale</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="cancelling">
+        <source>Cancelling…</source>
+        <translation>Annullamento…</translation>
+    </message>
+    <message id="estimate_size">
+        <source>Estimate Size</source>
+        <translation>Stima dimensioni</translation>
+    </message>
+    <message id="flatten_one">
+        <source>Flatten</source>
+        <translation>Appiattisci</translation>
+    </message>
+    <message id="flatten_many">
+        <source>Flatten %d Files</source>
+        <translation>Appiattisci %d file</translation>
+    </message>
+    <message id="back_to_queue">
+        <source>Back to Queue</source>
+        <translation>Torna alla coda</translation>
+    </message>
+    <message id="settings_subtitle">
+        <source>Appearance, output and version</source>
+        <translation>Aspetto, file prodotti e versione</translation>
+    </message>
+    <message id="settings_general">
+        <source>General</source>
+        <translation>Generali</translation>
+    </message>
+    <message id="appearance_title">
+        <source>Appearance</source>
+        <translation>Aspetto</translation>
+    </message>
+    <message id="appearance_system">
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message id="appearance_light">
+        <source>Light</source>
+        <translation>Chiaro</translation>
+    </message>
+    <message id="appearance_dark">
+        <source>Dark</source>
+        <translation>Scuro</translation>
+    </message>
+    <message id="keep_on_top_detail">
+        <source>The window stays above other windows</source>
+        <translation>La finestra resta sopra le altre finestre</translation>
+    </message>
+    <message id="settings_output">
+        <source>Output</source>
+        <translation>File prodotti</translation>
+    </message>
+    <message id="suffix">
+        <source>Suffix</source>
+        <translation>Suffisso</translation>
+    </message>
+    <message id="suffix_detail">
+        <source>Added to the name of each flattened file</source>
+        <translation>Aggiunto al nome di ogni file appiattito</translation>
+    </message>
+    <message id="settings_about">
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message id="version_title">
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message id="feedback_footer">
+        <source>Opens the feedback page in your browser</source>
+        <translation>Apre la pagina dei commenti nel browser</translation>
+    </message>
+</context>
+</TS>

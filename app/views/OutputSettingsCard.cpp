@@ -1,0 +1,93 @@
+#include "OutputSettingsCard.h"
+
+#include "AppSettings.h"
+#include "L10n.h"
+#include "PDFProcessingViewModel.h"
+#include "QualityTexts.h"
+#include "SegmentedChoice.h"
+
+#include <QuendaAppDesignSystem/QuendaField.h>
+#include <QuendaAppDesignSystem/QuendaSectionCard.h>
+#include <QuendaAppDesignSystem/QuendaSettingRow.h>
+
+#include <QVBoxLayout>
+
+namespace pagrex {
+
+namespace {
+
+constexpr int suffixFieldWidth = 150;
+
+} // namespace
+
+OutputSettingsCard::OutputSettingsCard(PDFProcessingViewModel &model, AppSettings &settings, QWidget *parent)
+    : QWidget(parent)
+    , m_model(model)
+    , m_settings(settings)
+    , m_quality(new SegmentedChoice)
+    , m_suffix(new QuendaField(QString(), suffixFieldWidth))
+{
+    setObjectName(QStringLiteral("outputSettingsCard"));
+    m_quality->setObjectName(QStringLiteral("qualityChoice"));
+    m_suffix->setObjectName(QStringLiteral("suffixField"));
+    m_qualityRow = new QuendaSettingRow(QString(), QString(), m_quality);
+    m_qualityRow->setFirst(true);
+    m_suffixRow = new QuendaSettingRow(QString(), QString(), m_suffix);
+    m_suffixRow->setObjectName(QStringLiteral("suffixRow"));
+
+    auto *rows = new QWidget;
+    auto *rowsLayout = new QVBoxLayout(rows);
+    rowsLayout->setContentsMargins(0, 0, 0, 0);
+    rowsLayout->setSpacing(0);
+    rowsLayout->addWidget(m_qualityRow);
+    rowsLayout->addWidget(m_suffixRow);
+    m_card = new QuendaSectionCard(QString(), std::nullopt, rows);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_card);
+
+    connect(m_quality, &SegmentedChoice::chosen, this, [this](const QVariant &value) {
+        if (const auto preset = QualityPreset::fromRawValue(value.toString().toStdString()))
+            m_model.setQuality(*preset);
+    });
+    connect(m_suffix, &QuendaField::textChanged, this, [this](const QString &text) {
+        if (text != m_model.outputSuffix())
+            m_model.setOutputSuffix(text);
+    });
+    for (auto signal : {&PDFProcessingViewModel::qualityChanged, &PDFProcessingViewModel::outputSuffixChanged,
+                        &PDFProcessingViewModel::isEstimatingChanged, &PDFProcessingViewModel::isProcessingChanged})
+        connect(&model, signal, this, &OutputSettingsCard::refreshValues);
+    connect(&settings, &AppSettings::languageChanged, this, &OutputSettingsCard::refreshTexts);
+    refreshTexts();
+}
+
+void OutputSettingsCard::refreshTexts()
+{
+    const AppLanguage language = m_settings.language();
+    const auto text = [language](const char *key) { return L10n::text(QString::fromLatin1(key), language); };
+    m_card->setTitle(text("settings_output"));
+    m_qualityRow->setLabel(text("quality_title"));
+    m_suffixRow->setLabel(text("suffix"));
+    m_suffixRow->setValue(text("suffix_detail"));
+    m_suffix->setLabel(text("suffix"));
+    m_suffix->setAccessibleName(text("suffix"));
+    QList<QuendaSegment> segments;
+    for (const QualityPreset preset : QualityPreset::allCases())
+        segments.append({QualityTexts::rawValue(preset), QualityTexts::title(preset, language), std::nullopt, std::nullopt});
+    m_quality->setSegments(segments, QualityTexts::rawValue(m_model.quality()));
+    refreshValues();
+}
+
+void OutputSettingsCard::refreshValues()
+{
+    const bool busy = m_model.isBusy();
+    m_quality->setSelection(QualityTexts::rawValue(m_model.quality()));
+    m_quality->setEnabled(!busy);
+    m_qualityRow->setValue(QualityTexts::detail(m_model.quality(), m_settings.language()));
+    if (m_suffix->text() != m_model.outputSuffix())
+        m_suffix->setText(m_model.outputSuffix());
+    m_suffixRow->setEnabled(!busy);
+}
+
+} // namespace pagrex

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+namespace pagrex {
+
+// A thin determinate progress bar: a capsule track filled in the information colour up to
+// value / total.
+class PageProgressBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PageProgressBar(QWidget *parent = nullptr);
+
+    // A total of zero or less shows an empty track.
+    void setProgress(int value, int total);
+    double fraction() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_value = 0;
+    int m_total = 0;
+};
+
+} // namespace pagrex

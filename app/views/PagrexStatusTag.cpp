@@ -1,0 +1,91 @@
+#include "PagrexStatusTag.h"
+
+#include "ActivitySpinner.h"
+#include "PhosphorIcon.h"
+
+#include <QuendaAppDesignSystem/QuendaControlBorder.h>
+#include <QuendaAppDesignSystem/QuendaFont.h>
+#include <QuendaAppDesignSystem/QuendaMetrics.h>
+#include <QuendaAppDesignSystem/QuendaText.h>
+
+#include <QHBoxLayout>
+#include <QPainter>
+
+namespace {
+constexpr int pictogramSize = 12;
+constexpr qreal outlineRadius = 2;
+}
+
+PagrexStatusTag::PagrexStatusTag(const QString &title, PhosphorGlyph glyph, QuendaTone tone, bool showsProgress,
+                                 QWidget *parent)
+    : QWidget(parent)
+    , m_tone(tone)
+    , m_showsProgress(showsProgress)
+    , m_icon(new PhosphorIcon(glyph, pictogramSize))
+    , m_spinner(new ActivitySpinner(pictogramSize))
+    , m_title(new QuendaText(title))
+{
+    m_icon->setObjectName(QStringLiteral("statusTagIcon"));
+    m_spinner->setObjectName(QStringLiteral("statusTagSpinner"));
+    m_title->setObjectName(QStringLiteral("statusTagTitle"));
+    m_title->setFont(QuendaFont::system(11, 500));
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(7, 0, 7, 0);
+    layout->setSpacing(4);
+    layout->addWidget(m_spinner, 0, Qt::AlignVCenter);
+    layout->addWidget(m_icon, 0, Qt::AlignVCenter);
+    layout->addWidget(m_title, 0, Qt::AlignVCenter);
+    setFixedHeight(QuendaMetrics::tagHeight);
+    // Never stretched or squeezed: the title is never cut.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    setAccessibleName(title);
+    setShowsProgress(showsProgress);
+}
+
+QString PagrexStatusTag::title() const
+{
+    return m_title->text();
+}
+
+void PagrexStatusTag::setTitle(const QString &title)
+{
+    m_title->setText(title);
+    setAccessibleName(title);
+}
+
+PhosphorGlyph PagrexStatusTag::glyph() const
+{
+    return m_icon->glyph();
+}
+
+void PagrexStatusTag::setGlyph(PhosphorGlyph glyph)
+{
+    m_icon->setGlyph(glyph);
+}
+
+void PagrexStatusTag::setTone(QuendaTone tone)
+{
+    m_tone = tone;
+    update();
+}
+
+void PagrexStatusTag::setShowsProgress(bool showsProgress)
+{
+    m_showsProgress = showsProgress;
+    m_spinner->setVisible(showsProgress);
+    m_icon->setVisible(!showsProgress);
+}
+
+QuendaColor PagrexStatusTag::foregroundColor() const
+{
+    return QuendaTones::color(m_tone);
+}
+
+void PagrexStatusTag::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QuendaControlBorder::strokeInside(painter, QuendaShape::rounded(rect(), outlineRadius),
+                                      foregroundColor().resolved(this), 1.0);
+}

@@ -1,0 +1,86 @@
+#include "QualityPopover.h"
+
+#include "PDFProcessingViewModel.h"
+#include "PagrexChoiceRow.h"
+#include "QualityTexts.h"
+
+#include <QuendaAppDesignSystem/QuendaControlBorder.h>
+#include <QuendaAppDesignSystem/QuendaTheme.h>
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace pagrex {
+
+namespace {
+
+constexpr int popoverWidth = 300;
+constexpr int padding = 6;
+constexpr int gapBelowAnchor = 4;
+
+} // namespace
+
+QualityPopover::QualityPopover(PDFProcessingViewModel &model, AppLanguage language, QWidget *anchor)
+    : QWidget(anchor, Qt::Popup | Qt::FramelessWindowHint)
+    , m_anchor(anchor)
+{
+    setObjectName(QStringLiteral("qualityPopover"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedWidth(popoverWidth);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(padding, padding, padding, padding);
+    layout->setSpacing(2);
+    for (const QualityPreset preset : QualityPreset::allCases()) {
+        auto *row = new PagrexChoiceRow(QualityTexts::title(preset, language), QualityTexts::detail(preset, language),
+                                        model.quality() == preset);
+        row->setObjectName(QStringLiteral("qualityChoice_") + QualityTexts::rawValue(preset));
+        layout->addWidget(row);
+        connect(row, &QAbstractButton::clicked, this, [this, &model, preset] {
+            model.setQuality(preset);
+            close();
+        });
+    }
+}
+
+void QualityPopover::popUp()
+{
+    adjustSize();
+    const QRect anchor(m_anchor->mapToGlobal(QPoint(0, 0)), m_anchor->size());
+    QPoint origin(anchor.center().x() - width() / 2, anchor.bottom() + 1 + gapBelowAnchor);
+    if (const QScreen *screen = m_anchor->screen()) {
+        const QRect available = screen->availableGeometry();
+        origin.setX(std::clamp(origin.x(), available.left(), std::max(available.left(), available.right() + 1 - width())));
+    }
+    move(origin);
+    show();
+}
+
+void QualityPopover::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QuendaTheme::panel().resolved(this));
+    // A top-level window has square corners on a desktop without a compositor: so has the outline.
+    QuendaControlBorder::strokeInside(painter, QuendaShape::rounded(rect(), 0), QuendaTheme::line().resolved(this),
+                                      1.0);
+}
+
+void QualityPopover::mousePressEvent(QMouseEvent *event)
+{
+    // A press on the quality button closes the popover without reopening it there.
+    const QPoint global = event->globalPosition().toPoint();
+    if (!rect().contains(event->position().toPoint())
+        && QRect(m_anchor->mapToGlobal(QPoint(0, 0)), m_anchor->size()).contains(global))
+        setAttribute(Qt::WA_NoMouseReplay);
+    QWidget::mousePressEvent(event);
+}
+
+void QualityPopover::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    emit closed();
+}
+
+} // namespace pagrex

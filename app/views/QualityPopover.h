@@ -1,0 +1,36 @@
+#pragma once
+
+#include "AppLanguage.h"
+
+#include <QWidget>
+
+namespace pagrex {
+
+class PDFProcessingViewModel;
+
+// The list of quality presets that opens below the quality button: one choice row per preset,
+// the current one checked. Choosing a row sets the model's preset (again, if it is already the
+// current one) and closes the popover; a click anywhere outside closes it too.
+class QualityPopover : public QWidget
+{
+    Q_OBJECT
+
+public:
+    QualityPopover(PDFProcessingViewModel &model, AppLanguage language, QWidget *anchor);
+
+    // Opens below the anchor, centred on it and kept on the anchor's screen.
+    void popUp();
+
+signals:
+    void closed();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    QWidget *m_anchor;
+};
+
+} // namespace pagrex

@@ -1,0 +1,23 @@
+#include "QualityTexts.h"
+
+#include "L10n.h"
+
+namespace pagrex::QualityTexts {
+
+QString rawValue(QualityPreset preset)
+{
+    const std::string_view raw = preset.rawValue();
+    return QString::fromLatin1(raw.data(), qsizetype(raw.size()));
+}
+
+QString title(QualityPreset preset, AppLanguage language)
+{
+    return L10n::text(QStringLiteral("quality_") + rawValue(preset), language);
+}
+
+QString detail(QualityPreset preset, AppLanguage language)
+{
+    return L10n::text(QStringLiteral("quality_detail_") + rawValue(preset), language);
+}
+
+} // namespace pagrex::QualityTexts

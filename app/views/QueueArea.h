@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+namespace pagrex {
+
+class AppSettings;
+class DropArea;
+class PDFProcessingViewModel;
+class QueueColumnLabels;
+class WorkspaceService;
+
+// The queue page's third band: the column captions (only while the queue holds files) above
+// the queue card.
+class QueueArea : public QWidget
+{
+    Q_OBJECT
+
+public:
+    QueueArea(PDFProcessingViewModel &model, AppSettings &settings, WorkspaceService &workspace,
+              int statusColumnWidth, QWidget *parent = nullptr);
+
+    DropArea *dropArea() const { return m_dropArea; }
+
+private:
+    void refresh();
+
+    PDFProcessingViewModel &m_model;
+    QueueColumnLabels *m_labels;
+    QWidget *m_labelsHairline;
+    DropArea *m_dropArea;
+};
+
+} // namespace pagrex

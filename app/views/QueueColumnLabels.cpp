@@ -1,0 +1,61 @@
+#include "QueueColumnLabels.h"
+
+#include "AppSettings.h"
+#include "L10n.h"
+
+#include <QuendaAppDesignSystem/QuendaFont.h>
+#include <QuendaAppDesignSystem/QuendaSmallCapsTitle.h>
+#include <QuendaAppDesignSystem/QuendaText.h>
+#include <QuendaAppDesignSystem/QuendaTheme.h>
+
+#include <QHBoxLayout>
+
+namespace pagrex {
+
+namespace {
+
+constexpr int bandHeight = 28;
+constexpr int buttonsColumnWidth = 76;
+
+QuendaText *caption(const char *objectName)
+{
+    auto *text = new QuendaText;
+    text->setObjectName(QString::fromLatin1(objectName));
+    text->setFont(QuendaFont::system(11, 600));
+    text->setColor(QuendaTheme::muted());
+    return text;
+}
+
+} // namespace
+
+QueueColumnLabels::QueueColumnLabels(AppSettings &settings, int statusColumnWidth, QWidget *parent)
+    : FilledBand(QuendaTheme::panel(), parent)
+    , m_settings(settings)
+    , m_file(caption("fileColumnLabel"))
+    , m_output(caption("outputColumnLabel"))
+{
+    setObjectName(QStringLiteral("queueColumnLabels"));
+    setFixedHeight(bandHeight);
+    m_output->setFixedWidth(statusColumnWidth);
+    m_output->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(24, 0, 24, 0);
+    layout->setSpacing(8);
+    layout->addWidget(m_file, 0, Qt::AlignVCenter);
+    layout->addStretch(1);
+    layout->addWidget(m_output, 0, Qt::AlignVCenter);
+    layout->addSpacing(buttonsColumnWidth);
+
+    connect(&settings, &AppSettings::languageChanged, this, &QueueColumnLabels::refresh);
+    refresh();
+}
+
+void QueueColumnLabels::refresh()
+{
+    const AppLanguage language = m_settings.language();
+    m_file->setText(QuendaSmallCapsTitle::upperCased(L10n::text(QStringLiteral("file_column"), language)));
+    m_output->setText(QuendaSmallCapsTitle::upperCased(L10n::text(QStringLiteral("output_column"), language)));
+}
+
+} // namespace pagrex

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "FlattenJob.h"
+
+#include <QAbstractScrollArea>
+#include <QHash>
+#include <QList>
+#include <QUuid>
+
+#include <vector>
+
+namespace pagrex {
+
+class AppSettings;
+class JobRow;
+class PDFProcessingViewModel;
+class WorkspaceService;
+
+// The scrolling list of queued files, one row per job in queue order. Only the rows in view
+// exist: a small pool of JobRow widgets is moved and refilled as the list scrolls or the jobs
+// change, so a queue of thousands of files costs no more than a screenful.
+class QueueList : public QAbstractScrollArea
+{
+    Q_OBJECT
+
+public:
+    QueueList(PDFProcessingViewModel &model, AppSettings &settings, WorkspaceService &workspace,
+              int statusColumnWidth, QWidget *parent = nullptr);
+
+    // The full height of every row together.
+    int contentHeight() const { return m_offsets.empty() ? 0 : m_offsets.back(); }
+    // The row showing the job, while it is in view; null otherwise.
+    JobRow *rowForJob(const QUuid &id) const;
+    // Scrolls until the job's row is in view.
+    void scrollToJob(const QUuid &id);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool viewportEvent(QEvent *event) override;
+
+private:
+    void reload();
+    void layoutRows();
+    int rowHeight(const FlattenJob &job);
+    int firstRowBelow(int y) const;
+
+    PDFProcessingViewModel &m_model;
+    AppSettings &m_settings;
+    WorkspaceService &m_workspace;
+    int m_statusColumnWidth;
+    QList<FlattenJob> m_jobs;
+    // m_offsets[i] is the top of row i; the last entry is the bottom of the last row.
+    std::vector<int> m_offsets;
+    std::vector<JobRow *> m_rows;
+    JobRow *m_measure;
+    QHash<int, int> m_heightByShape;
+};
+
+} // namespace pagrex

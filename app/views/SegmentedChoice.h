@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QuendaAppDesignSystem/QuendaSegmentedControl.h>
+
+#include <QWidget>
+
+namespace pagrex {
+
+// Holds a segmented control whose segment labels can change: setting new segments replaces
+// the control inside, keeping the selection. Emits `chosen` when the user picks a segment.
+class SegmentedChoice : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SegmentedChoice(QWidget *parent = nullptr);
+
+    void setSegments(const QList<QuendaSegment> &segments, const QVariant &selection);
+    void setSelection(const QVariant &selection);
+    QuendaSegmentedControl *control() const { return m_control; }
+
+signals:
+    void chosen(const QVariant &value);
+
+private:
+    QuendaSegmentedControl *m_control = nullptr;
+};
+
+} // namespace pagrex

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+// Paints around a widget, beyond its own bounds (focus rings, a disabled switch's outline, a
+// selected row's highlight): a sibling laid over (or under) the target, grown by `outset`,
+// that follows the target's geometry and visibility and never takes the pointer.
+class QuendaDecoration : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Layer { above, below };
+    // `paint` receives the painter and the target's rectangle in the decoration's coordinates.
+    using Painter = std::function<void(QPainter &, const QRectF &)>;
+
+    QuendaDecoration(QWidget *target, int outset, Layer layer, Painter paint);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void follow();
+
+    QWidget *m_target;
+    int m_outset;
+    Layer m_layer;
+    Painter m_paint;
+};

@@ -1,0 +1,54 @@
+#include "QuendaFont.h"
+
+#include <QFontDatabase>
+#include <QtMath>
+
+namespace {
+// Sizes are in points, which are Qt's device-independent pixels.
+void applySize(QFont &font, qreal size)
+{
+    font.setPixelSize(qMax(1, qRound(size)));
+}
+}
+
+QFont QuendaFont::system(qreal size, qreal weight)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    applySize(font, size);
+    font.setWeight(QFont::Weight(platformWeight(weight)));
+    return font;
+}
+
+QFont QuendaFont::monospaced(qreal size, qreal weight)
+{
+    const bool semibold = weight >= 600;
+    QFont font;
+    if (QFontDatabase::hasFamily(QStringLiteral("Menlo"))) {
+        font = QFont(QStringLiteral("Menlo"));
+        font.setWeight(semibold ? QFont::Bold : QFont::Normal);
+    } else {
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setWeight(semibold ? QFont::DemiBold : QFont::Normal);
+    }
+    font.setStyleHint(QFont::Monospace);
+    applySize(font, size);
+    return font;
+}
+
+int QuendaFont::platformWeight(qreal weight)
+{
+    if (weight < 450)
+        return QFont::Normal;
+    if (weight < 550)
+        return QFont::Medium;
+    if (weight < 625)
+        return QFont::DemiBold;
+    if (weight < 675)
+        return 650;
+    return QFont::Bold;
+}
+
+QString QuendaFont::monospacedFaceName(qreal weight)
+{
+    return weight >= 600 ? QStringLiteral("Menlo-Bold") : QStringLiteral("Menlo-Regular");
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "QuendaColor.h"
+
+#include <QWidget>
+
+// A 1-point separator: 1 wide and as tall as offered when vertical, else 1 high and as wide
+// as offered.
+class QuendaHairline : public QWidget
+{
+    Q_OBJECT
+
+public:
+    QuendaHairline(bool vertical, const QuendaColor &color, QWidget *parent = nullptr);
+
+    bool isVertical() const { return m_vertical; }
+    void setVertical(bool vertical);
+    QuendaColor color() const { return m_color; }
+    void setColor(const QuendaColor &color);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void applyPolicy();
+
+    bool m_vertical;
+    QuendaColor m_color;
+};

@@ -1,0 +1,84 @@
+#include "QuendaSectionCard.h"
+
+#include "QuendaControlBorder.h"
+#include "QuendaFont.h"
+#include "QuendaHairline.h"
+#include "QuendaMetrics.h"
+#include "QuendaSpacing.h"
+#include "QuendaSymbolImage.h"
+#include "QuendaText.h"
+#include "QuendaTheme.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int headerMinimumHeight = 43;
+constexpr int headerPadding = 10;
+constexpr int imageSize = 19;
+}
+
+QuendaSectionCard::QuendaSectionCard(const QString &title, const std::optional<QString> &systemImage,
+                                     QWidget *content, QWidget *trailing, QWidget *parent)
+    : QWidget(parent)
+    , m_header(new QWidget)
+    , m_headerLayout(new QHBoxLayout(m_header))
+    , m_title(new QuendaText(title))
+    , m_content(content)
+{
+    m_header->setObjectName(QStringLiteral("quendaCardHeader"));
+    m_header->setMinimumHeight(headerMinimumHeight);
+    m_headerLayout->setContentsMargins(0, headerPadding, 0, headerPadding);
+    m_headerLayout->setSpacing(8);
+    m_title->setFont(QuendaFont::system(14, 600));
+    m_title->setColor(QuendaTheme::text());
+    m_headerLayout->addWidget(m_title, 0, Qt::AlignVCenter);
+    m_headerLayout->addStretch(1);
+    if (trailing)
+        m_headerLayout->addWidget(trailing, 0, Qt::AlignVCenter);
+    setSystemImage(systemImage);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(QuendaSpacing::card, 1, QuendaSpacing::card, 5);
+    column->setSpacing(0);
+    column->addWidget(m_header);
+    column->addWidget(new QuendaHairline(false, QuendaTheme::line()));
+    if (content)
+        column->addWidget(content);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+QString QuendaSectionCard::title() const
+{
+    return m_title->text();
+}
+
+void QuendaSectionCard::setTitle(const QString &title)
+{
+    m_title->setText(title);
+}
+
+void QuendaSectionCard::setSystemImage(const std::optional<QString> &systemImage)
+{
+    if (!systemImage) {
+        delete m_image;
+        m_image = nullptr;
+        return;
+    }
+    if (!m_image) {
+        m_image = new QuendaSymbolImage(*systemImage, imageSize, QSize(imageSize, imageSize));
+        m_image->setColor(QuendaTheme::muted());
+        m_headerLayout->insertWidget(0, m_image, 0, Qt::AlignVCenter);
+    }
+    m_image->setName(*systemImage);
+}
+
+void QuendaSectionCard::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QuendaShape shape = QuendaShape::rounded(rect(), QuendaMetrics::sectionRadius);
+    painter.fillPath(shape.path(), QuendaTheme::card().resolved(this));
+    QuendaControlBorder::strokeInside(painter, shape, QuendaTheme::line().resolved(this), 1.0);
+}

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Files that fail among good ones: each failure is reported on stderr with the file's name and
 # the engine's message, the other files are still worked, and the status is 1.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh" "$@"
-cd "$work" || exit 1
 make_pdf good1.pdf 612x792
 make_pdf good2.pdf 300x300 300x300
 echo "just some text" >notapdf.pdf

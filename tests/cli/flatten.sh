@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Flattening generated PDFs end to end: output names, the result line, a valid PDF with the
 # source's pages and sizes, and the preset's resolution in the page pictures.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh" "$@"
 make_pdf "$work/doc.pdf" 612x792 595x842 300x200
 
@@ -45,7 +46,7 @@ make_pdf "$work/set/second.PDF" 200x200 200x300
 expect_equal "status for several files" 0 $?
 expect_equal "lines for several files" "first report-flattened.pdf,second-flattened.pdf" "$(cut -f1 out | paste -sd,)"
 expect_equal "pages of the second" 2 "$(pdf_field Pages "$work/set/second-flattened.pdf")"
-leftovers=$(ls -A "$work/set" "$work" | grep -F .Pagrex-staging-)
-[ -z "$leftovers" ] || fail "staging files left: $leftovers"
+compgen -G "$work/set/.Pagrex-staging-*" >/dev/null && fail "staging file left: $(ls -A "$work/set")"
+compgen -G "$work/.Pagrex-staging-*" >/dev/null && fail "staging file left: $(ls -A "$work")"
 
 finish

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SIGINT or SIGTERM during a long run: the file being worked is cancelled at the next page,
 # no output or staging file remains, the following files are not started, and the status is 130.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh" "$@"
 export TMPDIR="$work/tmp"
 mkdir "$TMPDIR"

@@ -1,5 +1,7 @@
-# Shared by the pagrex-cli tests: arguments, a scratch folder, checks and a PDF maker.
-# Usage in a test: source lib.sh "$@"  (arguments: CLI CORPUS_DIR VERSION)
+# shellcheck shell=bash
+# Shared by the pagrex-cli tests: arguments, a scratch folder (the working directory), checks
+# and a PDF maker. Usage in a test: source lib.sh "$@"  (arguments: CLI CORPUS_DIR VERSION)
+# shellcheck disable=SC2034  # the variables are for the tests that source this file
 set -uo pipefail
 
 cli=$1
@@ -7,6 +9,7 @@ corpus=$2
 version=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
 failures=0
 tab=$'\t'
 

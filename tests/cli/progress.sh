@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # On a terminal the progress bar counts the pages of the current file and the files of the
 # run, is redrawn in place and is gone before the result line is written.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh" "$@"
 make_pdf "$work/a.pdf" 612x792 612x792 612x792
 make_pdf "$work/b.pdf" 612x792

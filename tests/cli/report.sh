@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The lines of inspect and estimate. The estimate is exact: it matches the size of a real
 # flattening at the same quality and leaves nothing behind, beside the source or in TMPDIR.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh" "$@"
 export TMPDIR="$work/tmp"
 mkdir "$TMPDIR" "$work/docs"
@@ -19,7 +20,6 @@ for quality in compact high; do
     expect_equal "estimate status at $quality" 0 $?
     expect_equal "nothing left in TMPDIR at $quality" "" "$(ls -A "$TMPDIR")"
     expect_equal "nothing left beside the source at $quality" "one.pdf three.pdf" "$(ls -A "$work/docs" | paste -sd' ')"
-    estimate=$(cut -f3 out)
     "$cli" flatten --quality "$quality" --suffix "-$quality" "$work/docs/three.pdf" >/dev/null 2>&1
     actual=$(file_size "$work/docs/three-$quality.pdf")
     rm "$work/docs/three-$quality.pdf"

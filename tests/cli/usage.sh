@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Command-line parsing: exit statuses, usage text, --help and --version. A refused command
 # line must not touch any file.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh" "$@"
-cd "$work" || exit 1
 make_pdf a.pdf 612x792
 
 # expected status | arguments (split on spaces)
@@ -33,8 +33,7 @@ for case in "${cases[@]}"; do
         expect_contains "usage text of '${case#*|}'" "usage: pagrex-cli flatten" err
         [ -s out ] && fail "'${case#*|}' wrote to stdout: $(cat out)"
     fi
-    leftovers=$(ls -A | grep -vxE 'a\.pdf|out|err')
-    [ -z "$leftovers" ] || fail "'${case#*|}' left files: $leftovers"
+    expect_equal "files after '${case#*|}'" "a.pdf err out" "$(ls -A | paste -sd' ')"
 done
 
 # Options after the files and in --name=value form take effect.

@@ -1,0 +1,204 @@
+// Adding files: validation, duplicates, rejections in one message, busy refusals, the chooser.
+#include "L10n.h"
+#include "ModelTestSupport.h"
+#include "PDFFileChooser.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace pagrex {
+
+namespace {
+
+class FakeChooser : public PDFFileChooser {
+public:
+    QList<QUrl> answer;
+    QStringList titles;
+
+    QList<QUrl> choosePDFs(const QString& confirmButtonTitle) override
+    {
+        titles << confirmButtonTitle;
+        return answer;
+    }
+};
+
+QString line(const QString& name, const QString& key, AppLanguage language)
+{
+    return name + QStringLiteral(": ") + L10n::text(key, language);
+}
+
+} // namespace
+
+class EnqueueTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void acceptedFilesAreQueuedInOrder()
+    {
+        test::Fixtures fixtures;
+        PDFProcessingViewModel model(fixtures.defaults());
+        QSignalSpy changes(&model, &PDFProcessingViewModel::jobsChanged);
+        model.enqueue({fixtures.writePDF(QStringLiteral("b.pdf"), 2), fixtures.writePDF(QStringLiteral("SCAN.PDF"), 1),
+                       fixtures.writePDF(QStringLiteral("a.Pdf"), 4)},
+                      AppLanguage::english);
+
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(model.jobs().size(), 3);
+        QStringList names;
+        for (const FlattenJob& job : model.jobs()) {
+            names << QString::fromStdString(job.sourceURL.filename().string());
+            QVERIFY(!job.id.isNull());
+            QCOMPARE(job.state.stateCase(), FlattenJobState::Case::ready);
+            QCOMPARE(job.completedPageCount, 0);
+            QVERIFY(!job.estimatedByteCount);
+        }
+        QCOMPARE(names, (QStringList{"b.pdf", "SCAN.PDF", "a.Pdf"}));
+        const FlattenJob& scan = test::jobNamed(model, QStringLiteral("SCAN.PDF"));
+        QCOMPARE(scan.inputInfo.pageCount, 1);
+        QCOMPARE(scan.inputInfo.byteCount, QFileInfo(fixtures.path(QStringLiteral("SCAN.PDF"))).size());
+        QCOMPARE(test::jobNamed(model, QStringLiteral("a.Pdf")).inputInfo.pageCount, 4);
+        QVERIFY(!model.errorMessage());
+    }
+
+    void copiesAreQueuedOnceWithoutMessage()
+    {
+        test::Fixtures fixtures;
+        PDFProcessingViewModel model(fixtures.defaults());
+        const QUrl report = fixtures.writePDF(QStringLiteral("report.pdf"), 1);
+        QDir(fixtures.path(QString())).mkdir(QStringLiteral("sub"));
+        const QUrl roundabout = QUrl::fromLocalFile(fixtures.path(QStringLiteral("sub/../report.pdf")));
+        const QUrl dotted = QUrl::fromLocalFile(fixtures.path(QStringLiteral("./report.pdf")));
+
+        model.enqueue({report, report, roundabout}, AppLanguage::english);
+        model.enqueue({dotted}, AppLanguage::english);
+
+        QCOMPARE(model.jobs().size(), 1);
+        QCOMPARE(QString::fromStdString(model.jobs().first().sourceURL.string()), fixtures.path(QStringLiteral("report.pdf")));
+        QVERIFY(!model.errorMessage());
+    }
+
+    void rejectionsAreReportedTogether()
+    {
+        test::Fixtures fixtures;
+        PDFProcessingViewModel model(fixtures.defaults());
+        const AppLanguage italian = AppLanguage::italian;
+        model.enqueue({fixtures.writeFile(QStringLiteral("notes.txt"), "hello"), fixtures.writePDF(QStringLiteral("good.pdf"), 2),
+                       fixtures.writeFile(QStringLiteral("fake.pdf"), "plain text, not a PDF"),
+                       fixtures.writePDF(QStringLiteral("report"), 1), fixtures.writePDF(QStringLiteral("empty.pdf"), 0),
+                       test::Fixtures::encryptedPDF(), fixtures.writePDF(QStringLiteral("good2.pdf"), 1)},
+                      italian);
+
+        QCOMPARE(model.jobs().size(), 2);
+        const QStringList lines{
+            line(QStringLiteral("notes.txt"), QStringLiteral("error_not_pdf"), italian),
+            line(QStringLiteral("fake.pdf"), QStringLiteral("error_unreadable_pdf"), italian),
+            line(QStringLiteral("report"), QStringLiteral("error_not_pdf"), italian),
+            line(QStringLiteral("empty.pdf"), QStringLiteral("error_empty_pdf"), italian),
+            line(test::Fixtures::encryptedPDF().fileName(), QStringLiteral("error_encrypted_pdf"), italian),
+        };
+        QCOMPARE(model.errorMessage().value_or(QString()),
+                 L10n::format(QStringLiteral("error_files_rejected"), italian, {lines.join(QLatin1Char('\n'))}));
+    }
+
+    void missingFileIsRejected()
+    {
+        test::Fixtures fixtures;
+        PDFProcessingViewModel model(fixtures.defaults());
+        model.enqueue({fixtures.url(QStringLiteral("gone.pdf"))}, AppLanguage::english);
+        QVERIFY(model.jobs().isEmpty());
+        QCOMPARE(model.errorMessage().value_or(QString()),
+                 L10n::format(QStringLiteral("error_files_rejected"), AppLanguage::english,
+                              {line(QStringLiteral("gone.pdf"), QStringLiteral("error_unreadable_pdf"), AppLanguage::english)}));
+    }
+
+    void acceptedFilesLeaveAnEarlierMessage()
+    {
+        test::Fixtures fixtures;
+        PDFProcessingViewModel model(fixtures.defaults());
+        model.enqueue({fixtures.writeFile(QStringLiteral("a.txt"), "x")}, AppLanguage::english);
+        const auto earlier = model.errorMessage();
+        QVERIFY(earlier);
+        model.enqueue({fixtures.writePDF(QStringLiteral("b.pdf"), 1)}, AppLanguage::english);
+        QCOMPARE(model.errorMessage(), earlier);
+    }
+
+    void emptyListWhileIdleChangesNothing()
+    {
+        test::Fixtures fixtures;
+        PDFProcessingViewModel model(fixtures.defaults());
+        QSignalSpy jobs(&model, &PDFProcessingViewModel::jobsChanged);
+        QSignalSpy message(&model, &PDFProcessingViewModel::errorMessageChanged);
+        model.enqueue({}, AppLanguage::english);
+        QCOMPARE(jobs.count(), 0);
+        QCOMPARE(message.count(), 0);
+    }
+
+    void busyModelRefusesAdding()
+    {
+        test::Fixtures fixtures;
+        PDFProcessingViewModel model(fixtures.defaults());
+        FakeChooser chooser;
+        chooser.answer = {fixtures.writePDF(QStringLiteral("chosen.pdf"), 1)};
+        model.setFileChooser(&chooser);
+        model.enqueue({fixtures.writePDF(QStringLiteral("long.pdf"), 2000, 72, 72)}, AppLanguage::english);
+        model.estimateAll(AppLanguage::english);
+        QVERIFY(model.isEstimating());
+        const QList<FlattenJob> during = model.jobs();
+        const QString busy = L10n::text(QStringLiteral("error_busy"), AppLanguage::italian);
+
+        model.enqueue({fixtures.writePDF(QStringLiteral("late.pdf"), 1)}, AppLanguage::italian);
+        QCOMPARE(model.errorMessage(), std::optional<QString>(busy));
+        model.clearErrorMessage();
+        model.enqueue({}, AppLanguage::italian);
+        QCOMPARE(model.errorMessage(), std::optional<QString>(busy));
+        model.clearErrorMessage();
+        model.choosePDFs(AppLanguage::italian);
+        QCOMPARE(model.errorMessage(), std::optional<QString>(busy));
+        QVERIFY(chooser.titles.isEmpty());
+        model.remove(during.first().id);
+        model.clearJobs();
+        QCOMPARE(model.jobs().size(), 1);
+
+        model.cancelCurrentWork();
+        QTRY_VERIFY_WITH_TIMEOUT(!model.isBusy(), 60000);
+    }
+
+    void chooserFeedsTheQueue()
+    {
+        test::Fixtures fixtures;
+        PDFProcessingViewModel model(fixtures.defaults());
+        FakeChooser chooser;
+        model.setFileChooser(&chooser);
+
+        model.choosePDFs(AppLanguage::italian);
+        QCOMPARE(chooser.titles, QStringList{L10n::text(QStringLiteral("add_pdfs"), AppLanguage::italian)});
+        QVERIFY(model.jobs().isEmpty());
+        QVERIFY(!model.errorMessage());
+
+        chooser.answer = {fixtures.writePDF(QStringLiteral("one.pdf"), 1), fixtures.writeFile(QStringLiteral("two.txt"), "x")};
+        model.choosePDFs(AppLanguage::english);
+        QCOMPARE(model.jobs().size(), 1);
+        QVERIFY(model.errorMessage());
+    }
+
+    void removeAndClearWhileIdle()
+    {
+        test::Fixtures fixtures;
+        PDFProcessingViewModel model(fixtures.defaults());
+        model.enqueue({fixtures.writePDF(QStringLiteral("a.pdf"), 1), fixtures.writePDF(QStringLiteral("b.pdf"), 1)},
+                      AppLanguage::english);
+        model.remove(QUuid::createUuid());
+        QCOMPARE(model.jobs().size(), 2);
+        model.remove(test::jobNamed(model, QStringLiteral("a.pdf")).id);
+        QCOMPARE(model.jobs().size(), 1);
+        QVERIFY(QFile::exists(fixtures.path(QStringLiteral("a.pdf"))));
+        model.clearJobs();
+        QVERIFY(model.jobs().isEmpty());
+    }
+};
+
+PAGREX_REGISTER_MODEL_TEST(EnqueueTests)
+
+} // namespace pagrex
+
+#include "EnqueueTests.moc"

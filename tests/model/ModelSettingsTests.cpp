@@ -1,0 +1,91 @@
+// The preset and suffix in the defaults store.
+#include "ModelTestSupport.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+namespace pagrex {
+
+class ModelSettingsTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void storedQuality_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("missing") << QVariant() << "balanced";
+        QTest::newRow("high") << QVariant(QStringLiteral("high")) << "high";
+        QTest::newRow("compact") << QVariant(QStringLiteral("compact")) << "compact";
+        QTest::newRow("balanced") << QVariant(QStringLiteral("balanced")) << "balanced";
+        QTest::newRow("capitals") << QVariant(QStringLiteral("HIGH")) << "balanced";
+        QTest::newRow("unknown") << QVariant(QStringLiteral("ultra")) << "balanced";
+        QTest::newRow("not text") << QVariant(true) << "balanced";
+    }
+
+    void storedQuality()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, expected);
+        test::Fixtures fixtures;
+        if (stored.isValid())
+            fixtures.defaults().setValue(QStringLiteral("PagrexQuality"), stored);
+        PDFProcessingViewModel model(fixtures.defaults());
+        QCOMPARE(QString::fromUtf8(model.quality().rawValue().data()), expected);
+    }
+
+    void storedSuffix_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("missing") << QVariant() << "-flattened";
+        QTest::newRow("empty") << QVariant(QString()) << "";
+        QTest::newRow("spaces kept") << QVariant(QStringLiteral("  -flat ")) << "  -flat ";
+        QTest::newRow("not text") << QVariant(false) << "-flattened";
+    }
+
+    void storedSuffix()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, expected);
+        test::Fixtures fixtures;
+        if (stored.isValid())
+            fixtures.defaults().setValue(QStringLiteral("PagrexOutputSuffix"), stored);
+        PDFProcessingViewModel model(fixtures.defaults());
+        QCOMPARE(model.outputSuffix(), expected);
+    }
+
+    void creatingTheModelWritesNothing()
+    {
+        test::Fixtures fixtures;
+        PDFProcessingViewModel model(fixtures.defaults());
+        QVERIFY(!QFile::exists(fixtures.path(QStringLiteral("defaults.json"))));
+    }
+
+    void assignmentsAreWrittenAtOnceAndSurviveARestart()
+    {
+        test::Fixtures fixtures;
+        PDFProcessingViewModel model(fixtures.defaults());
+        model.setQuality(QualityPreset::compact);
+        model.setOutputSuffix(QStringLiteral(" -small "));
+
+        QFile file(fixtures.path(QStringLiteral("defaults.json")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject written = QJsonDocument::fromJson(file.readAll()).object();
+        QCOMPARE(written.value(QStringLiteral("PagrexQuality")).toString(), QStringLiteral("compact"));
+        QCOMPARE(written.value(QStringLiteral("PagrexOutputSuffix")).toString(), QStringLiteral(" -small "));
+
+        const auto reopened = fixtures.reopenDefaults();
+        PDFProcessingViewModel restarted(*reopened);
+        QCOMPARE(restarted.quality(), QualityPreset::compact);
+        QCOMPARE(restarted.outputSuffix(), QStringLiteral(" -small "));
+    }
+};
+
+PAGREX_REGISTER_MODEL_TEST(ModelSettingsTests)
+
+} // namespace pagrex
+
+#include "ModelSettingsTests.moc"

@@ -1,0 +1,49 @@
+#include "DesktopWorkspace.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDesktopServices>
+#include <QFileInfo>
+
+namespace pagrex {
+
+namespace {
+// A file manager that has not answered by then is taken as absent. The call is asynchronous,
+// so the window never waits for it.
+constexpr int showItemsTimeoutMs = 3'000;
+} // namespace
+
+DesktopWorkspace::DesktopWorkspace(Opener open)
+    : m_open(open ? std::move(open) : Opener([](const QUrl& url) { QDesktopServices::openUrl(url); }))
+{
+}
+
+void DesktopWorkspace::revealFile(const QString& path)
+{
+    const QUrl folder = QUrl::fromLocalFile(QFileInfo(path).absolutePath());
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        m_open(folder);
+        return;
+    }
+    // A QDBusInterface would introspect the service synchronously first; a bare message does not.
+    QDBusMessage showItems =
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
+                                       QStringLiteral("/org/freedesktop/FileManager1"),
+                                       QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    showItems << QStringList{QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString()} << QString();
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(showItems, showItemsTimeoutMs));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [open = m_open, folder](QDBusPendingCallWatcher* w) {
+        w->deleteLater();
+        if (w->isError())
+            open(folder);
+    });
+}
+
+void DesktopWorkspace::openURL(const QUrl& url)
+{
+    m_open(url);
+}
+
+} // namespace pagrex

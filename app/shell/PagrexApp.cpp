@@ -1,0 +1,57 @@
+#include "PagrexApp.h"
+
+#include "AppNotificationCenter.h"
+#include "AppSettings.h"
+#include "DefaultsStore.h"
+#include "DialogPDFFileChooser.h"
+#include "MainWindow.h"
+#include "PDFProcessingViewModel.h"
+#include "TrayIcon.h"
+
+#include <QDir>
+
+namespace pagrex {
+
+PagrexApp::PagrexApp(const QStringList& arguments, QObject* parent)
+    : QObject(parent),
+      m_arguments(arguments),
+      m_model(std::make_unique<PDFProcessingViewModel>(DefaultsStore::standard())),
+      m_settings(AppSettings::shared()),
+      m_appearance(m_settings, m_desktopScheme)
+{
+    m_window = std::make_unique<MainWindow>(*m_model, m_settings, m_coordinator, m_workspace);
+    m_fileChooser = std::make_unique<DialogPDFFileChooser>(m_window.get());
+    m_model->setFileChooser(m_fileChooser.get());
+    connect(&AppNotificationCenter::shared(), &AppNotificationCenter::pagrexDidReceiveFiles, this,
+            &PagrexApp::enqueuePendingURLs);
+    connect(m_window.get(), &MainWindow::firstShown, this, [this] {
+        m_appearance.start();
+        QMetaObject::invokeMethod(this, &PagrexApp::runStartupTask, Qt::QueuedConnection);
+    });
+    m_tray = std::make_unique<TrayIcon>(m_settings);
+    m_window->show();
+}
+
+PagrexApp::~PagrexApp() = default;
+
+QList<QUrl> PagrexApp::commandLineURLs(const QStringList& arguments)
+{
+    QList<QUrl> urls;
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument.toLower().endsWith(QLatin1String(".pdf")))
+            urls.append(QUrl::fromLocalFile(QDir::current().absoluteFilePath(argument)));
+    }
+    return urls;
+}
+
+void PagrexApp::runStartupTask()
+{
+    m_model->enqueue(commandLineURLs(m_arguments) + AppDelegate::takePendingURLs(), m_settings.language());
+}
+
+void PagrexApp::enqueuePendingURLs()
+{
+    m_model->enqueue(AppDelegate::takePendingURLs(), m_settings.language());
+}
+
+} // namespace pagrex

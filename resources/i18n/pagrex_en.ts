@@ -69,6 +69,26 @@
         <source>Send Feedback</source>
         <translation>Send Feedback</translation>
     </message>
+    <message id="menu_file">
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message id="menu_edit">
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="menu_help">
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message id="quit">
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message id="show_window">
+        <source>Show Window</source>
+        <translation>Show Window</translation>
+    </message>
     <message id="queue_title">
         <source>Flatten PDFs</source>
         <translation>Flatten PDFs</translation>

@@ -69,6 +69,26 @@
         <source>Send Feedback</source>
         <translation>Invia un commento</translation>
     </message>
+    <message id="menu_file">
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message id="menu_edit">
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message id="menu_help">
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message id="quit">
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message id="show_window">
+        <source>Show Window</source>
+        <translation>Mostra finestra</translation>
+    </message>
     <message id="queue_title">
         <source>Flatten PDFs</source>
         <translation>Appiattisci PDF</translation>

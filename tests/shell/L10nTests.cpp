@@ -22,7 +22,7 @@ const std::map<QString, std::map<int, char>>& requiredKeys()
             "error_empty_pdf", "error_unsafe_suffix", "error_output_matches_input", "error_output_exists",
             "error_cancelled", "error_processing_pdf", "error_estimate_failed", "error_flatten_failed",
             // menu commands
-            "settings_title", "send_feedback",
+            "settings_title", "send_feedback", "menu_file", "menu_edit", "menu_help", "quit", "show_window",
             // queue window toolbars, popover and alert
             "queue_title", "appearance_cycle_help", "language_title", "language_english", "language_italian",
             "keep_on_top", "keep_on_top_help", "clear_list", "quality_title", "quality_high", "quality_balanced",

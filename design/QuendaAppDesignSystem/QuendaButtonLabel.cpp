@@ -4,8 +4,8 @@
 
 #include <QHBoxLayout>
 
-QuendaButtonLabel::QuendaButtonLabel(const QString &title, QWidget *parent)
-    : QuendaButtonLabel(title, nullptr, parent)
+QuendaButtonLabel::QuendaButtonLabel(const QString &title)
+    : QuendaButtonLabel(title, nullptr)
 {
 }
 

@@ -10,7 +10,7 @@ class QuendaButtonLabel : public QWidget
     Q_OBJECT
 
 public:
-    explicit QuendaButtonLabel(const QString &title, QWidget *parent = nullptr);
+    explicit QuendaButtonLabel(const QString &title);
     // Takes ownership of `icon`.
     QuendaButtonLabel(const QString &title, QWidget *icon, QWidget *parent = nullptr);
 

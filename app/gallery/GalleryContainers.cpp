@@ -1,0 +1,73 @@
+#include "GallerySection.h"
+#include "GallerySections.h"
+
+#include <QuendaAppDesignSystem/QuendaButton.h>
+#include <QuendaAppDesignSystem/QuendaHairline.h>
+#include <QuendaAppDesignSystem/QuendaSectionCard.h>
+#include <QuendaAppDesignSystem/QuendaSegmentedControl.h>
+#include <QuendaAppDesignSystem/QuendaSettingRow.h>
+#include <QuendaAppDesignSystem/QuendaSmallCapsTitle.h>
+#include <QuendaAppDesignSystem/QuendaSwitch.h>
+#include <QuendaAppDesignSystem/QuendaTheme.h>
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+QWidget *rows(const QList<QuendaSettingRow *> &settingRows)
+{
+    auto *body = new QWidget;
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (QuendaSettingRow *row : settingRows)
+        layout->addWidget(row);
+    return body;
+}
+}
+
+QWidget *makeContainersSection()
+{
+    auto *section = new GallerySection(QStringLiteral("Containers"));
+
+    auto *appearance = new QuendaSettingRow(
+        QStringLiteral("Appearance"), std::nullopt,
+        new QuendaSegmentedControl({{0, QStringLiteral("System"), std::nullopt, std::nullopt},
+                                    {1, QStringLiteral("Light"), std::nullopt, std::nullopt},
+                                    {2, QStringLiteral("Dark"), std::nullopt, std::nullopt}},
+                                   0, false));
+    appearance->setFirst(true);
+    auto *keepOnTop = new QuendaSettingRow(QStringLiteral("Keep on top"),
+                                           QStringLiteral("The window floats above others"),
+                                           new QuendaSwitch(QStringLiteral("Keep on top")));
+    auto *selected = new QuendaSettingRow(QStringLiteral("Selected row"), QStringLiteral("Tap to toggle the highlight"),
+                                          nullptr);
+    selected->setSelected(true);
+    selected->setTappable(true);
+    QObject::connect(selected, &QuendaSettingRow::tapped, selected,
+                     [selected] { selected->setSelected(!selected->isSelected()); });
+    auto *general = new QuendaSectionCard(QStringLiteral("General"), std::nullopt,
+                                              rows({appearance, keepOnTop, selected}));
+    general->setFixedWidth(350);
+    section->addWide(0, general);
+
+    auto *version = new QuendaSettingRow(QStringLiteral("Version"), QStringLiteral("1.0.0 (1.0.0)"), nullptr);
+    version->setFirst(true);
+    auto *trailing = new QuendaButton(QStringLiteral("Details"), QuendaButtonKind::ghost);
+    trailing->setSmall(true);
+    auto *about = new QuendaSectionCard(QStringLiteral("About"), QStringLiteral("info.circle"), rows({version}), trailing);
+    about->setFixedWidth(350);
+    section->addWide(1, about);
+
+    auto *lines = new QWidget;
+    lines->setFixedHeight(24);
+    auto *lineLayout = new QHBoxLayout(lines);
+    lineLayout->setContentsMargins(0, 0, 0, 0);
+    lineLayout->setSpacing(10);
+    lineLayout->addWidget(new QuendaSmallCapsTitle(QStringLiteral("Straße caption")));
+    lineLayout->addWidget(new QuendaHairline(true, QuendaTheme::line()));
+    auto *horizontal = new QuendaHairline(false, QuendaTheme::line());
+    lineLayout->addWidget(horizontal, 1, Qt::AlignVCenter);
+    section->addWide(2, lines);
+    return section;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+class QWidget;
+
+// One builder per gallery section.
+QWidget *makeTokensSection();
+QWidget *makeFontsSection();
+QWidget *makeButtonsSection();
+QWidget *makeIconButtonsSection();
+QWidget *makeFormControlsSection();
+QWidget *makeContainersSection();
+// The selector opens the live menu on `overlay`; a static panel shows the rows' states.
+QWidget *makeLanguagePickerSection(QWidget *overlay);
+QWidget *makeAppViewsSection();
+QWidget *makeChoiceRowsSection();

@@ -32,7 +32,8 @@ void DesktopWorkspace::revealFile(const QString& path)
         QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
                                        QStringLiteral("/org/freedesktop/FileManager1"),
                                        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-    showItems << QStringList{QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString()} << QString();
+    showItems << QStringList{QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)}
+              << QString();
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(showItems, showItemsTimeoutMs));
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [open = m_open, folder](QDBusPendingCallWatcher* w) {
         w->deleteLater();

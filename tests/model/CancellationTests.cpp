@@ -11,7 +11,8 @@ namespace pagrex {
 namespace {
 
 constexpr int runTimeout = 120000;
-// Enough tiny pages that a run is still inside this file when the test cancels it.
+// Enough pages that a run is still inside this file when the test cancels it, even on a
+// loaded machine: finishing it would take tens of seconds.
 constexpr int longPageCount = 3000;
 
 bool leftoverFiles(const QStringList& names)
@@ -33,7 +34,7 @@ private slots:
     {
         test::Fixtures fixtures;
         PDFProcessingViewModel model(fixtures.defaults());
-        model.enqueue({fixtures.writePDF(QStringLiteral("first.pdf"), 2), fixtures.writePDF(QStringLiteral("long.pdf"), longPageCount, 72, 72),
+        model.enqueue({fixtures.writePDF(QStringLiteral("first.pdf"), 2), fixtures.writePDF(QStringLiteral("long.pdf"), longPageCount, 400, 400),
                        fixtures.writePDF(QStringLiteral("after.pdf"), 1), fixtures.writePDF(QStringLiteral("failed.pdf"), 1)},
                       AppLanguage::english);
         const QUuid longID = test::jobNamed(model, QStringLiteral("long.pdf")).id;
@@ -80,7 +81,7 @@ private slots:
     {
         test::Fixtures fixtures;
         PDFProcessingViewModel model(fixtures.defaults());
-        model.enqueue({fixtures.writePDF(QStringLiteral("small.pdf"), 1), fixtures.writePDF(QStringLiteral("long.pdf"), longPageCount, 72, 72),
+        model.enqueue({fixtures.writePDF(QStringLiteral("small.pdf"), 1), fixtures.writePDF(QStringLiteral("long.pdf"), longPageCount, 400, 400),
                        fixtures.writePDF(QStringLiteral("later.pdf"), 1)},
                       AppLanguage::english);
         model.estimateAll(AppLanguage::english);
@@ -114,7 +115,7 @@ private slots:
         test::Fixtures fixtures;
         {
             PDFProcessingViewModel model(fixtures.defaults());
-            model.enqueue({fixtures.writePDF(QStringLiteral("long.pdf"), longPageCount, 72, 72)}, AppLanguage::english);
+            model.enqueue({fixtures.writePDF(QStringLiteral("long.pdf"), longPageCount, 400, 400)}, AppLanguage::english);
             model.flattenAll(AppLanguage::english);
             QTRY_VERIFY_WITH_TIMEOUT(model.jobs().first().completedPageCount >= 1, runTimeout);
         }

@@ -26,7 +26,7 @@ public:
 
     bool isQualityPopoverShown() const { return !m_popover.isNull(); }
     // The open popover, or null.
-    QualityPopover *qualityPopover() const { return m_popover; }
+    QualityPopover *qualityPopover() const;
 
 private:
     void toggleQualityPopover();

@@ -1,0 +1,36 @@
+#include "QueuePage.h"
+
+#include "QueueArea.h"
+#include "QueueFooter.h"
+#include "QueueToolbar.h"
+#include "WindowToolbar.h"
+
+#include <QuendaAppDesignSystem/QuendaHairline.h>
+#include <QuendaAppDesignSystem/QuendaTheme.h>
+
+#include <QVBoxLayout>
+
+namespace pagrex {
+
+QueuePage::QueuePage(PDFProcessingViewModel &model, AppSettings &settings, AppCoordinator &coordinator,
+                     WorkspaceService &workspace, int statusColumnWidth, QWidget *parent)
+    : QWidget(parent)
+    , m_toolbar(new WindowToolbar(settings, coordinator))
+    , m_queueToolbar(new QueueToolbar(model, settings))
+    , m_queueArea(new QueueArea(model, settings, workspace, statusColumnWidth))
+    , m_footer(new QueueFooter(model, settings))
+{
+    setObjectName(QStringLiteral("queuePage"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_toolbar);
+    layout->addWidget(new QuendaHairline(false, QuendaTheme::line()));
+    layout->addWidget(m_queueToolbar);
+    layout->addWidget(new QuendaHairline(false, QuendaTheme::line()));
+    layout->addWidget(m_queueArea, 1);
+    layout->addWidget(new QuendaHairline(false, QuendaTheme::line()));
+    layout->addWidget(m_footer);
+}
+
+} // namespace pagrex

@@ -44,11 +44,14 @@ QSettings::Format jsonFormat()
 
 std::unique_ptr<QSettings> open(const QString& filePath)
 {
-    auto settings = std::make_unique<QSettings>(filePath, jsonFormat());
-    if (settings->status() == QSettings::NoError)
-        return settings;
+    // QSettings skips a file it cannot open and would later write over it: test that first.
+    if (QFile file(filePath); !file.exists() || file.open(QIODevice::ReadOnly)) {
+        file.close();
+        auto settings = std::make_unique<QSettings>(filePath, jsonFormat());
+        if (settings->status() == QSettings::NoError)
+            return settings;
+    }
     // Keep the damaged file for the user rather than writing over it with the next setting.
-    settings.reset();
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
     QFile::rename(filePath, filePath + QStringLiteral(".damaged-") + stamp);
     return std::make_unique<QSettings>(filePath, jsonFormat());

@@ -93,6 +93,19 @@ private slots:
         QVERIFY(damagedCopies(path).isEmpty());
     }
 
+    void folderInTheWayIsSetAside()
+    {
+        const QString path = freshPath();
+        QVERIFY(QDir().mkpath(path));
+        auto store = DefaultsStore::open(path);
+        store->setValue(QStringLiteral("PagrexLanguage"), QStringLiteral("it"));
+        store->sync();
+        QCOMPARE(store->status(), QSettings::NoError);
+        QVERIFY(QFileInfo(path).isFile());
+        QCOMPARE(damagedCopies(path).size(), 0); // folders are not listed as files
+        QCOMPARE(QDir(m_folder.path()).entryList({QFileInfo(path).fileName() + QStringLiteral(".damaged-*")}, QDir::Dirs).size(), 1);
+    }
+
     void unreadableFileIsSetAside()
     {
         if (geteuid() == 0)

@@ -94,6 +94,7 @@ public:
     QUuid workIdentifier() const { return m_workIdentifier; }
 
 signals:
+    // After every change of the list or of any job in it, page progress included.
     void jobsChanged();
     void qualityChanged();
     void outputSuffixChanged();

@@ -1,7 +1,7 @@
 #include "AppConfiguration.h"
 
 #include <QSysInfo>
-#include <QUrlQuery>
+#include <QStringList>
 
 namespace pagrex::AppConfiguration {
 
@@ -25,16 +25,21 @@ QUrl feedbackBaseURL()
 
 QUrl feedbackURL(AppLanguage language)
 {
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("app"), QStringLiteral("pagrex"));
-    query.addQueryItem(QStringLiteral("v"), version());
-    query.addQueryItem(QStringLiteral("b"), build());
-    query.addQueryItem(QStringLiteral("os"), QSysInfo::prettyProductName());
-    query.addQueryItem(QStringLiteral("arch"), QSysInfo::buildCpuArchitecture());
-    query.addQueryItem(QStringLiteral("lang"), language.rawValue());
+    const QList<std::pair<QString, QString>> items = {
+        {QStringLiteral("app"), QStringLiteral("pagrex")},
+        {QStringLiteral("v"), version()},
+        {QStringLiteral("b"), build()},
+        {QStringLiteral("os"), QSysInfo::prettyProductName()},
+        {QStringLiteral("arch"), QSysInfo::buildCpuArchitecture()},
+        {QStringLiteral("lang"), language.rawValue()},
+    };
+    // Every value fully percent-encoded: QUrlQuery leaves "+" alone, which web forms read as a space.
+    QStringList pairs;
+    for (const auto& [key, value] : items)
+        pairs << key + QLatin1Char('=') + QString::fromLatin1(QUrl::toPercentEncoding(value));
 
     QUrl link = feedbackBaseURL();
-    link.setQuery(query);
+    link.setQuery(pairs.join(QLatin1Char('&')), QUrl::StrictMode);
     link.setFragment(QStringLiteral("feedback"));
     return link.isValid() ? link : feedbackBaseURL();
 }

@@ -58,6 +58,8 @@ private slots:
         // The encoded text keeps one item per pair and ends with the language and the fragment.
         const QString encoded = link.toString(QUrl::FullyEncoded);
         QVERIFY2(!encoded.contains(QLatin1Char(' ')), qPrintable(encoded));
+        // A raw "+" reads as a space on the receiving page.
+        QVERIFY2(!encoded.contains(QLatin1Char('+')), qPrintable(encoded));
         QVERIFY2(encoded.endsWith(QStringLiteral("&lang=%1#feedback").arg(appLanguage.rawValue())), qPrintable(encoded));
         QCOMPARE(encoded.count(QLatin1Char('&')), 5);
         QCOMPARE(AppConfiguration::feedbackURL(appLanguage), link);

@@ -58,8 +58,16 @@ void QuendaAccessibility::setSelected(QWidget *widget, bool selected)
 {
     static std::once_flag installed;
     std::call_once(installed, [] { QAccessible::installFactory(selectableFactory); });
+    const bool marked = widget->property(selectedProperty).isValid();
     const bool changed = widget->property(selectedProperty).toBool() != selected;
     widget->setProperty(selectedProperty, selected);
+    if (!marked) {
+        // An interface Qt made before the widget was marked is cached; drop it so that the
+        // next query builds one that reports the selected state.
+        QAccessibleInterface *existing = QAccessible::queryAccessibleInterface(widget);
+        if (existing && !dynamic_cast<SelectableAccessible *>(existing))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+    }
     if (changed && QAccessible::isActive()) {
         QAccessible::State state;
         state.selected = true;

@@ -14,56 +14,86 @@ QuendaDecoration::QuendaDecoration(QWidget *target, int outset, Layer layer, Pai
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
-    target->installEventFilter(this);
     // Focus moves between any two widgets may change what a decoration shows.
     connect(qApp, &QApplication::focusChanged, this, qOverload<>(&QWidget::update));
     connect(target, &QObject::destroyed, this, &QObject::deleteLater);
+    watchChain(nullptr);
     follow();
+}
+
+void QuendaDecoration::watchChain(QWidget *host)
+{
+    for (const QPointer<QWidget> &widget : std::as_const(m_watched)) {
+        if (widget)
+            widget->removeEventFilter(this);
+    }
+    m_watched.clear();
+    // The target and every ancestor below the host: any of them moving moves the target.
+    for (QWidget *w = m_target; w && w != host; w = w->parentWidget()) {
+        w->installEventFilter(this);
+        m_watched.append(w);
+        if (w->isWindow())
+            break;
+    }
 }
 
 bool QuendaDecoration::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_target) {
-        switch (event->type()) {
-        case QEvent::ParentChange:
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::Hide:
-        case QEvent::ZOrderChange:
-            follow();
-            break;
-        case QEvent::EnabledChange:
-        case QEvent::FocusIn:
-        case QEvent::FocusOut:
+    switch (event->type()) {
+    case QEvent::ParentChange:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ZOrderChange:
+        follow();
+        break;
+    case QEvent::EnabledChange:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        if (watched == m_target)
             update();
-            break;
-        default:
-            break;
-        }
+        break;
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void QuendaDecoration::follow()
 {
-    QWidget *parent = m_target->parentWidget();
-    if (parentWidget() != parent) {
-        // Without a parent the decoration would become a window of its own: it waits hidden.
-        setParent(parent);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (m_following)
+        return;
+    m_following = true;
+    QWidget *host = nullptr;
+    QWidget *branch = m_target;
+    for (QWidget *p = m_target->parentWidget(); p; branch = p, p = p->parentWidget()) {
+        const QRect area = QRect(m_target->mapTo(p, QPoint(0, 0)), m_target->size())
+                               .adjusted(-m_outset, -m_outset, m_outset, m_outset);
+        if (p->rect().contains(area) || p->isWindow()) {
+            host = p;
+            break;
+        }
     }
-    if (!parent) {
+    if (parentWidget() != host) {
+        // Without a parent the decoration would become a window of its own: it waits hidden.
+        setParent(host);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        watchChain(host);
+    }
+    if (!host) {
         hide();
+        m_following = false;
         return;
     }
-    setGeometry(m_target->geometry().adjusted(-m_outset, -m_outset, m_outset, m_outset));
+    setGeometry(QRect(m_target->mapTo(host, QPoint(0, 0)), m_target->size())
+                    .adjusted(-m_outset, -m_outset, m_outset, m_outset));
+    stackUnder(branch);
     if (m_layer == Layer::above)
-        raise();
-    else
-        stackUnder(m_target);
-    setVisible(m_target->isVisibleTo(parent));
+        branch->stackUnder(this);
+    setVisible(m_target->isVisibleTo(host));
     update();
+    m_following = false;
 }
 
 void QuendaDecoration::paintEvent(QPaintEvent *)

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 
 // Paints around a widget, beyond its own bounds (focus rings, a disabled switch's outline, a
-// selected row's highlight): a sibling laid over (or under) the target, grown by `outset`,
-// that follows the target's geometry and visibility and never takes the pointer.
+// selected row's highlight). It lives in the nearest ancestor with room for the target grown
+// by `outset`, stacked right above (or below) the branch holding the target; it follows the
+// target's geometry and visibility and never takes the pointer.
 class QuendaDecoration : public QWidget
 {
     Q_OBJECT
@@ -24,9 +26,12 @@ protected:
 
 private:
     void follow();
+    void watchChain(QWidget *host);
 
     QWidget *m_target;
     int m_outset;
     Layer m_layer;
     Painter m_paint;
+    QList<QPointer<QWidget>> m_watched;
+    bool m_following = false;
 };

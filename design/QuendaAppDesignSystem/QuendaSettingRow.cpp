@@ -63,11 +63,12 @@ QuendaSettingRow::QuendaSettingRow(const QString &label, const std::optional<QSt
     column->addWidget(m_body);
 
     // The highlight reaches beyond the row's sides without widening its layout.
-    m_highlight = new QuendaDecoration(m_body, highlightReach, QuendaDecoration::Layer::below,
+    m_highlight = new QuendaDecoration(this, highlightReach, QuendaDecoration::Layer::below,
                                        [this](QPainter &painter, const QRectF &target) {
                                            if (!m_selected)
                                                return;
-                                           const QRectF area = target.adjusted(-highlightReach, 0, highlightReach, 0);
+                                           const QRectF body = QRectF(m_body->geometry()).translated(target.topLeft());
+                                           const QRectF area = body.adjusted(-highlightReach, 0, highlightReach, 0);
                                            painter.fillPath(QuendaShape::rounded(area, highlightRadius).path(),
                                                             QuendaTheme::selectionFill().resolved(this));
                                        });

@@ -1,0 +1,239 @@
+#include "TestSupport.h"
+
+#include <QuendaAppDesignSystem/QuendaButton.h>
+#include <QuendaAppDesignSystem/QuendaHairline.h>
+#include <QuendaAppDesignSystem/QuendaSectionCard.h>
+#include <QuendaAppDesignSystem/QuendaSettingRow.h>
+#include <QuendaAppDesignSystem/QuendaSwitch.h>
+#include <QuendaAppDesignSystem/QuendaText.h>
+#include <QuendaAppDesignSystem/QuendaTheme.h>
+
+#include <QAccessible>
+#include <QHBoxLayout>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+Q_DECLARE_METATYPE(QuendaColorScheme)
+
+namespace {
+QColor token(const QuendaColor &color)
+{
+    return color.resolved(QuendaSchemeCenter::instance().applicationScheme());
+}
+
+QWidget *column(const QList<QWidget *> &children)
+{
+    auto *body = new QWidget;
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (QWidget *child : children)
+        layout->addWidget(child);
+    return body;
+}
+
+QuendaHairline *hairlineOf(QuendaSettingRow *row)
+{
+    return row->findChild<QuendaHairline *>();
+}
+}
+
+class ContainersTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void hairlines();
+    void cardHeader();
+    void cardLooks_data();
+    void cardLooks();
+    void settingRowLayout();
+    void selectedRowHighlight_data();
+    void selectedRowHighlight();
+    void tappingARow();
+};
+
+void ContainersTest::hairlines()
+{
+    TestHost host;
+    auto *row = new QWidget;
+    auto *rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    auto *vertical = new QuendaHairline(true, QuendaTheme::line());
+    rowLayout->addWidget(new QuendaText(QStringLiteral("left")));
+    rowLayout->addWidget(vertical);
+    rowLayout->addWidget(new QuendaText(QStringLiteral("right")));
+    host.place(row, {10, 10});
+    row->resize(200, 40);
+    QTRY_COMPARE(vertical->height(), 40);
+    QCOMPARE(vertical->width(), 1);
+
+    auto *stack = new QWidget;
+    auto *stackLayout = new QVBoxLayout(stack);
+    stackLayout->setContentsMargins(0, 0, 0, 0);
+    auto *horizontal = new QuendaHairline(false, QuendaTheme::error());
+    stackLayout->addWidget(horizontal);
+    host.place(stack, {10, 100});
+    stack->resize(240, 20);
+    QTRY_COMPARE(horizontal->width(), 240);
+    QCOMPARE(horizontal->height(), 1);
+    QUENDA_COMPARE_COLOR(host.pixel(horizontal, {100, 0}), token(QuendaTheme::error()));
+    QUENDA_COMPARE_COLOR(host.pixel(vertical, {0, 20}), token(QuendaTheme::line()));
+}
+
+void ContainersTest::cardHeader()
+{
+    TestHost host;
+    host.resize(600, 400);
+    auto *plain = new QuendaSectionCard(QStringLiteral("General"), std::nullopt, new QuendaText(QStringLiteral("x")));
+    plain->setFixedWidth(300);
+    host.place(plain, {10, 10});
+    QCOMPARE(plain->header()->height(), 43);
+    QCOMPARE(plain->header()->x(), 17);
+    QCOMPARE(plain->header()->width(), 300 - 34);
+    const auto *title = plain->header()->findChild<QuendaText *>();
+    QCOMPARE(title->mapTo(plain, QPoint(0, 0)).x(), 17);
+    QCOMPARE(title->font().pixelSize(), 14);
+    QCOMPARE(title->font().weight(), int(QFont::DemiBold));
+    // The hairline stops 17 short of the card's sides, right below the header.
+    const auto *line = plain->findChild<QuendaHairline *>();
+    QCOMPARE(line->geometry(), QRect(17, 1 + 43, 300 - 34, 1));
+
+    auto *trailing = new QuendaButton(QStringLiteral("Details"));
+    auto *withImage = new QuendaSectionCard(QStringLiteral("About"), QStringLiteral("info.circle"),
+                                            new QuendaText(QStringLiteral("x")), trailing);
+    withImage->setFixedWidth(300);
+    host.place(withImage, {10, 150});
+    const auto *titleAfterImage = withImage->header()->findChild<QuendaText *>();
+    QCOMPARE(titleAfterImage->mapTo(withImage, QPoint(0, 0)).x(), 17 + 19 + 8);
+    // A 30-point accessory is taller than the 23 points the header keeps for it.
+    QCOMPARE(withImage->header()->height(), 30 + 20);
+    QCOMPARE(trailing->mapTo(withImage, QPoint(trailing->width(), 0)).x(), 300 - 17);
+}
+
+void ContainersTest::cardLooks_data()
+{
+    QTest::addColumn<QuendaColorScheme>("scheme");
+    QTest::newRow("light") << QuendaColorScheme::light;
+    QTest::newRow("dark") << QuendaColorScheme::dark;
+}
+
+void ContainersTest::cardLooks()
+{
+    QFETCH(QuendaColorScheme, scheme);
+    SchemeScope scope(scheme);
+    TestHost host;
+    auto *card = new QuendaSectionCard(QStringLiteral("General"), std::nullopt, new QuendaText(QStringLiteral("x")));
+    card->setFixedWidth(300);
+    host.place(card);
+    QUENDA_COMPARE_COLOR(host.pixel(card, {8, 30}), token(QuendaTheme::card()));
+    QUENDA_COMPARE_COLOR(host.pixel(card, {0, 30}), token(QuendaTheme::line()));
+    QUENDA_COMPARE_COLOR(host.pixel(card, {150, 44}), token(QuendaTheme::line()));
+    QVERIFY(containsColor(host.grabImage(), rectIn(&host, card->header()), token(QuendaTheme::text()), 12));
+}
+
+void ContainersTest::settingRowLayout()
+{
+    TestHost host;
+    auto *first = new QuendaSettingRow(QStringLiteral("Appearance"), std::nullopt, nullptr);
+    first->setFirst(true);
+    auto *second = new QuendaSettingRow(QStringLiteral("Keep on top"), QStringLiteral("Float above other windows"),
+                                        new QuendaSwitch(QStringLiteral("Keep on top")));
+    auto *body = column({first, second});
+    body->setFixedWidth(320);
+    host.place(body);
+    QTRY_VERIFY(second->isVisible());
+
+    QVERIFY(!hairlineOf(first)->isVisible());
+    QVERIFY(hairlineOf(second)->isVisible());
+    QCOMPARE(hairlineOf(second)->width(), 320);
+    QCOMPARE(first->body()->height(), 46);
+    QVERIFY(second->body()->height() >= 46);
+    QCOMPARE(second->body()->y(), 1);
+
+    const auto texts = second->body()->findChildren<QuendaText *>();
+    QCOMPARE(texts.size(), 2);
+    // Label and value stacked with no gap, the label at least 18 high and the value 15.
+    QVERIFY(texts.at(0)->height() >= 18);
+    QVERIFY(texts.at(1)->height() >= 15);
+    QCOMPARE(texts.at(1)->y(), texts.at(0)->geometry().bottom() + 1);
+    QCOMPARE(texts.at(0)->x(), 0);
+    QCOMPARE(texts.at(0)->font().pixelSize(), 13);
+    QCOMPARE(texts.at(1)->font().pixelSize(), 11);
+    // The control sits at the trailing edge.
+    QCOMPARE(second->control()->geometry().right(), 320 - 1);
+}
+
+void ContainersTest::selectedRowHighlight_data()
+{
+    QTest::addColumn<QuendaColorScheme>("scheme");
+    QTest::newRow("light") << QuendaColorScheme::light;
+    QTest::newRow("dark") << QuendaColorScheme::dark;
+}
+
+void ContainersTest::selectedRowHighlight()
+{
+    QFETCH(QuendaColorScheme, scheme);
+    SchemeScope scope(scheme);
+    TestHost host;
+    auto *plain = new QuendaSettingRow(QStringLiteral("Compact"), QStringLiteral("150 dpi"), nullptr);
+    plain->setFirst(true);
+    auto *selected = new QuendaSettingRow(QStringLiteral("High"), QStringLiteral("300 dpi"), nullptr);
+    selected->setSelected(true);
+    auto *body = column({plain, selected});
+    body->setFixedWidth(300);
+    host.place(body, {40, 20});
+    QTRY_VERIFY(selected->isVisible());
+
+    const QColor background = token(QuendaTheme::background());
+    const QColor highlight = composite(token(QuendaTheme::selectionFill()), background);
+    const QPoint middle(0, selected->body()->height() / 2);
+    // Reaches 8 points beyond both sides, not further.
+    QUENDA_COMPARE_COLOR(host.pixel(selected->body(), middle + QPoint(-7, 0)), highlight);
+    QUENDA_COMPARE_COLOR(host.pixel(selected->body(), middle + QPoint(299 + 7, 0)), highlight);
+    QUENDA_COMPARE_COLOR(host.pixel(selected->body(), middle + QPoint(-9, 0)), background);
+    QUENDA_COMPARE_COLOR(host.pixel(plain->body(), middle + QPoint(-7, 0)), background);
+    QCOMPARE(selected->body()->size(), plain->body()->size());
+    QVERIFY(QAccessible::queryAccessibleInterface(selected)->state().selected);
+    QVERIFY(!QAccessible::queryAccessibleInterface(plain)->state().selected);
+
+    selected->setSelected(false);
+    QTRY_VERIFY(sameColor(host.pixel(selected->body(), middle + QPoint(-7, 0)), background));
+}
+
+void ContainersTest::tappingARow()
+{
+    TestHost host;
+    auto *button = new QuendaButton(QStringLiteral("Send"));
+    auto *row = new QuendaSettingRow(QStringLiteral("Feedback"), std::nullopt, button);
+    row->setFirst(true);
+    row->setFixedWidth(320);
+    host.place(row);
+    QSignalSpy tapped(row, &QuendaSettingRow::tapped);
+    const QPoint emptySpace(200, row->body()->height() / 2);
+
+    QTest::mouseClick(row->body(), Qt::LeftButton, {}, emptySpace);
+    QCOMPARE(tapped.count(), 0);
+
+    row->setTappable(true);
+    QTest::mouseClick(row->body(), Qt::LeftButton, {}, emptySpace);
+    QCOMPARE(tapped.count(), 1);
+    // On the label text, too: delivered through the window, as a real click is.
+    const QPoint onLabel = row->body()->mapTo(&host, QPoint(10, row->body()->height() / 2));
+    QTest::mouseClick(host.windowHandle(), Qt::LeftButton, {}, onLabel);
+    QCOMPARE(tapped.count(), 2);
+    // The control keeps its own clicks.
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(tapped.count(), 2);
+}
+
+int runContainersTest(int argc, char **argv)
+{
+    ContainersTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ContainersTest.moc"

@@ -33,7 +33,7 @@ public:
 
     QueuePage *queuePage() const { return m_queuePage; }
     // The settings page while it is shown, else null.
-    SettingsView *settingsView() const { return m_settingsView; }
+    SettingsView *settingsView() const;
     QuendaLanguageMenuOverlay *languageMenu() const { return m_languageMenu; }
     ErrorAlert *errorAlert() const { return m_errorAlert; }
 

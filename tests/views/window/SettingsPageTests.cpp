@@ -1,0 +1,173 @@
+// The settings page: its three cards write straight through to the settings store and the model.
+#include "AppConfiguration.h"
+#include "AppSettings.h"
+#include "WindowHarness.h"
+
+#include <QuendaAppDesignSystem/QuendaField.h>
+#include <QuendaAppDesignSystem/QuendaSectionCard.h>
+#include <QuendaAppDesignSystem/QuendaSegmentedControl.h>
+#include <QuendaAppDesignSystem/QuendaSettingRow.h>
+
+#include <QLineEdit>
+#include <QTest>
+#include <QUrlQuery>
+
+using namespace pagrex;
+using namespace pagrex::test;
+
+namespace {
+
+void openSettings(WindowHarness &h)
+{
+    h.coordinator().setPage(AppCoordinator::Page::settings);
+    QVERIFY(h.find("settingsView"));
+}
+
+QAbstractButton *segment(WindowHarness &h, const char *choice, int index)
+{
+    return h.find<QWidget>(QString::fromLatin1(choice))
+        ->findChild<QAbstractButton *>(QStringLiteral("segment%1").arg(index));
+}
+
+QStringList cardTitles(WindowHarness &h)
+{
+    QStringList titles;
+    for (auto *card : h.find("settingsView")->findChildren<QuendaSectionCard *>())
+        titles << card->title();
+    return titles;
+}
+
+QuendaSettingRow *rowLabelled(WindowHarness &h, const QString &label)
+{
+    for (auto *row : h.find("settingsView")->findChildren<QuendaSettingRow *>()) {
+        if (row->label() == label)
+            return row;
+    }
+    missingWidget(QStringLiteral("row ") + label);
+}
+
+QString rowValue(QuendaSettingRow *row)
+{
+    QStringList texts;
+    for (QWidget *child : row->findChildren<QWidget *>()) {
+        if (child->isVisible() && child->metaObject()->className() == QByteArray("QuendaText"))
+            texts << shownText(child);
+    }
+    return texts.value(1);
+}
+
+} // namespace
+
+class SettingsPageTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsThreeCardsInTheInterfaceLanguage()
+    {
+        WindowHarness h;
+        openSettings(h);
+        QCOMPARE(cardTitles(h), (QStringList{"General", "Output", "About"}));
+        QCOMPARE(shownText(h.find("settingsTitle")), QStringLiteral("Settings"));
+        const QString version = AppConfiguration::version() + " (" + AppConfiguration::build() + ")";
+        QCOMPARE(rowValue(rowLabelled(h, "Version")), version);
+
+        // Changed on the queue page, shown in the new language when the page opens.
+        h.coordinator().setPage(AppCoordinator::Page::queue);
+        h.settings().setLanguage(AppLanguage::italian);
+        openSettings(h);
+        QCOMPARE(cardTitles(h), (QStringList{"Generali", "File prodotti", "Informazioni"}));
+        QCOMPARE(rowValue(rowLabelled(h, "Versione")), version);
+        QCOMPARE(segment(h, "appearanceChoice", 2)->accessibleName(), QStringLiteral("Scuro"));
+        // And live, while it is shown.
+        h.settings().setLanguage(AppLanguage::english);
+        QCOMPARE(cardTitles(h), (QStringList{"General", "Output", "About"}));
+        QCOMPARE(segment(h, "qualityChoice", 0)->accessibleName(), QStringLiteral("High"));
+    }
+
+    void appearanceAndKeepOnTopWriteTheSettingsStore()
+    {
+        WindowHarness h;
+        openSettings(h);
+        QVERIFY(WindowHarness::click(segment(h, "appearanceChoice", 2)));
+        QVERIFY(h.settings().appearance() == AppAppearance::dark);
+        h.settings().setAppearance(AppAppearance::light);
+        QVERIFY(h.find<QuendaSegmentedControl>("appearanceChoiceControl")->selection() == QStringLiteral("light"));
+
+        auto *keep = h.find<QAbstractButton>("keepOnTopSwitch");
+        QVERIFY(keep->isChecked());
+        QVERIFY(WindowHarness::click(keep));
+        QVERIFY(!h.settings().keepWindowOnTop());
+        h.settings().setKeepWindowOnTop(true);
+        QVERIFY(keep->isChecked());
+    }
+
+    void qualityAndSuffixWriteTheModel()
+    {
+        WindowHarness h;
+        openSettings(h);
+        QuendaSettingRow *quality = rowLabelled(h, "Quality");
+        QCOMPARE(rowValue(quality), QStringLiteral("200 dpi: sharp pages at a moderate size"));
+        QVERIFY(WindowHarness::click(segment(h, "qualityChoice", 0)));
+        QVERIFY(h.model().quality() == QualityPreset::high);
+        QCOMPARE(rowValue(quality), QStringLiteral("300 dpi: the sharpest pages, the largest files"));
+
+        auto *field = h.find<QuendaField>("suffixField");
+        QCOMPARE(field->text(), QStringLiteral("-flattened"));
+        field->editor()->selectAll();
+        QTest::keyClicks(field->editor(), QStringLiteral("-flat"));
+        QCOMPARE(h.model().outputSuffix(), QStringLiteral("-flat"));
+
+        h.enqueue({h.writePDF("a.pdf", 1)});
+        h.model().flattenAll(AppLanguage::english);
+        QVERIFY(h.waitUntilIdle());
+        QVERIFY(QFile::exists(h.path("a-flat.pdf")));
+    }
+
+    void busyLocksOnlyQualityAndSuffix()
+    {
+        WindowHarness h;
+        h.model().setQuality(QualityPreset::high);
+        h.enqueue({h.writePDF("heavy.pdf", 40, 800)});
+        openSettings(h);
+        h.model().estimateAll(AppLanguage::english);
+        QVERIFY(!h.find("qualityChoice")->isEnabled());
+        QVERIFY(rowLabelled(h, "Quality")->isEnabled());
+        QVERIFY(!rowLabelled(h, "Suffix")->isEnabled());
+        QVERIFY(!h.find("suffixField")->isEnabled());
+        QVERIFY(h.find("appearanceChoice")->isEnabled());
+        QVERIFY(h.find("keepOnTopSwitch")->isEnabled());
+        QVERIFY(h.find("feedbackButton")->isEnabled());
+        QVERIFY(h.find("backButton")->isEnabled());
+        h.model().cancelCurrentWork();
+        QVERIFY(h.waitUntilIdle());
+        QVERIFY(h.find("qualityChoice")->isEnabled());
+        QVERIFY(h.find("suffixField")->isEnabled());
+    }
+
+    void feedbackOpensTheLinkInTheInterfaceLanguage()
+    {
+        WindowHarness h;
+        h.settings().setLanguage(AppLanguage::italian);
+        openSettings(h);
+        QVERIFY(WindowHarness::click(h.find<QAbstractButton>("feedbackButton")));
+        QCOMPARE(h.workspace().opened.size(), 1);
+        QCOMPARE(h.workspace().opened.at(0), AppConfiguration::feedbackURL(AppLanguage::italian));
+        QCOMPARE(QUrlQuery(h.workspace().opened.at(0)).queryItemValue("lang"), QStringLiteral("it"));
+        h.settings().setLanguage(AppLanguage::english);
+    }
+
+    void backReturnsToTheQueueAndChangesNothing()
+    {
+        WindowHarness h;
+        openSettings(h);
+        QVERIFY(WindowHarness::click(h.find<QAbstractButton>("backButton")));
+        QVERIFY(h.coordinator().page() == AppCoordinator::Page::queue);
+        QTRY_VERIFY(!h.view().findChild<QWidget *>("settingsView"));
+        QVERIFY(h.settings().appearance() == AppAppearance::system);
+        QVERIFY(h.settings().keepWindowOnTop());
+        QVERIFY(h.model().quality() == QualityPreset::balanced);
+    }
+};
+
+PAGREX_REGISTER_WINDOW_TEST(SettingsPageTests)
+#include "SettingsPageTests.moc"

@@ -1,0 +1,134 @@
+#include "WindowHarness.h"
+
+#include "AppSettings.h"
+#include "DefaultsStore.h"
+#include "FixturePDF.h"
+#include "JobRow.h"
+
+#include <QuendaAppDesignSystem/QuendaButton.h>
+#include <QuendaAppDesignSystem/QuendaButtonLabel.h>
+
+#include <QFile>
+
+#include <stdexcept>
+
+namespace pagrex::test {
+
+WindowHarness::WindowHarness()
+    : m_defaults(DefaultsStore::open(m_folder.filePath(QStringLiteral("defaults.json"))))
+    , m_model(std::make_unique<PDFProcessingViewModel>(*m_defaults))
+{
+    AppSettings &store = settings();
+    store.setLanguage(AppLanguage::english);
+    store.setAppearance(AppAppearance::system);
+    store.setKeepWindowOnTop(true);
+    m_model->setFileChooser(&m_chooser);
+    m_view = std::make_unique<ContentView>(*m_model, store, m_coordinator, m_workspace);
+    m_view->resize(480, 680);
+    m_view->show();
+    if (!QTest::qWaitForWindowExposed(m_view.get()))
+        qFatal("the window never showed");
+}
+
+WindowHarness::~WindowHarness()
+{
+    m_view.reset();
+    m_model.reset();
+}
+
+AppSettings &WindowHarness::settings()
+{
+    return AppSettings::shared();
+}
+
+QUrl WindowHarness::writePDF(const QString &name, int pages, int size) const
+{
+    return writeFile(name, fixturePDF(pages, size, size));
+}
+
+QUrl WindowHarness::writeFile(const QString &name, const QByteArray &bytes) const
+{
+    QFile file(path(name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write fixture %s", qPrintable(name));
+    return QUrl::fromLocalFile(path(name));
+}
+
+QList<JobRow *> WindowHarness::rows() const
+{
+    QList<JobRow *> visible;
+    for (JobRow *row : m_view->findChildren<JobRow *>()) {
+        if (row->isVisible())
+            visible.append(row);
+    }
+    std::sort(visible.begin(), visible.end(), [](JobRow *a, JobRow *b) { return a->y() < b->y(); });
+    return visible;
+}
+
+JobRow *WindowHarness::rowNamed(const QString &fileName) const
+{
+    for (JobRow *row : rows()) {
+        if (row->job() && QFile::decodeName(row->job()->sourceURL.filename().string().c_str()) == fileName)
+            return row;
+    }
+    missingWidget(QStringLiteral("row of ") + fileName);
+}
+
+bool WindowHarness::click(QAbstractButton *button)
+{
+    if (!button || !button->isVisible() || !button->isEnabled())
+        return false;
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    return true;
+}
+
+bool WindowHarness::waitUntilIdle(int timeoutMs)
+{
+    return QTest::qWaitFor([this] { return !m_model->isBusy(); }, timeoutMs);
+}
+
+void WindowHarness::enqueue(const QList<QUrl> &urls)
+{
+    m_model->enqueue(urls, settings().language());
+}
+
+void missingWidget(const QString &name)
+{
+    QTest::qFail(qPrintable(QStringLiteral("no visible widget named ") + name), __FILE__, __LINE__);
+    throw std::runtime_error("missing widget");
+}
+
+QString shownText(const QWidget *widget)
+{
+    return widget ? widget->property("text").toString() : QString();
+}
+
+QString buttonTitle(const QAbstractButton *button)
+{
+    const auto *quendaButton = qobject_cast<const QuendaButton *>(button);
+    const auto *label = quendaButton ? qobject_cast<const QuendaButtonLabel *>(quendaButton->label()) : nullptr;
+    return label ? label->title() : QString();
+}
+
+namespace {
+
+std::map<QString, TestFactory> &registry()
+{
+    static std::map<QString, TestFactory> tests;
+    return tests;
+}
+
+} // namespace
+
+bool registerTest(const char *name, TestFactory factory)
+{
+    registry()[QString::fromLatin1(name)] = std::move(factory);
+    return true;
+}
+
+const std::map<QString, TestFactory> &registeredTests()
+{
+    return registry();
+}
+
+} // namespace pagrex::test

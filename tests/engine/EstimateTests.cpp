@@ -69,7 +69,9 @@ TEST_F(Estimate, FailuresLeaveNothingInTheTemporaryDirectory)
         SCOPED_TRACE(input.name);
         const auto pdf = m_source / (std::string(input.name) + ".pdf");
         input.write(pdf);
-        EXPECT_EQ(thrownError([&] { PDFRasterizer::estimateSize(pdf, QualityPreset::compact, {}, [] { return false; }); }),
+        EXPECT_EQ(thrownError([&] {
+                      PDFRasterizer::estimateSize(pdf, QualityPreset::compact, {}, [] { return false; });
+                  }),
                   PDFProcessingError(input.expected));
         EXPECT_EQ(temporary().names(), std::vector<std::string>{});
     }

@@ -13,6 +13,7 @@ void expectFlattenedOutput(const std::filesystem::path& pdf, const std::vector<E
     EXPECT_EQ(summary.creator, "Pagrex");
     ASSERT_EQ(summary.pageCount, int(pages.size()));
     ASSERT_EQ(summary.mediaBoxes.size(), pages.size());
+    ASSERT_EQ(summary.rotations.size(), pages.size());
 
     const auto images = pdftools::images(pdf);
     ASSERT_EQ(images.size(), pages.size()) << "one picture per page";
@@ -25,6 +26,7 @@ void expectFlattenedOutput(const std::filesystem::path& pdf, const std::vector<E
         EXPECT_NEAR(box.y0, 0.0, 0.006);
         EXPECT_NEAR(box.x1, page.width, 0.006);
         EXPECT_NEAR(box.y1, page.height, 0.006);
+        EXPECT_EQ(summary.rotations[i], 0) << "the picture is already upright";
         EXPECT_EQ(images[i].page, int(i) + 1);
         EXPECT_EQ(images[i].encoding, "jpeg");
         EXPECT_NEAR(images[i].width, page.pixelWidth, page.pixelTolerance);

@@ -16,7 +16,7 @@ struct ExpectedPage {
 };
 
 // Checks a flattened file from the outside: qpdf finds no damage, the creator is "Pagrex",
-// every page has the media box [0 0 width height] and exactly one /DCTDecode image of the
+// every page has the media box [0 0 width height], no rotation, and exactly one /DCTDecode image of the
 // expected pixel size, and no page keeps annotations, fonts or text.
 void expectFlattenedOutput(const std::filesystem::path& pdf, const std::vector<ExpectedPage>& pages);
 

@@ -71,6 +71,9 @@ DocumentSummary summary(const std::filesystem::path& pdf)
         const auto& m = *it;
         result.mediaBoxes.push_back({std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])});
     }
+    const std::regex rotationLine(R"(Page\s+\d+ rot:\s+(\d+))");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), rotationLine); it != std::sregex_iterator(); ++it)
+        result.rotations.push_back(std::stoi((*it)[1]));
     return result;
 }
 

@@ -31,9 +31,10 @@ struct DocumentSummary {
     int pageCount = 0;
     std::string creator;
     std::vector<Box> mediaBoxes;
+    std::vector<int> rotations; // degrees
 };
 
-// From pdfinfo: page count, /Creator and every page's media box.
+// From pdfinfo: page count, /Creator and every page's media box and rotation.
 DocumentSummary summary(const std::filesystem::path& pdf);
 
 struct ImageEntry {

@@ -168,20 +168,65 @@ TEST(RebuildPage, TransparentAreasComeOutWhite)
 {
     TestFolder folder;
     fixture::PdfBuilder builder;
-    const std::string halfOpaque = "/ExtGState << /Half << /Type /ExtGState /ca 0.5 >> >>";
-    const int group = builder.addStream("/Type /XObject /Subtype /Form /BBox [0 0 612 792] /Resources << "
-                                            + halfOpaque + " >> /Group << /S /Transparency /I true >>",
+    const std::string halfOpaque = "/Half << /Type /ExtGState /ca 0.5 >>";
+    // Blue at half opacity inside a transparency group, upper right.
+    const int group = builder.addStream("/Type /XObject /Subtype /Form /BBox [0 0 612 792] /Resources << /ExtGState << "
+                                            + halfOpaque + " >> >> /Group << /S /Transparency /I true >>",
                                         "/Half gs 0 0 1 rg 306 396 306 396 re f");
+    // A luminosity mask that is opaque over the left half of the upper-left quarter only.
+    const int mask = builder.addStream(
+        "/Type /XObject /Subtype /Form /BBox [0 0 612 792] /Group << /S /Transparency /CS /DeviceGray >>",
+        "1 g 0 396 153 396 re f");
     fixture::Page page;
-    page.resources = halfOpaque + " /XObject << /G " + std::to_string(group) + " 0 R >>";
-    page.content = "q /Half gs 1 0 0 rg 0 0 306 792 re f Q /G Do";
+    const std::string masked =
+        "/Masked << /Type /ExtGState /SMask << /Type /Mask /S /Luminosity /G " + std::to_string(mask) + " 0 R >> >>";
+    page.resources = "/ExtGState << " + halfOpaque + " " + masked + " >> /XObject << /G " + std::to_string(group)
+        + " 0 R >>";
+    page.content = "q /Half gs 1 0 0 rg 0 0 306 396 re f Q /G Do q /Masked gs 0 1 0 rg 0 396 306 396 re f Q";
     builder.addPage(page);
     builder.write(folder / "transparent.pdf");
 
     const JpegImage picture = flattenedPicture(folder / "transparent.pdf");
-    EXPECT_TRUE(colourNear(picture.atPagePosition(0.25, 0.5), {255, 128, 128}));
+    EXPECT_TRUE(colourNear(picture.atPagePosition(0.25, 0.25), {255, 128, 128}));
     EXPECT_TRUE(colourNear(picture.atPagePosition(0.75, 0.75), {128, 128, 255}));
+    EXPECT_TRUE(colourNear(picture.atPagePosition(0.125, 0.75), green));
+    EXPECT_TRUE(colourNear(picture.atPagePosition(0.375, 0.75), white));
     EXPECT_TRUE(colourNear(picture.atPagePosition(0.75, 0.25), white));
+}
+
+TEST(RebuildPage, KnockoutGroupsKeepTheirMeaning)
+{
+    // Red over the whole group, then blue over its right half. In a knockout group the blue
+    // replaces the red instead of blending with it.
+    struct Row {
+        const char* name;
+        const char* opacity;
+        Rgb left;
+        Rgb right;
+    };
+    const Row rows[] = {
+        {"opaque fills", "1", red, blue},
+        {"half-opaque fills", "0.5", {255, 128, 128}, {128, 128, 255}},
+    };
+    TestFolder folder;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fixture::PdfBuilder builder;
+        const int group = builder.addStream(
+            "/Type /XObject /Subtype /Form /BBox [0 0 612 792] /Resources << /ExtGState << /A << /ca "
+                + std::string(row.opacity) + " >> >> >> /Group << /S /Transparency /K true >>",
+            "/A gs 1 0 0 rg 0 0 612 792 re f 0 0 1 rg 306 0 306 792 re f");
+        fixture::Page page;
+        page.resources = "/XObject << /G " + std::to_string(group) + " 0 R >>";
+        page.content = "/G Do";
+        builder.addPage(page);
+        const auto pdf = folder / (std::string(row.name) + ".pdf");
+        builder.write(pdf);
+
+        const JpegImage picture = flattenedPicture(pdf);
+        EXPECT_TRUE(colourNear(picture.atPagePosition(0.25, 0.5), row.left));
+        EXPECT_TRUE(colourNear(picture.atPagePosition(0.75, 0.5), row.right));
+    }
 }
 
 TEST(RebuildPage, PictureSizeAndJpegQualityFollowThePreset)

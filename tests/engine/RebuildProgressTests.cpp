@@ -86,7 +86,8 @@ TEST(Rebuild, KeepsEveryPageInSourceOrderWithItsOwnSize)
         page.content = "0 0 1 rg 0 0 " + std::to_string(width) + " " + std::to_string(height) + " re f";
         pages.push_back(page);
         const double scale = 150.0 / 72.0;
-        expected.push_back({double(width), double(height), int(std::ceil(width * scale)), int(std::ceil(height * scale))});
+        expected.push_back(
+            {double(width), double(height), int(std::ceil(width * scale)), int(std::ceil(height * scale))});
     }
     fixture::writeDocument(folder / "many.pdf", pages);
 

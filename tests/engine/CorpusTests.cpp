@@ -37,7 +37,7 @@ TEST_F(Corpus, FlattensRealFilesAtTheirMediaBoxSize)
         {"10-annotated_pdf.pdf", {{595.28, 841.89, 1241, 1754, 1}}},
         {"11-160F-2019-origin.pdf", {{595.2, 841.68, 1241, 1754, 1}}},
         {"13-sizes-mixed.pdf", {{612, 792, 1275, 1651}, {649, 323, 1353, 673}, {792, 612, 1651, 1275}}},
-        {"14-rotation.pdf", {{612, 792, 1275, 1651}, {612, 792, 1275, 1651}}},
+        {"14-rotation.pdf", {{612, 792, 1275, 1651}, {612, 792, 1275, 1651, 0, 90}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.file);

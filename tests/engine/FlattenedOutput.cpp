@@ -26,7 +26,7 @@ void expectFlattenedOutput(const std::filesystem::path& pdf, const std::vector<E
         EXPECT_NEAR(box.y0, 0.0, 0.006);
         EXPECT_NEAR(box.x1, page.width, 0.006);
         EXPECT_NEAR(box.y1, page.height, 0.006);
-        EXPECT_EQ(summary.rotations[i], 0) << "the picture is already upright";
+        EXPECT_EQ(summary.rotations[i], page.rotation);
         EXPECT_EQ(images[i].page, int(i) + 1);
         EXPECT_EQ(images[i].encoding, "jpeg");
         EXPECT_NEAR(images[i].width, page.pixelWidth, page.pixelTolerance);

@@ -123,18 +123,22 @@ TEST(RebuildPage, DrawsTheFullMediaBoxAroundASmallerCropBox)
     }
 }
 
-TEST(RebuildPage, RotationIsIgnored)
+// The picture is drawn from the unrotated media box, and the output page keeps the media box's
+// own width and height; it carries the source's rotation so that viewers turn it as they turn the source.
+TEST(RebuildPage, RotatedPagesArePaintedUprightAndKeepTheirRotation)
 {
     struct Row {
         const char* name;
         int rotate;
         const char* pageTreeEntries;
+        int outputRotation;
     };
     const Row rows[] = {
-        {"rotate 90", 90, ""},
-        {"rotate 180", 180, ""},
-        {"rotate 270", 270, ""},
-        {"rotate 90 inherited from the page tree", 0, "/Rotate 90"},
+        {"rotate 90", 90, "", 90},
+        {"rotate 180", 180, "", 180},
+        {"rotate 270", 270, "", 270},
+        {"rotate -90", -90, "", 270},
+        {"rotate 90 inherited from the page tree", 0, "/Rotate 90", 90},
     };
     TestFolder folder;
     for (const Row& row : rows) {
@@ -144,7 +148,9 @@ TEST(RebuildPage, RotationIsIgnored)
         page.content = quarters(0, 0);
         const auto pdf = folder / (std::string(row.name) + ".pdf");
         fixture::writeDocument(pdf, {page}, row.pageTreeEntries);
-        expectQuarters(flattenedPicture(pdf));
+        ExpectedPage expected = letterAtCompact;
+        expected.rotation = row.outputRotation;
+        expectQuarters(flattenedPicture(pdf, expected));
     }
 }
 

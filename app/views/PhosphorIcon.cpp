@@ -28,6 +28,11 @@ void PhosphorIcon::setColor(const std::optional<QuendaColor> &color)
     update();
 }
 
+QSize PhosphorIcon::sizeHint() const
+{
+    return size();
+}
+
 void PhosphorIcon::registerFont()
 {
     // Once per process, on the first drawing of any icon.

@@ -20,8 +20,11 @@ public:
 
     PhosphorGlyph glyph() const { return m_glyph; }
     void setGlyph(PhosphorGlyph glyph);
-    qreal size() const { return m_size; }
+    // The font size in points, also the side of the square frame (QWidget::size() is the frame).
+    qreal iconSize() const { return m_size; }
     void setColor(const std::optional<QuendaColor> &color);
+
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

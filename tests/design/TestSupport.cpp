@@ -74,6 +74,34 @@ bool containsColor(const QImage &image, const QRect &area, const QColor &color, 
     return false;
 }
 
+bool showsColor(const QImage &image, const QRect &area, const QColor &color, const QColor &background,
+                qreal coverage)
+{
+    // Estimate the blend factor from the channel that differs most, then check all channels.
+    const int dr = color.red() - background.red();
+    const int dg = color.green() - background.green();
+    const int db = color.blue() - background.blue();
+    const int widest = qMax(qAbs(dr), qMax(qAbs(dg), qAbs(db)));
+    if (widest == 0)
+        return false;
+    const QRect bounded = area.intersected(image.rect());
+    for (int y = bounded.top(); y <= bounded.bottom(); ++y) {
+        for (int x = bounded.left(); x <= bounded.right(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            const qreal a = widest == qAbs(dr) ? qreal(p.red() - background.red()) / dr
+                : widest == qAbs(dg)           ? qreal(p.green() - background.green()) / dg
+                                               : qreal(p.blue() - background.blue()) / db;
+            if (a < coverage || a > 1.05)
+                continue;
+            QColor over = color;
+            over.setAlphaF(float(qMin(a, 1.0)));
+            if (sameColor(composite(over, background), p, 8))
+                return true;
+        }
+    }
+    return false;
+}
+
 QRect rectIn(const QWidget *host, const QWidget *widget)
 {
     return QRect(widget->mapTo(host, QPoint(0, 0)), widget->size());

@@ -40,6 +40,10 @@ QString describe(const QColor &color);
 
 // Whether any pixel of `area` is within `tolerance` of `color` (text strokes, outlines).
 bool containsColor(const QImage &image, const QRect &area, const QColor &color, int tolerance = 3);
+// Whether `area` shows `color` blended over `background` with at least `coverage` (thin
+// antialiased strokes such as pictograms rarely reach full coverage).
+bool showsColor(const QImage &image, const QRect &area, const QColor &color, const QColor &background,
+                qreal coverage = 0.5);
 // The host-coordinate rectangle of a widget.
 QRect rectIn(const QWidget *host, const QWidget *widget);
 

@@ -73,6 +73,11 @@ ExitStatus runFiles(const Job& job, FileCommand command)
             anyFailed = true;
         }
     }
+    if (!std::cout) {
+        // Result lines that never arrived (say, a full disk behind a redirect) are a failure too.
+        std::cerr << "pagrex-cli: cannot write to standard output" << std::endl;
+        anyFailed = true;
+    }
     if (stopRequested())
         return exitInterrupted;
     return anyFailed ? exitSomeFilesFailed : exitSuccess;

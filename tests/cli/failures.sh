@@ -33,4 +33,9 @@ expect_equal "unsafe suffix status" 1 $?
 expect_equal "unsafe suffix messages" 2 \
     "$(grep -cF "The suffix must contain text and cannot contain a slash." err)"
 
+# Result lines that cannot be written are a failure, not a silent success.
+"$cli" inspect good1.pdf >/dev/full 2>err
+expect_equal "full stdout status" 1 $?
+expect_contains "full stdout message" "pagrex-cli: cannot write to standard output" err
+
 finish

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <thread>
 
 using pagrex::PDFProcessingError;
 using pagrex::QualityPreset;
@@ -96,4 +98,35 @@ TEST(Rebuild, KeepsEveryPageInSourceOrderWithItsOwnSize)
 
     EXPECT_EQ(result.pageCount, 30);
     expectFlattenedOutput(folder / "many-flattened.pdf", expected);
+}
+
+TEST(Rebuild, RunsOnDifferentDocumentsInParallel)
+{
+    TestFolder folder;
+    constexpr int runs = 4;
+    for (int i = 0; i < runs; ++i)
+        fixture::writeFilledDocument(folder / ("in-" + std::to_string(i) + ".pdf"), 3 + i);
+    std::vector<std::optional<pagrex::PDFProcessingResult>> results(runs);
+    std::vector<std::string> failures(runs);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < runs; ++i) {
+        threads.emplace_back([&, i] {
+            const std::string name = std::to_string(i) + ".pdf";
+            try {
+                results[size_t(i)] = PDFRasterizer::rebuild(folder / ("in-" + name), folder / ("out-" + name),
+                                                            QualityPreset::compact, {}, [] { return false; });
+            } catch (const std::exception& error) {
+                failures[size_t(i)] = error.what();
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    for (int i = 0; i < runs; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(results[size_t(i)].has_value()) << failures[size_t(i)];
+        EXPECT_EQ(results[size_t(i)]->pageCount, 3 + i);
+        expectFlattenedOutput(folder / ("out-" + std::to_string(i) + ".pdf"),
+                              std::vector<ExpectedPage>(size_t(3 + i), ExpectedPage{612, 792, 1275, 1651}));
+    }
 }

@@ -14,7 +14,7 @@ namespace pagrex {
 
 namespace {
 
-constexpr int descriptionMaximumWidth = 290;
+constexpr int descriptionWidth = 290;
 
 } // namespace
 
@@ -33,7 +33,7 @@ EmptyQueueView::EmptyQueueView(AppSettings &settings, QWidget *parent)
     m_description->setColor(QuendaTheme::muted());
     m_description->setWrapping(true);
     m_description->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_description->setMaximumWidth(descriptionMaximumWidth);
+    m_description->setFixedWidth(descriptionWidth);
 
     auto *icon = new PhosphorIcon(PhosphorGlyph::filePlus, 28);
     icon->setColor(QuendaTheme::muted());
@@ -56,6 +56,8 @@ void EmptyQueueView::refresh()
     const AppLanguage language = m_settings.language();
     m_title->setText(L10n::text(QStringLiteral("empty_title"), language));
     m_description->setText(L10n::text(QStringLiteral("drop_description"), language));
+    // The column gives a wrapped text no height of its own: reserve what the lines need.
+    m_description->setFixedHeight(m_description->heightForWidth(descriptionWidth));
 }
 
 } // namespace pagrex

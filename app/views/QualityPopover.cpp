@@ -7,6 +7,7 @@
 #include <QuendaAppDesignSystem/QuendaControlBorder.h>
 #include <QuendaAppDesignSystem/QuendaTheme.h>
 
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -47,7 +48,8 @@ QualityPopover::QualityPopover(PDFProcessingViewModel &model, AppLanguage langua
 
 void QualityPopover::popUp()
 {
-    adjustSize();
+    // The details wrap: the height follows from the fixed width.
+    setFixedHeight(layout()->totalHeightForWidth(popoverWidth));
     const QRect anchor(m_anchor->mapToGlobal(QPoint(0, 0)), m_anchor->size());
     QPoint origin(anchor.center().x() - width() / 2, anchor.bottom() + 1 + gapBelowAnchor);
     if (const QScreen *screen = m_anchor->screen()) {

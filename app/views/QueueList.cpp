@@ -5,6 +5,7 @@
 #include "PDFProcessingViewModel.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -99,6 +100,9 @@ int QueueList::rowHeight(const FlattenJob &job)
     if (cached != m_heightByShape.cend())
         return *cached;
     m_measure->setJob(job, m_settings.language(), false);
+    // Never shown, so nothing else brings its layout up to date.
+    m_measure->layout()->invalidate();
+    m_measure->layout()->activate();
     const int height = m_measure->sizeHint().height();
     m_heightByShape.insert(shape, height);
     return height;

@@ -51,13 +51,15 @@ void prepareMixedQueue(PDFProcessingViewModel &model, const QTemporaryDir &folde
                   language);
     QFile::remove(folder.filePath("Signed-Contract.pdf"));
     model.flattenAll(language);
-    waitIdle(model);
+    if (!waitIdle(model))
+        qFatal("the first run never ended");
     model.setQuality(QualityPreset::high);
     model.enqueue({write(folder, "Spring-Brochure.pdf", 60, 1000), write(folder, "Invoice-0042.pdf", 2, 600)},
                   language);
     model.clearErrorMessage();
     model.flattenAll(language);
-    QTest::qWaitFor([&model] { return model.jobs().at(2).completedPageCount >= 12; }, 120000);
+    if (!QTest::qWaitFor([&model] { return model.jobs().at(2).completedPageCount >= 12; }, 120000))
+        qFatal("the second run never got going");
 }
 
 void click(QWidget &view, const char *name)
@@ -109,6 +111,5 @@ int main(int argc, char *argv[])
     const QPixmap shot = view.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
     const bool saved = shot.save(arguments.at(4));
     model.cancelCurrentWork();
-    waitIdle(model);
-    return saved ? 0 : 1;
+    return waitIdle(model) && saved ? 0 : 1;
 }

@@ -1,7 +1,10 @@
 #include "MainWindow.h"
 
+#include "ContentView.h"
 #include "FloatingWindowConfigurator.h"
 #include "MainMenu.h"
+
+#include <QMenuBar>
 
 namespace pagrex {
 
@@ -9,9 +12,13 @@ MainWindow::MainWindow(PDFProcessingViewModel& model, AppSettings& settings, App
                        WorkspaceService& workspace)
 {
     setObjectName(QStringLiteral("mainWindow"));
-    setCentralWidget(new QWidget(this));
+    auto* content = new ContentView(model, settings, coordinator, workspace, this);
+    setCentralWidget(content);
     new MainMenu(*this, model, settings, coordinator, workspace);
     new FloatingWindowConfigurator(*this, settings);
+    // The window's limits hold for the whole window, menu bar included: the content gives up
+    // the menu bar's height from its own minimum so that the footer is never cut off.
+    content->setMinimumHeight(FloatingWindowConfigurator::minimumSize.height() - menuBar()->sizeHint().height());
     resize(initialSize);
 }
 

@@ -1,4 +1,6 @@
+#include "AppSettings.h"
 #include "AppTestSuites.h"
+#include "AppearanceApplier.h"
 #include "DesktopColorScheme.h"
 #include "DesktopWorkspace.h"
 
@@ -172,6 +174,40 @@ private slots:
         QCOMPARE(scheme.preference(), DesktopColorScheme::Preference::light);
         announce(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), 0u);
         QTRY_VERIFY(!scheme.preference());
+
+        bus.unregisterService(portalService);
+        bus.unregisterObject(portalPath);
+    }
+
+    void systemAppearanceFollowsTheDesktop()
+    {
+        FakePortal portal;
+        portal.colorScheme = 1;
+        QDBusConnection bus = servicesBus();
+        QVERIFY(bus.registerObject(portalPath, &portal, QDBusConnection::ExportScriptableSlots));
+        QVERIFY(bus.registerService(portalService));
+        AppSettings& settings = AppSettings::shared();
+        settings.setAppearance(AppAppearance::system);
+        QuendaSchemeCenter& center = QuendaSchemeCenter::instance();
+
+        DesktopColorScheme desktop;
+        AppearanceApplier applier(settings, desktop);
+        applier.start();
+        QTRY_COMPARE(center.applicationScheme(), QuendaColorScheme::dark);
+        announce(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), 2u);
+        QTRY_COMPARE(center.applicationScheme(), QuendaColorScheme::light);
+        // A chosen appearance holds whatever the desktop says.
+        settings.setAppearance(AppAppearance::dark);
+        announce(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), 2u);
+        QTRY_COMPARE(desktop.preference(), DesktopColorScheme::Preference::light);
+        QCOMPARE(center.applicationScheme(), QuendaColorScheme::dark);
+        // Back to following it: the desktop's current preference applies at once.
+        announce(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), 1u);
+        QTRY_COMPARE(desktop.preference(), DesktopColorScheme::Preference::dark);
+        settings.setAppearance(AppAppearance::light);
+        QCOMPARE(center.applicationScheme(), QuendaColorScheme::light);
+        settings.setAppearance(AppAppearance::system);
+        QCOMPARE(center.applicationScheme(), QuendaColorScheme::dark);
 
         bus.unregisterService(portalService);
         bus.unregisterObject(portalPath);

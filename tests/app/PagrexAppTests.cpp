@@ -10,6 +10,7 @@
 #include <QuendaAppDesignSystem/QuendaColorScheme.h>
 
 #include <QFile>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -140,6 +141,9 @@ private slots:
         QTRY_COMPARE(window.size(), QSize(620, 1100));
         window.resize(10, 10);
         QTRY_COMPARE(window.size(), QSize(440, 540));
+        // The whole content, footer included, still fits below the menu bar.
+        QTRY_COMPARE(window.centralWidget()->geometry().bottom(), window.height() - 1);
+        QVERIFY(window.centralWidget()->geometry().top() >= window.menuBar()->geometry().bottom());
     }
 
     void keepOnTopFollowsTheSettingLive()

@@ -6,6 +6,8 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace pagrex {
 
 namespace {

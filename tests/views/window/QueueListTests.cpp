@@ -98,6 +98,9 @@ private slots:
         QVERIFY(!shownText(size).startsWith(QStringLiteral("\u2248")));
         QCOMPARE(size->toolTip(), QStringLiteral("Output"));
         QCOMPARE(shownText(row->findChild<QWidget *>("outputName")), QStringLiteral("doc-flattened.pdf"));
+        // The saved row has a line more, and room for it.
+        QVERIFY(row->height() >= row->sizeHint().height());
+        QVERIFY(row->height() > row->findChild<QWidget *>("fileName")->height() * 3);
         auto *tag = row->findChild<PagrexStatusTag *>("statusTag");
         QCOMPARE(tag->title(), QStringLiteral("Saved"));
         QCOMPARE(tag->tone(), QuendaTone::success);

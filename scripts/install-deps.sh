@@ -14,18 +14,24 @@ packages=(
   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools libgl-dev
   fonts-dejavu-core
   # tests and benchmarks
-  libgtest-dev qpdf poppler-utils mupdf-tools img2pdf ghostscript time
+  locales libgtest-dev qpdf poppler-utils mupdf-tools img2pdf ghostscript time
   xvfb xauth imagemagick x11-utils xdotool dbus
 )
+
+# Tests check digit grouping in an English locale, which a fresh machine has not generated.
+have_english_locale() { locale -a 2>/dev/null | grep -qix 'en_US.utf8'; }
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+[ ${#missing[@]} -eq 0 ] && have_english_locale && exit 0
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-echo "Installing: ${missing[*]}" >&2
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}" >&2
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+have_english_locale || $sudo localedef -i en_US -f UTF-8 en_US.UTF-8

@@ -32,8 +32,9 @@ TEST(Inspect, RefusesWhatCannotBeFlattened)
     }
 }
 
-TEST(Inspect, MissingFilePassesOnTheFileSystemError)
+TEST(Inspect, MissingFileIsUnreadable)
 {
     TestFolder folder;
-    EXPECT_THROW(PDFRasterizer::inspect(folder / "gone.pdf"), std::filesystem::filesystem_error);
+    EXPECT_EQ(thrownError([&] { PDFRasterizer::inspect(folder / "gone.pdf"); }),
+              PDFProcessingError(PDFProcessingError::unreadableInput));
 }

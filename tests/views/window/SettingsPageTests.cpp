@@ -84,6 +84,30 @@ private slots:
         QCOMPARE(segment(h, "qualityChoice", 0)->accessibleName(), QStringLiteral("High"));
     }
 
+    void everyCardFitsTheNarrowestWindow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("english") << "en";
+        QTest::newRow("italian") << "it";
+    }
+
+    void everyCardFitsTheNarrowestWindow()
+    {
+        QFETCH(QString, language);
+        WindowHarness h;
+        h.settings().setLanguage(*AppLanguage::fromRawValue(language));
+        h.view().resize(440, 540);
+        openSettings(h);
+        QWidget *page = h.find("settingsView");
+        QTRY_COMPARE(page->width(), 440);
+        for (const char *name : {"generalSettingsCard", "outputSettingsCard", "aboutSettingsCard"}) {
+            QWidget *card = h.find(QString::fromLatin1(name));
+            QVERIFY2(card->mapTo(page, QPoint(card->width(), 0)).x() <= 440 - 12, name);
+        }
+        QVERIFY(h.find("suffixField")->mapTo(page, QPoint(h.find("suffixField")->width(), 0)).x() <= 440);
+        h.settings().setLanguage(AppLanguage::english);
+    }
+
     void appearanceAndKeepOnTopWriteTheSettingsStore()
     {
         WindowHarness h;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QPointer>
 #include <QWidget>
 
@@ -7,7 +8,7 @@
 
 // Paints around a widget, beyond its own bounds (focus rings, a disabled switch's outline, a
 // selected row's highlight). It lives in the nearest ancestor with room for the target grown
-// by `outset`, stacked right above (or below) the branch holding the target; it follows the
+// by `outset` on each side, stacked right above (or below) the branch holding the target; it follows the
 // target's geometry and visibility and never takes the pointer.
 class QuendaDecoration : public QWidget
 {
@@ -18,7 +19,7 @@ public:
     // `paint` receives the painter and the target's rectangle in the decoration's coordinates.
     using Painter = std::function<void(QPainter &, const QRectF &)>;
 
-    QuendaDecoration(QWidget *target, int outset, Layer layer, Painter paint);
+    QuendaDecoration(QWidget *target, QMargins outset, Layer layer, Painter paint);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -26,10 +27,11 @@ protected:
 
 private:
     void follow();
-    void watchChain(QWidget *host);
+    void watchChain();
+    bool isStackedBeside(QWidget *branch) const;
 
     QWidget *m_target;
-    int m_outset;
+    QMargins m_outset;
     Layer m_layer;
     Painter m_paint;
     QList<QPointer<QWidget>> m_watched;

@@ -43,7 +43,7 @@ QuendaField::QuendaField(const QString &label, std::optional<int> width, QWidget
     connect(m_editor, &QLineEdit::textChanged, this, &QuendaField::textChanged);
     connect(&QuendaSchemeCenter::instance(), &QuendaSchemeCenter::schemeChanged, this, &QuendaField::syncColors);
 
-    new QuendaDecoration(this, outlineOutset, QuendaDecoration::Layer::above,
+    new QuendaDecoration(this, QMargins(outlineOutset, outlineOutset, outlineOutset, outlineOutset), QuendaDecoration::Layer::above,
                          [this](QPainter &painter, const QRectF &target) {
                              if (!isEnabled() || !m_editor->hasFocus())
                                  return;

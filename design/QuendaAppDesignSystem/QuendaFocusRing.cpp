@@ -10,7 +10,7 @@
 void quendaFocusRing(QWidget *control)
 {
     constexpr int outset = QuendaMetrics::focusRingOutset;
-    new QuendaDecoration(control, outset, QuendaDecoration::Layer::above,
+    new QuendaDecoration(control, QMargins(outset, outset, outset, outset), QuendaDecoration::Layer::above,
                          [control](QPainter &painter, const QRectF &target) {
                              if (!control->hasFocus())
                                  return;

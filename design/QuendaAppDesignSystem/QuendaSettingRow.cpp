@@ -39,6 +39,8 @@ QuendaSettingRow::QuendaSettingRow(const QString &label, const std::optional<QSt
     m_value->setFont(QuendaFont::system(11, 400));
     m_value->setColor(QuendaTheme::muted());
     m_value->setMinimumHeight(15);
+    // A long value wraps rather than widening the row past a narrow window.
+    m_value->setWrapping(true);
     setValue(value);
 
     auto *texts = new QVBoxLayout;
@@ -63,7 +65,7 @@ QuendaSettingRow::QuendaSettingRow(const QString &label, const std::optional<QSt
     column->addWidget(m_body);
 
     // The highlight reaches beyond the row's sides without widening its layout.
-    m_highlight = new QuendaDecoration(this, highlightReach, QuendaDecoration::Layer::below,
+    m_highlight = new QuendaDecoration(this, QMargins(highlightReach, 0, highlightReach, 0), QuendaDecoration::Layer::below,
                                        [this](QPainter &painter, const QRectF &target) {
                                            if (!m_selected)
                                                return;

@@ -27,7 +27,7 @@ QuendaSwitch::QuendaSwitch(const QString &label, QWidget *parent)
     setFocusPolicy(Qt::TabFocus);
     setFixedSize(trackWidth, trackHeight);
     setAccessibleName(label);
-    new QuendaDecoration(this, 4, QuendaDecoration::Layer::above, [this](QPainter &painter, const QRectF &target) {
+    new QuendaDecoration(this, QMargins(4, 4, 4, 4), QuendaDecoration::Layer::above, [this](QPainter &painter, const QRectF &target) {
         if (isEnabled())
             return;
         const QRectF outline = target.adjusted(-disabledOutlineGap, -disabledOutlineGap, disabledOutlineGap,

@@ -85,11 +85,18 @@ bool QuendaText::hasHeightForWidth() const
 
 int QuendaText::heightForWidth(int width) const
 {
-    if (!m_wrapping)
+    if (!m_wrapping || fitsOnOneLine(width))
         return sizeHint().height();
     const QFontMetricsF metrics(font());
     const QRectF bounds = metrics.boundingRect(QRectF(0, 0, qMax(1, width), unlimited), Qt::TextWordWrap, m_text);
     return qMax(qCeil(bounds.height()), qCeil(metrics.height()));
+}
+
+bool QuendaText::fitsOnOneLine(int width) const
+{
+    // Word wrapping measures a little differently from the advance that sizeHint() rounds up,
+    // and would break a text that was given exactly its natural width.
+    return QFontMetricsF(font()).horizontalAdvance(m_text) <= width;
 }
 
 void QuendaText::paintEvent(QPaintEvent *)
@@ -100,7 +107,7 @@ void QuendaText::paintEvent(QPaintEvent *)
     painter.setPen(m_color ? m_color->resolved(this) : QuendaForeground::resolve(this));
     if (m_wholePixels)
         painter.translate(m_wholePixels->offset(this));
-    if (m_wrapping) {
+    if (m_wrapping && !fitsOnOneLine(width())) {
         painter.drawText(rect(), int(m_alignment | Qt::TextWordWrap), m_text);
         return;
     }

@@ -40,6 +40,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    bool fitsOnOneLine(int width) const;
+
     QString m_text;
     std::optional<QuendaColor> m_color;
     bool m_wrapping = false;

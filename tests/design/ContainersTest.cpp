@@ -9,6 +9,7 @@
 #include <QuendaAppDesignSystem/QuendaTheme.h>
 
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
@@ -51,6 +52,7 @@ private slots:
     void settingRowLayout();
     void selectedRowHighlight_data();
     void selectedRowHighlight();
+    void highlightInsideACard();
     void tappingARow();
 };
 
@@ -163,6 +165,19 @@ void ContainersTest::settingRowLayout()
     QCOMPARE(texts.at(1)->font().pixelSize(), 11);
     // The control sits at the trailing edge.
     QCOMPARE(second->control()->geometry().right(), 320 - 1);
+    // With room to spare the value keeps to one line.
+    QVERIFY(texts.at(1)->height() < 2 * QFontMetrics(texts.at(1)->font()).height());
+    QCOMPARE(texts.at(1)->width(), texts.at(1)->sizeHint().width());
+
+    // The same inside a card given its width after it was built.
+    auto *selected = new QuendaSettingRow(QStringLiteral("Selected row"), QStringLiteral("Tap to toggle the highlight"),
+                                          nullptr);
+    auto *card = new QuendaSectionCard(QStringLiteral("General"), std::nullopt, column({selected}));
+    card->setFixedWidth(350);
+    host.place(card, {10, 150});
+    const auto cardTexts = selected->body()->findChildren<QuendaText *>();
+    QTRY_COMPARE(cardTexts.at(1)->width(), cardTexts.at(1)->sizeHint().width());
+    QVERIFY(cardTexts.at(1)->height() < 2 * QFontMetrics(cardTexts.at(1)->font()).height());
 }
 
 void ContainersTest::selectedRowHighlight_data()
@@ -200,6 +215,26 @@ void ContainersTest::selectedRowHighlight()
 
     selected->setSelected(false);
     QTRY_VERIFY(sameColor(host.pixel(selected->body(), middle + QPoint(-7, 0)), background));
+}
+
+void ContainersTest::highlightInsideACard()
+{
+    TestHost host;
+    auto *first = new QuendaSettingRow(QStringLiteral("Appearance"), std::nullopt, nullptr);
+    first->setFirst(true);
+    auto *selected = new QuendaSettingRow(QStringLiteral("High"), QStringLiteral("300 dpi"), nullptr);
+    selected->setSelected(true);
+    auto *card = new QuendaSectionCard(QStringLiteral("Output"), std::nullopt, column({first, selected}));
+    card->setFixedWidth(320);
+    host.place(card);
+    QTRY_VERIFY(selected->body()->width() == 320 - 34);
+    const QColor highlight = composite(token(QuendaTheme::selectionFill()), token(QuendaTheme::card()));
+    const int middle = selected->body()->height() / 2;
+    // Into the card's 17-point inset, 8 points beyond the row on both sides.
+    QTRY_VERIFY(sameColor(host.pixel(selected->body(), {-7, middle}), highlight));
+    QUENDA_COMPARE_COLOR(host.pixel(selected->body(), {selected->body()->width() + 6, middle}), highlight);
+    QUENDA_COMPARE_COLOR(host.pixel(selected->body(), {40, middle}), highlight);
+    QUENDA_COMPARE_COLOR(host.pixel(selected->body(), {-10, middle}), token(QuendaTheme::card()));
 }
 
 void ContainersTest::tappingARow()

@@ -21,7 +21,8 @@ public:
     static QuendaSchemeCenter &instance();
 
     QuendaColorScheme applicationScheme() const;
-    // Applies the scheme to every window (and the application palette) at once.
+    // Applies the scheme to every window (and the application palette) at once. Call it once at
+    // start-up too, so that standard widgets take the token palette from the first frame.
     void setApplicationScheme(QuendaColorScheme scheme);
 
     // A window with its own scheme ignores the application's; nullopt returns it to the application's.

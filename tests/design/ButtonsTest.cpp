@@ -2,6 +2,7 @@
 
 #include <QuendaAppDesignSystem/QuendaButton.h>
 #include <QuendaAppDesignSystem/QuendaButtonLabel.h>
+#include <QuendaAppDesignSystem/QuendaFocusRing.h>
 #include <QuendaAppDesignSystem/QuendaIconButton.h>
 #include <QuendaAppDesignSystem/QuendaSymbolImage.h>
 #include <QuendaAppDesignSystem/QuendaTheme.h>
@@ -65,6 +66,7 @@ private slots:
     void iconButtonLooks();
     void iconButtonGroupCorners();
     void iconButtonTintAndDescriptions();
+    void focusRing();
 };
 
 void ButtonsTest::textButtonSizes()
@@ -342,6 +344,37 @@ void ButtonsTest::iconButtonTintAndDescriptions()
         button->setEnabled(enabled);
         button->setPrimary(!enabled);
         QCOMPARE(button->foregroundColor(), QuendaTheme::error());
+    }
+}
+
+void ButtonsTest::focusRing()
+{
+    for (auto scheme : {QuendaColorScheme::light, QuendaColorScheme::dark}) {
+        SchemeScope scope(scheme);
+        TestHost host;
+        auto *first = new QuendaButton(QStringLiteral("First"));
+        auto *ringed = new QuendaButton(QStringLiteral("Ringed"));
+        quendaFocusRing(ringed);
+        host.place(first, {20, 20});
+        host.place(ringed, {20, 80});
+        host.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&host));
+        first->setFocus();
+        const QColor background = token(QuendaTheme::background());
+        QUENDA_COMPARE_COLOR(host.pixel(ringed, {-2, 15}), background);
+        // The keyboard moves the focus onto the button: 2 points of `information`, 3 outside.
+        QTest::keyClick(first, Qt::Key_Tab);
+        QTRY_VERIFY(ringed->hasFocus());
+        QTRY_VERIFY(sameColor(host.pixel(ringed, {-2, 15}), token(QuendaTheme::information())));
+        QUENDA_COMPARE_COLOR(host.pixel(ringed, {-3, 15}), token(QuendaTheme::information()));
+        QUENDA_COMPARE_COLOR(host.pixel(ringed, {-4, 15}), background);
+        QUENDA_COMPARE_COLOR(host.pixel(ringed, {ringed->width() + 1, 15}), token(QuendaTheme::information()));
+        // The ring takes no clicks.
+        QSignalSpy clicked(ringed, &QAbstractButton::clicked);
+        QTest::mouseClick(host.windowHandle(), Qt::LeftButton, {}, ringed->mapTo(&host, QPoint(20, 15)));
+        QCOMPARE(clicked.count(), 1);
+        first->setFocus();
+        QTRY_VERIFY(sameColor(host.pixel(ringed, {-2, 15}), background));
     }
 }
 

@@ -16,7 +16,6 @@ class CardOutline : public QWidget
 public:
     CardOutline(const QuendaColor &surroundings, QWidget *parent);
 
-    bool isEmphasized() const { return m_emphasized; }
     void setEmphasized(bool emphasized);
 
 protected:

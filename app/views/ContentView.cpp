@@ -61,11 +61,6 @@ QSize ContentView::sizeHint() const
     return {idealWidth, initialHeight};
 }
 
-SettingsView *ContentView::settingsView() const
-{
-    return m_settingsView;
-}
-
 void ContentView::showPage()
 {
     if (m_coordinator.page() == AppCoordinator::Page::settings) {

@@ -32,8 +32,6 @@ public:
                 WorkspaceService &workspace, QWidget *parent = nullptr);
 
     QueuePage *queuePage() const { return m_queuePage; }
-    // The settings page while it is shown, else null.
-    SettingsView *settingsView() const;
     QuendaLanguageMenuOverlay *languageMenu() const { return m_languageMenu; }
     ErrorAlert *errorAlert() const { return m_errorAlert; }
 

@@ -26,7 +26,6 @@ public:
              int statusColumnWidth, QWidget *parent = nullptr);
 
     bool isDropTargeted() const { return m_isDropTargeted; }
-    QueueList *list() const { return m_list; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;

@@ -17,7 +17,6 @@ QueueArea::QueueArea(PDFProcessingViewModel &model, AppSettings &settings, Works
     , m_model(model)
     , m_labels(new QueueColumnLabels(settings, statusColumnWidth))
     , m_labelsHairline(new QuendaHairline(false, QuendaTheme::line()))
-    , m_dropArea(new DropArea(model, settings, workspace, statusColumnWidth))
 {
     setObjectName(QStringLiteral("queueArea"));
     auto *layout = new QVBoxLayout(this);
@@ -25,7 +24,7 @@ QueueArea::QueueArea(PDFProcessingViewModel &model, AppSettings &settings, Works
     layout->setSpacing(0);
     layout->addWidget(m_labels);
     layout->addWidget(m_labelsHairline);
-    layout->addWidget(m_dropArea, 1);
+    layout->addWidget(new DropArea(model, settings, workspace, statusColumnWidth), 1);
 
     connect(&model, &PDFProcessingViewModel::jobsChanged, this, &QueueArea::refresh);
     refresh();

@@ -5,7 +5,6 @@
 namespace pagrex {
 
 class AppSettings;
-class DropArea;
 class PDFProcessingViewModel;
 class QueueColumnLabels;
 class WorkspaceService;
@@ -20,15 +19,12 @@ public:
     QueueArea(PDFProcessingViewModel &model, AppSettings &settings, WorkspaceService &workspace,
               int statusColumnWidth, QWidget *parent = nullptr);
 
-    DropArea *dropArea() const { return m_dropArea; }
-
 private:
     void refresh();
 
     PDFProcessingViewModel &m_model;
     QueueColumnLabels *m_labels;
     QWidget *m_labelsHairline;
-    DropArea *m_dropArea;
 };
 
 } // namespace pagrex

@@ -17,8 +17,6 @@ QueuePage::QueuePage(PDFProcessingViewModel &model, AppSettings &settings, AppCo
     : QWidget(parent)
     , m_toolbar(new WindowToolbar(settings, coordinator))
     , m_queueToolbar(new QueueToolbar(model, settings))
-    , m_queueArea(new QueueArea(model, settings, workspace, statusColumnWidth))
-    , m_footer(new QueueFooter(model, settings))
 {
     setObjectName(QStringLiteral("queuePage"));
     auto *layout = new QVBoxLayout(this);
@@ -28,9 +26,9 @@ QueuePage::QueuePage(PDFProcessingViewModel &model, AppSettings &settings, AppCo
     layout->addWidget(new QuendaHairline(false, QuendaTheme::line()));
     layout->addWidget(m_queueToolbar);
     layout->addWidget(new QuendaHairline(false, QuendaTheme::line()));
-    layout->addWidget(m_queueArea, 1);
+    layout->addWidget(new QueueArea(model, settings, workspace, statusColumnWidth), 1);
     layout->addWidget(new QuendaHairline(false, QuendaTheme::line()));
-    layout->addWidget(m_footer);
+    layout->addWidget(new QueueFooter(model, settings));
 }
 
 } // namespace pagrex

@@ -8,8 +8,6 @@ namespace pagrex {
 class AppCoordinator;
 class AppSettings;
 class PDFProcessingViewModel;
-class QueueArea;
-class QueueFooter;
 class QueueToolbar;
 class WindowToolbar;
 class WorkspaceService;
@@ -26,14 +24,10 @@ public:
 
     WindowToolbar *toolbar() const { return m_toolbar; }
     QueueToolbar *queueToolbar() const { return m_queueToolbar; }
-    QueueArea *queueArea() const { return m_queueArea; }
-    QueueFooter *footer() const { return m_footer; }
 
 private:
     WindowToolbar *m_toolbar;
     QueueToolbar *m_queueToolbar;
-    QueueArea *m_queueArea;
-    QueueFooter *m_footer;
 };
 
 } // namespace pagrex

@@ -75,11 +75,6 @@ QueueToolbar::QueueToolbar(PDFProcessingViewModel &model, AppSettings &settings,
     refresh();
 }
 
-QualityPopover *QueueToolbar::qualityPopover() const
-{
-    return m_popover;
-}
-
 void QueueToolbar::toggleQualityPopover()
 {
     if (m_popover) {

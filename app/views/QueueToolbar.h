@@ -25,8 +25,6 @@ public:
     QueueToolbar(PDFProcessingViewModel &model, AppSettings &settings, QWidget *parent = nullptr);
 
     bool isQualityPopoverShown() const { return !m_popover.isNull(); }
-    // The open popover, or null.
-    QualityPopover *qualityPopover() const;
 
 private:
     void toggleQualityPopover();

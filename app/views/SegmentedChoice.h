@@ -17,7 +17,6 @@ public:
 
     void setSegments(const QList<QuendaSegment> &segments, const QVariant &selection);
     void setSelection(const QVariant &selection);
-    QuendaSegmentedControl *control() const { return m_control; }
 
 signals:
     void chosen(const QVariant &value);

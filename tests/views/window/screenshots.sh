@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Pictures of the queue window in every scene, language and appearance, taken under Xvfb:
+#   tests/views/window/screenshots.sh BUILD_DIR OUTPUT_DIR
+# Builds PagrexWindowPreview first. Files are named SCENE-LANGUAGE-APPEARANCE.png.
+set -euo pipefail
+build=${1:?build directory}
+out=${2:?output directory}
+cmake --build "$build" --target PagrexWindowPreview >/dev/null
+preview="$build/tests/views/window/PagrexWindowPreview"
+mkdir -p "$out"
+for language in en it; do
+  for appearance in light dark; do
+    for scene in empty mixed quality language settings; do
+      xvfb-run -a -s "-screen 0 1024x768x24" "$preview" "$scene" "$language" "$appearance" \
+        "$out/$scene-$language-$appearance.png"
+    done
+  done
+done

@@ -8,7 +8,6 @@
 #include <QuendaAppDesignSystem/QuendaTheme.h>
 
 #include <QLayout>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -67,16 +66,6 @@ void QualityPopover::paintEvent(QPaintEvent *)
     // A top-level window has square corners on a desktop without a compositor: so has the outline.
     QuendaControlBorder::strokeInside(painter, QuendaShape::rounded(rect(), 0), QuendaTheme::line().resolved(this),
                                       1.0);
-}
-
-void QualityPopover::mousePressEvent(QMouseEvent *event)
-{
-    // A press on the quality button closes the popover without reopening it there.
-    const QPoint global = event->globalPosition().toPoint();
-    if (!rect().contains(event->position().toPoint())
-        && QRect(m_anchor->mapToGlobal(QPoint(0, 0)), m_anchor->size()).contains(global))
-        setAttribute(Qt::WA_NoMouseReplay);
-    QWidget::mousePressEvent(event);
 }
 
 void QualityPopover::hideEvent(QHideEvent *event)

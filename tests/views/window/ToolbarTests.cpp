@@ -136,6 +136,19 @@ private slots:
         QCOMPARE(qualityText(h), QStringLiteral("Quality: Compact"));
     }
 
+    void qualityButtonClosesItsOwnPopover()
+    {
+        WindowHarness h;
+        auto *toolbar = h.view().queuePage()->queueToolbar();
+        QVERIFY(WindowHarness::click(button(h, "qualityButton")));
+        QTRY_VERIFY(h.find("qualityPopover"));
+        QTest::mouseClick(button(h, "qualityButton"), Qt::LeftButton, {}, QPoint(10, 10));
+        QTRY_VERIFY(!toolbar->isQualityPopoverShown());
+        QTest::qWait(50);
+        QVERIFY(!toolbar->isQualityPopoverShown());
+        QVERIFY(h.model().quality() == QualityPreset::balanced);
+    }
+
     void choosingTheSamePresetAgainResetsTheEstimates()
     {
         WindowHarness h;

@@ -2,7 +2,7 @@
 // at the window as a user would (run it under Xvfb):
 //   PagrexWindowPreview SCENE LANGUAGE APPEARANCE OUTPUT.png
 // SCENE: empty, mixed (saved, failed, ready and running files), quality (the popover),
-// language (the menu) or settings; LANGUAGE: en or it; APPEARANCE: light or dark.
+// language (the menu), drop (files dragged over the queue) or settings; LANGUAGE: en or it; APPEARANCE: light or dark.
 #include "AppCoordinator.h"
 #include "AppSettings.h"
 #include "ContentView.h"
@@ -15,7 +15,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDragEnterEvent>
 #include <QFile>
+#include <QMimeData>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -103,6 +105,12 @@ int main(int argc, char *argv[])
     else if (scene == "quality" || scene == "language") {
         model.enqueue({write(folder, "Annual-Report-2025.pdf", 12, 600)}, language);
         click(view, scene == "quality" ? "qualityButton" : "languageSelector");
+    } else if (scene == "drop") {
+        QWidget *area = view.findChild<QWidget *>(QStringLiteral("dropArea"));
+        QMimeData data;
+        data.setUrls({write(folder, "Dragged.pdf", 1, 600)});
+        QDragEnterEvent enter(area->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(area, &enter);
     } else if (scene == "settings")
         coordinator.setPage(AppCoordinator::Page::settings);
 

@@ -22,10 +22,13 @@ QFont QuendaFont::system(qreal size, qreal weight)
 QFont QuendaFont::monospaced(qreal size, qreal weight)
 {
     const bool semibold = weight >= 600;
+    // Fonts are found by family here, so the face name splits into family and weight.
+    const QString face = monospacedFaceName(weight);
+    const QString family = face.section(QLatin1Char('-'), 0, 0);
     QFont font;
-    if (QFontDatabase::hasFamily(QStringLiteral("Menlo"))) {
-        font = QFont(QStringLiteral("Menlo"));
-        font.setWeight(semibold ? QFont::Bold : QFont::Normal);
+    if (QFontDatabase::hasFamily(family)) {
+        font = QFont(family);
+        font.setWeight(face.endsWith(QLatin1String("Bold")) ? QFont::Bold : QFont::Normal);
     } else {
         font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         font.setWeight(semibold ? QFont::DemiBold : QFont::Normal);

@@ -115,11 +115,10 @@ void DropArea::dropEvent(QDropEvent *event)
         event->ignore();
         return;
     }
-    // Answer the drop first; the model inspects each file when its turn comes.
-    for (const QUrl &file : files) {
-        QMetaObject::invokeMethod(
-            this, [this, file] { m_model.enqueue({file}, m_settings.language()); }, Qt::QueuedConnection);
-    }
+    // Answer the drop first, then hand the files over together, so that every file the model
+    // rejects is named in one message instead of each message replacing the one before.
+    QMetaObject::invokeMethod(
+        this, [this, files] { m_model.enqueue(files, m_settings.language()); }, Qt::QueuedConnection);
     event->acceptProposedAction();
 }
 

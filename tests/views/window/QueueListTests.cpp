@@ -176,22 +176,21 @@ private slots:
         QVERIFY(QFile::exists(h.path("done-flattened.pdf")));
     }
 
-    void droppedFilesAreQueuedOneByOne()
+    void droppedFilesAreQueuedAndEveryRejectionNamed()
     {
         WindowHarness h;
-        const QList<QUrl> files = {h.writePDF("a.pdf", 1), h.writePDF("b.pdf", 2), h.writePDF("c.pdf", 3),
-                                   h.writeFile("notes.txt", "text")};
+        const QList<QUrl> files = {h.writePDF("a.pdf", 1), h.writeFile("notes.txt", "text"), h.writePDF("b.pdf", 2),
+                                   h.writePDF("c.pdf", 3), h.writeFile("more.txt", "text")};
         auto *area = h.find<DropArea>("dropArea");
-        QSignalSpy changes(&h.model(), &PDFProcessingViewModel::jobsChanged);
         const std::unique_ptr<QMimeData> data(filesData(files));
         QVERIFY(dragOnto(area, data.get(), true));
         // Answered first, queued afterwards.
         QVERIFY(h.model().jobs().isEmpty());
         QTRY_COMPARE(h.model().jobs().size(), 3);
-        QCOMPARE(changes.size(), 3);
         QCOMPARE(h.rows().size(), 3);
         QTRY_VERIFY(h.model().errorMessage().has_value());
         QVERIFY(h.model().errorMessage()->contains(QStringLiteral("notes.txt")));
+        QVERIFY(h.model().errorMessage()->contains(QStringLiteral("more.txt")));
     }
 
     void dragsShowTheIndicatorAndTheStrongOutline()

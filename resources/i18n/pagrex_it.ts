@@ -207,11 +207,11 @@
     </message>
     <message id="status_estimating">
         <source>Estimating</source>
-        <translation>Stima in corso</translation>
+        <translation>Stima…</translation>
     </message>
     <message id="status_processing">
         <source>Flattening</source>
-        <translation>In elaborazione</translation>
+        <translation>In corso</translation>
     </message>
     <message id="page_progress">
         <source>Page progress</source>

@@ -2,6 +2,7 @@
 // virtualization.
 #include "DropArea.h"
 #include "JobRow.h"
+#include "L10n.h"
 #include "PagrexStatusTag.h"
 #include "QueueList.h"
 #include "WindowHarness.h"
@@ -42,6 +43,18 @@ class QueueListTests : public QObject {
     Q_OBJECT
 
 private slots:
+    void everyStatusTagFitsTheStateColumn()
+    {
+        // A tag is never squeezed, so a title too long for the column would be cut off.
+        for (AppLanguage language : {AppLanguage::english, AppLanguage::italian}) {
+            for (const char *state : {"saved", "failed", "ready", "estimating", "processing"}) {
+                const QString title = L10n::text(QStringLiteral("status_") + QLatin1String(state), language);
+                PagrexStatusTag tag(title, PhosphorGlyph::clock, QuendaTone::information, true);
+                QVERIFY2(tag.sizeHint().width() <= 112, qPrintable(title));
+            }
+        }
+    }
+
     void emptyQueueShowsThePictureAndNoColumnLabels()
     {
         WindowHarness h;

@@ -32,7 +32,7 @@ public:
     void setFirst(bool first);
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected);
-    // Whether a click calls the select action (the spec's optional onSelect).
+    // Whether a click calls the select action; rows without one are plain.
     bool isTappable() const { return m_tappable; }
     void setTappable(bool tappable);
 

@@ -260,6 +260,28 @@ void forwardEndLayer(fz_context* ctx, fz_device* d)
     fz_end_layer(ctx, target(d));
 }
 
+// Runs the list into one of our own devices, closes and drops it; false when MuPDF fails.
+bool runIntoOwnedDevice(fz_context* ctx, fz_display_list* list, fz_device* device, fz_matrix transform,
+                        fz_rect scissor)
+{
+    volatile bool ran = false;
+    fz_try(ctx)
+    {
+        fz_run_display_list(ctx, list, device, transform, scissor, nullptr);
+        fz_close_device(ctx, device);
+        ran = true;
+    }
+    fz_always(ctx)
+    {
+        fz_drop_device(ctx, device);
+    }
+    fz_catch(ctx)
+    {
+        ran = false;
+    }
+    return ran;
+}
+
 bool scanGroups(fz_context* ctx, fz_display_list* list, fz_matrix transform, fz_rect scissor,
                 std::vector<GroupFacts>& groups)
 {
@@ -277,22 +299,7 @@ bool scanGroups(fz_context* ctx, fz_display_list* list, fz_matrix transform, fz_
     scan->super.begin_mask = scanBeginMask;
     scan->super.begin_group = scanBeginGroup;
     scan->super.end_group = scanEndGroup;
-    volatile bool scanned = false;
-    fz_try(ctx)
-    {
-        fz_run_display_list(ctx, list, &scan->super, transform, scissor, nullptr);
-        fz_close_device(ctx, &scan->super);
-        scanned = true;
-    }
-    fz_always(ctx)
-    {
-        fz_drop_device(ctx, &scan->super);
-    }
-    fz_catch(ctx)
-    {
-        scanned = false;
-    }
-    return scanned;
+    return runIntoOwnedDevice(ctx, list, &scan->super, transform, scissor);
 }
 
 bool runForwarding(fz_context* ctx, fz_display_list* list, fz_device* draw, fz_matrix transform, fz_rect scissor,
@@ -327,22 +334,7 @@ bool runForwarding(fz_context* ctx, fz_display_list* list, fz_device* draw, fz_m
     f.set_default_colorspaces = forwardSetDefaultColorspaces;
     f.begin_layer = forwardBeginLayer;
     f.end_layer = forwardEndLayer;
-    volatile bool ran = false;
-    fz_try(ctx)
-    {
-        fz_run_display_list(ctx, list, &forward->super, transform, scissor, nullptr);
-        fz_close_device(ctx, &forward->super);
-        ran = true;
-    }
-    fz_always(ctx)
-    {
-        fz_drop_device(ctx, &forward->super);
-    }
-    fz_catch(ctx)
-    {
-        ran = false;
-    }
-    return ran;
+    return runIntoOwnedDevice(ctx, list, &forward->super, transform, scissor);
 }
 
 } // namespace

@@ -26,15 +26,18 @@ QualityPreset qualityNamed(std::string_view name)
 
 // Walks the arguments after the command, handing out option values in either
 // "--name VALUE" or "--name=VALUE" form.
-class ArgumentReader {
+class ArgumentReader
+{
 public:
-    explicit ArgumentReader(std::span<const std::string_view> arguments) : m_arguments(arguments) {}
+    explicit ArgumentReader(std::span<const std::string_view> arguments)
+        : m_arguments(arguments)
+    {}
 
     bool atEnd() const { return m_index >= m_arguments.size(); }
     std::string_view next() { return m_arguments[m_index++]; }
 
     // Whether `argument` is the option `name`; when it is, `value` receives its value.
-    bool takeOption(std::string_view argument, std::string_view name, std::string_view& value)
+    bool takeOption(std::string_view argument, std::string_view name, std::string_view &value)
     {
         if (argument == name) {
             if (atEnd())
@@ -124,8 +127,8 @@ std::string helpText()
             "  --quality PRESET  resolution and JPEG quality (default balanced):\n";
     for (QualityPreset preset : QualityPreset::allCases()) {
         const int percent = int(preset.jpegCompressionQuality() * 100 + 0.5);
-        text += "                      " + std::string(preset.rawValue()) + " (" + std::to_string(preset.dpi())
-            + " dpi, JPEG quality " + std::to_string(percent) + ")\n";
+        text += "                      " + std::string(preset.rawValue()) + " (" + std::to_string(preset.dpi()) +
+                " dpi, JPEG quality " + std::to_string(percent) + ")\n";
     }
     text += "  --suffix TEXT     added to the source's base name (default -flattened); a free\n"
             "                    name is chosen with -2, -3... when the file exists\n"

@@ -14,7 +14,8 @@ namespace pagrex::cli {
 enum class Command { flatten, estimate, inspect, help, version };
 
 // One invocation of the tool, as read from its arguments.
-struct Job {
+struct Job
+{
     Command command = Command::help;
     QualityPreset quality = QualityPreset::balanced;
     std::string suffix = "-flattened";
@@ -22,7 +23,8 @@ struct Job {
 };
 
 // Arguments that do not form a job; what() says why in a few words.
-class UsageError : public std::runtime_error {
+class UsageError : public std::runtime_error
+{
 public:
     using std::runtime_error::runtime_error;
 };

@@ -12,7 +12,7 @@ namespace pagrex::cli {
 namespace {
 
 // Works one file and returns its output line; throws what the engine throws.
-using FileCommand = std::string (*)(const Job&, const std::filesystem::path&, const ProgressCallback&);
+using FileCommand = std::string (*)(const Job &, const std::filesystem::path &, const ProgressCallback &);
 
 bool stopRequested()
 {
@@ -24,50 +24,50 @@ std::string sizeFields(std::int64_t bytes)
     return byteCountText(bytes) + "\t" + std::to_string(bytes) + " bytes";
 }
 
-std::string flattenFile(const Job& job, const std::filesystem::path& file, const ProgressCallback& progress)
+std::string flattenFile(const Job &job, const std::filesystem::path &file, const ProgressCallback &progress)
 {
     const std::filesystem::path output = PDFRasterizer::availableOutputURL(file, job.suffix);
     const PDFProcessingResult result = PDFRasterizer::rebuild(file, output, job.quality, progress, stopRequested);
     return result.outputURL.string() + "\t" + sizeFields(result.byteCount);
 }
 
-std::string estimateFile(const Job& job, const std::filesystem::path& file, const ProgressCallback& progress)
+std::string estimateFile(const Job &job, const std::filesystem::path &file, const ProgressCallback &progress)
 {
     return file.string() + "\t" + sizeFields(PDFRasterizer::estimateSize(file, job.quality, progress, stopRequested));
 }
 
-std::string inspectFile(const Job&, const std::filesystem::path& file, const ProgressCallback&)
+std::string inspectFile(const Job &, const std::filesystem::path &file, const ProgressCallback &)
 {
     const PDFInputInfo info = PDFRasterizer::inspect(file);
-    return file.string() + "\t" + std::to_string(info.pageCount) + (info.pageCount == 1 ? " page\t" : " pages\t")
-        + sizeFields(info.byteCount);
+    return file.string() + "\t" + std::to_string(info.pageCount) + (info.pageCount == 1 ? " page\t" : " pages\t") +
+           sizeFields(info.byteCount);
 }
 
-void reportFailure(const std::filesystem::path& file, const std::string& message)
+void reportFailure(const std::filesystem::path &file, const std::string &message)
 {
     std::cerr << "pagrex-cli: " << file.string() << ": " << message << std::endl;
 }
 
-ExitStatus runFiles(const Job& job, FileCommand command)
+ExitStatus runFiles(const Job &job, FileCommand command)
 {
     Interruption::install();
     ProgressBar progressBar(job.files.size());
-    const ProgressCallback progress = [&progressBar](const PDFProcessingProgress& report) {
+    const ProgressCallback progress = [&progressBar](const PDFProcessingProgress &report) {
         progressBar.update(report);
     };
     bool anyFailed = false;
     for (std::size_t index = 0; index < job.files.size() && !stopRequested(); ++index) {
-        const std::filesystem::path& file = job.files[index];
+        const std::filesystem::path &file = job.files[index];
         progressBar.startFile(index, file);
         try {
             const std::string line = command(job, file, progress);
             progressBar.clear();
             std::cout << line << std::endl;
-        } catch (const PDFProcessingError& error) {
+        } catch (const PDFProcessingError &error) {
             progressBar.clear();
             reportFailure(file, error.errorDescription());
             anyFailed = true;
-        } catch (const std::filesystem::filesystem_error& error) {
+        } catch (const std::filesystem::filesystem_error &error) {
             progressBar.clear();
             reportFailure(file, error.what());
             anyFailed = true;
@@ -85,21 +85,14 @@ ExitStatus runFiles(const Job& job, FileCommand command)
 
 } // namespace
 
-ExitStatus runJob(const Job& job)
+ExitStatus runJob(const Job &job)
 {
     switch (job.command) {
-    case Command::help:
-        std::cout << helpText();
-        return exitSuccess;
-    case Command::version:
-        std::cout << "pagrex-cli " << PAGREX_VERSION << '\n';
-        return exitSuccess;
-    case Command::flatten:
-        return runFiles(job, flattenFile);
-    case Command::estimate:
-        return runFiles(job, estimateFile);
-    case Command::inspect:
-        return runFiles(job, inspectFile);
+    case Command::help: std::cout << helpText(); return exitSuccess;
+    case Command::version: std::cout << "pagrex-cli " << PAGREX_VERSION << '\n'; return exitSuccess;
+    case Command::flatten: return runFiles(job, flattenFile);
+    case Command::estimate: return runFiles(job, estimateFile);
+    case Command::inspect: return runFiles(job, inspectFile);
     }
     return exitUsageError;
 }

@@ -26,28 +26,28 @@ std::size_t terminalColumns()
 ProgressBar::ProgressBar(std::size_t fileCount)
     : m_enabled(isatty(STDERR_FILENO) == 1)
     , m_fileCount(fileCount)
-{
-}
+{}
 
 ProgressBar::~ProgressBar()
 {
     clear();
 }
 
-void ProgressBar::startFile(std::size_t index, const std::filesystem::path& file)
+void ProgressBar::startFile(std::size_t index, const std::filesystem::path &file)
 {
     m_fileIndex = index;
     m_fileName = file.filename().string();
 }
 
-void ProgressBar::update(const PDFProcessingProgress& progress)
+void ProgressBar::update(const PDFProcessingProgress &progress)
 {
     if (!m_enabled)
         return;
     const int filled = int(progress.fractionCompleted() * barWidth);
-    std::string line = "\r[" + std::string(filled, '#') + std::string(barWidth - filled, '-') + "] "
-        + std::to_string(progress.completedPages) + "/" + std::to_string(progress.totalPages) + " pages, file "
-        + std::to_string(m_fileIndex + 1) + " of " + std::to_string(m_fileCount) + ": " + m_fileName;
+    std::string line = "\r[" + std::string(filled, '#') + std::string(barWidth - filled, '-') + "] " +
+                       std::to_string(progress.completedPages) + "/" + std::to_string(progress.totalPages) +
+                       " pages, file " + std::to_string(m_fileIndex + 1) + " of " + std::to_string(m_fileCount) + ": " +
+                       m_fileName;
     // A wrapped line could not be redrawn in place, so the line is cut to the terminal's width:
     // the leading '\r' takes no column, so one column stays free and the cursor never wraps.
     const std::size_t columns = terminalColumns();

@@ -10,17 +10,18 @@ namespace pagrex::cli {
 
 // A one-line bar on standard error showing the pages of the current file and which file of
 // the run it is, redrawn in place. Draws nothing unless standard error is a terminal.
-class ProgressBar {
+class ProgressBar
+{
 public:
     explicit ProgressBar(std::size_t fileCount);
     ~ProgressBar();
 
-    ProgressBar(const ProgressBar&) = delete;
-    ProgressBar& operator=(const ProgressBar&) = delete;
+    ProgressBar(const ProgressBar &) = delete;
+    ProgressBar &operator=(const ProgressBar &) = delete;
 
     // index counts from 0.
-    void startFile(std::size_t index, const std::filesystem::path& file);
-    void update(const PDFProcessingProgress& progress);
+    void startFile(std::size_t index, const std::filesystem::path &file);
+    void update(const PDFProcessingProgress &progress);
     // Removes the bar so that other text can be written; the next update draws it again.
     void clear();
 

@@ -15,7 +15,7 @@ std::string newUUIDString()
     std::random_device device;
     std::uniform_int_distribution<int> byte(0, 255);
     unsigned char bytes[16];
-    for (unsigned char& b : bytes)
+    for (unsigned char &b : bytes)
         b = static_cast<unsigned char>(byte(device));
     bytes[6] = (bytes[6] & 0x0F) | 0x40; // version 4
     bytes[8] = (bytes[8] & 0x3F) | 0x80; // RFC 4122 variant
@@ -31,24 +31,24 @@ std::string newUUIDString()
     return text;
 }
 
-bool itemExists(const fs::path& path)
+bool itemExists(const fs::path &path)
 {
     std::error_code error;
     fs::file_type type = fs::symlink_status(path, error).type();
     return type != fs::file_type::not_found && type != fs::file_type::none;
 }
 
-std::int64_t byteCount(const fs::path& path)
+std::int64_t byteCount(const fs::path &path)
 {
     return static_cast<std::int64_t>(fs::file_size(path));
 }
 
-fs::path resolved(const fs::path& path)
+fs::path resolved(const fs::path &path)
 {
     return fs::weakly_canonical(fs::absolute(path));
 }
 
-void moveWithoutReplacing(const fs::path& from, const fs::path& to)
+void moveWithoutReplacing(const fs::path &from, const fs::path &to)
 {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return;
@@ -65,7 +65,7 @@ void moveWithoutReplacing(const fs::path& from, const fs::path& to)
                                std::error_code(error, std::generic_category()));
 }
 
-void removeQuietly(const fs::path& path) noexcept
+void removeQuietly(const fs::path &path) noexcept
 {
     std::error_code ignored;
     fs::remove(path, ignored);

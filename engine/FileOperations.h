@@ -11,19 +11,19 @@ namespace pagrex::FileOperations {
 std::string newUUIDString();
 
 // True when anything is at the path: a file, a folder, or a symbolic link even if dangling.
-bool itemExists(const std::filesystem::path& path);
+bool itemExists(const std::filesystem::path &path);
 
 // Size in bytes of the item at the path; throws when its attributes cannot be read.
-std::int64_t byteCount(const std::filesystem::path& path);
+std::int64_t byteCount(const std::filesystem::path &path);
 
 // The path with "." and ".." removed and symbolic links resolved, for the parts that exist.
-std::filesystem::path resolved(const std::filesystem::path& path);
+std::filesystem::path resolved(const std::filesystem::path &path);
 
 // Moves a file to a name that must still be free; never replaces what is there, even if
 // it appeared a moment ago. Throws (EEXIST among others) when the move fails.
-void moveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+void moveWithoutReplacing(const std::filesystem::path &from, const std::filesystem::path &to);
 
 // Removes a file if it is there; errors are ignored because this only tidies up.
-void removeQuietly(const std::filesystem::path& path) noexcept;
+void removeQuietly(const std::filesystem::path &path) noexcept;
 
 } // namespace pagrex::FileOperations

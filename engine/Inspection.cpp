@@ -5,7 +5,7 @@
 
 namespace pagrex::PDFRasterizer {
 
-PDFInputInfo inspect(const std::filesystem::path& url)
+PDFInputInfo inspect(const std::filesystem::path &url)
 {
     const OpenedSource source = openSource(url);
     return PDFInputInfo{source.pageCount, FileOperations::byteCount(url)};

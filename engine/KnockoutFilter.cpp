@@ -8,65 +8,67 @@ namespace {
 
 // First pass: decides, group by group in the order the list opens them, whether the group
 // holds only opaque, normally blended content and no see-through nested group or soft mask.
-struct GroupFacts {
+struct GroupFacts
+{
     bool knockout;
     bool opaque;
 };
 
-struct GroupScanDevice {
+struct GroupScanDevice
+{
     fz_device super;
-    std::vector<GroupFacts>* groups;  // by opening order
-    std::vector<size_t>* openGroups; // indices into groups, innermost last
+    std::vector<GroupFacts> *groups; // by opening order
+    std::vector<size_t> *openGroups; // indices into groups, innermost last
 };
 
-GroupScanDevice* scanner(fz_device* device)
+GroupScanDevice *scanner(fz_device *device)
 {
-    return reinterpret_cast<GroupScanDevice*>(device);
+    return reinterpret_cast<GroupScanDevice *>(device);
 }
 
-void markSeeThrough(fz_device* device)
+void markSeeThrough(fz_device *device)
 {
-    GroupScanDevice* scan = scanner(device);
+    GroupScanDevice *scan = scanner(device);
     if (!scan->openGroups->empty())
         (*scan->groups)[scan->openGroups->back()].opaque = false;
 }
 
-void noteAlpha(fz_device* device, float alpha)
+void noteAlpha(fz_device *device, float alpha)
 {
     if (alpha < 1.0f)
         markSeeThrough(device);
 }
 
-void scanFillPath(fz_context*, fz_device* d, const fz_path*, int, fz_matrix, fz_colorspace*, const float*, float alpha,
+void scanFillPath(fz_context *, fz_device *d, const fz_path *, int, fz_matrix, fz_colorspace *, const float *,
+                  float alpha, fz_color_params)
+{
+    noteAlpha(d, alpha);
+}
+
+void scanStrokePath(fz_context *, fz_device *d, const fz_path *, const fz_stroke_state *, fz_matrix, fz_colorspace *,
+                    const float *, float alpha, fz_color_params)
+{
+    noteAlpha(d, alpha);
+}
+
+void scanFillText(fz_context *, fz_device *d, const fz_text *, fz_matrix, fz_colorspace *, const float *, float alpha,
                   fz_color_params)
 {
     noteAlpha(d, alpha);
 }
 
-void scanStrokePath(fz_context*, fz_device* d, const fz_path*, const fz_stroke_state*, fz_matrix, fz_colorspace*,
-                    const float*, float alpha, fz_color_params)
+void scanStrokeText(fz_context *, fz_device *d, const fz_text *, const fz_stroke_state *, fz_matrix, fz_colorspace *,
+                    const float *, float alpha, fz_color_params)
 {
     noteAlpha(d, alpha);
 }
 
-void scanFillText(fz_context*, fz_device* d, const fz_text*, fz_matrix, fz_colorspace*, const float*, float alpha,
-                  fz_color_params)
+void scanFillShade(fz_context *, fz_device *d, fz_shade *, fz_matrix, float alpha, fz_color_params)
 {
     noteAlpha(d, alpha);
 }
 
-void scanStrokeText(fz_context*, fz_device* d, const fz_text*, const fz_stroke_state*, fz_matrix, fz_colorspace*,
-                    const float*, float alpha, fz_color_params)
-{
-    noteAlpha(d, alpha);
-}
-
-void scanFillShade(fz_context*, fz_device* d, fz_shade*, fz_matrix, float alpha, fz_color_params)
-{
-    noteAlpha(d, alpha);
-}
-
-void scanFillImage(fz_context* ctx, fz_device* d, fz_image* image, fz_matrix, float alpha, fz_color_params)
+void scanFillImage(fz_context *ctx, fz_device *d, fz_image *image, fz_matrix, float alpha, fz_color_params)
 {
     const bool hasAlpha = image->colorspace && image->n > fz_colorspace_n(ctx, image->colorspace);
     if (image->mask || image->use_colorkey || hasAlpha)
@@ -74,29 +76,29 @@ void scanFillImage(fz_context* ctx, fz_device* d, fz_image* image, fz_matrix, fl
     noteAlpha(d, alpha);
 }
 
-void scanFillImageMask(fz_context*, fz_device* d, fz_image*, fz_matrix, fz_colorspace*, const float*, float alpha,
+void scanFillImageMask(fz_context *, fz_device *d, fz_image *, fz_matrix, fz_colorspace *, const float *, float alpha,
                        fz_color_params)
 {
     noteAlpha(d, alpha);
 }
 
-void scanBeginMask(fz_context*, fz_device* d, fz_rect, int, fz_colorspace*, const float*, fz_color_params)
+void scanBeginMask(fz_context *, fz_device *d, fz_rect, int, fz_colorspace *, const float *, fz_color_params)
 {
     markSeeThrough(d);
 }
 
-void scanBeginGroup(fz_context*, fz_device* d, fz_rect, fz_colorspace*, int, int knockout, int blendmode, float alpha)
+void scanBeginGroup(fz_context *, fz_device *d, fz_rect, fz_colorspace *, int, int knockout, int blendmode, float alpha)
 {
-    GroupScanDevice* scan = scanner(d);
+    GroupScanDevice *scan = scanner(d);
     if (alpha < 1.0f || blendmode != FZ_BLEND_NORMAL)
         markSeeThrough(d);
     scan->groups->push_back(GroupFacts{knockout != 0, true});
     scan->openGroups->push_back(scan->groups->size() - 1);
 }
 
-void scanEndGroup(fz_context*, fz_device* d)
+void scanEndGroup(fz_context *, fz_device *d)
 {
-    GroupScanDevice* scan = scanner(d);
+    GroupScanDevice *scan = scanner(d);
     if (scan->openGroups->empty())
         return;
     const bool opaque = (*scan->groups)[scan->openGroups->back()].opaque;
@@ -106,112 +108,113 @@ void scanEndGroup(fz_context*, fz_device* d)
 }
 
 // Second pass: forwards every call to the draw device, clearing knockout where the scan allows.
-struct ForwardingDevice {
+struct ForwardingDevice
+{
     fz_device super;
-    fz_device* target;
-    const std::vector<GroupFacts>* groups;
+    fz_device *target;
+    const std::vector<GroupFacts> *groups;
     size_t nextGroup;
 };
 
-fz_device* target(fz_device* d)
+fz_device *target(fz_device *d)
 {
-    return reinterpret_cast<ForwardingDevice*>(d)->target;
+    return reinterpret_cast<ForwardingDevice *>(d)->target;
 }
 
-void forwardFillPath(fz_context* ctx, fz_device* d, const fz_path* path, int evenOdd, fz_matrix ctm, fz_colorspace* cs,
-                     const float* color, float alpha, fz_color_params params)
+void forwardFillPath(fz_context *ctx, fz_device *d, const fz_path *path, int evenOdd, fz_matrix ctm, fz_colorspace *cs,
+                     const float *color, float alpha, fz_color_params params)
 {
     fz_fill_path(ctx, target(d), path, evenOdd, ctm, cs, color, alpha, params);
 }
 
-void forwardStrokePath(fz_context* ctx, fz_device* d, const fz_path* path, const fz_stroke_state* stroke, fz_matrix ctm,
-                       fz_colorspace* cs, const float* color, float alpha, fz_color_params params)
+void forwardStrokePath(fz_context *ctx, fz_device *d, const fz_path *path, const fz_stroke_state *stroke, fz_matrix ctm,
+                       fz_colorspace *cs, const float *color, float alpha, fz_color_params params)
 {
     fz_stroke_path(ctx, target(d), path, stroke, ctm, cs, color, alpha, params);
 }
 
-void forwardClipPath(fz_context* ctx, fz_device* d, const fz_path* path, int evenOdd, fz_matrix ctm, fz_rect scissor)
+void forwardClipPath(fz_context *ctx, fz_device *d, const fz_path *path, int evenOdd, fz_matrix ctm, fz_rect scissor)
 {
     fz_clip_path(ctx, target(d), path, evenOdd, ctm, scissor);
 }
 
-void forwardClipStrokePath(fz_context* ctx, fz_device* d, const fz_path* path, const fz_stroke_state* stroke,
+void forwardClipStrokePath(fz_context *ctx, fz_device *d, const fz_path *path, const fz_stroke_state *stroke,
                            fz_matrix ctm, fz_rect scissor)
 {
     fz_clip_stroke_path(ctx, target(d), path, stroke, ctm, scissor);
 }
 
-void forwardFillText(fz_context* ctx, fz_device* d, const fz_text* text, fz_matrix ctm, fz_colorspace* cs,
-                     const float* color, float alpha, fz_color_params params)
+void forwardFillText(fz_context *ctx, fz_device *d, const fz_text *text, fz_matrix ctm, fz_colorspace *cs,
+                     const float *color, float alpha, fz_color_params params)
 {
     fz_fill_text(ctx, target(d), text, ctm, cs, color, alpha, params);
 }
 
-void forwardStrokeText(fz_context* ctx, fz_device* d, const fz_text* text, const fz_stroke_state* stroke, fz_matrix ctm,
-                       fz_colorspace* cs, const float* color, float alpha, fz_color_params params)
+void forwardStrokeText(fz_context *ctx, fz_device *d, const fz_text *text, const fz_stroke_state *stroke, fz_matrix ctm,
+                       fz_colorspace *cs, const float *color, float alpha, fz_color_params params)
 {
     fz_stroke_text(ctx, target(d), text, stroke, ctm, cs, color, alpha, params);
 }
 
-void forwardClipText(fz_context* ctx, fz_device* d, const fz_text* text, fz_matrix ctm, fz_rect scissor)
+void forwardClipText(fz_context *ctx, fz_device *d, const fz_text *text, fz_matrix ctm, fz_rect scissor)
 {
     fz_clip_text(ctx, target(d), text, ctm, scissor);
 }
 
-void forwardClipStrokeText(fz_context* ctx, fz_device* d, const fz_text* text, const fz_stroke_state* stroke,
+void forwardClipStrokeText(fz_context *ctx, fz_device *d, const fz_text *text, const fz_stroke_state *stroke,
                            fz_matrix ctm, fz_rect scissor)
 {
     fz_clip_stroke_text(ctx, target(d), text, stroke, ctm, scissor);
 }
 
-void forwardIgnoreText(fz_context* ctx, fz_device* d, const fz_text* text, fz_matrix ctm)
+void forwardIgnoreText(fz_context *ctx, fz_device *d, const fz_text *text, fz_matrix ctm)
 {
     fz_ignore_text(ctx, target(d), text, ctm);
 }
 
-void forwardFillShade(fz_context* ctx, fz_device* d, fz_shade* shade, fz_matrix ctm, float alpha,
+void forwardFillShade(fz_context *ctx, fz_device *d, fz_shade *shade, fz_matrix ctm, float alpha,
                       fz_color_params params)
 {
     fz_fill_shade(ctx, target(d), shade, ctm, alpha, params);
 }
 
-void forwardFillImage(fz_context* ctx, fz_device* d, fz_image* image, fz_matrix ctm, float alpha,
+void forwardFillImage(fz_context *ctx, fz_device *d, fz_image *image, fz_matrix ctm, float alpha,
                       fz_color_params params)
 {
     fz_fill_image(ctx, target(d), image, ctm, alpha, params);
 }
 
-void forwardFillImageMask(fz_context* ctx, fz_device* d, fz_image* image, fz_matrix ctm, fz_colorspace* cs,
-                          const float* color, float alpha, fz_color_params params)
+void forwardFillImageMask(fz_context *ctx, fz_device *d, fz_image *image, fz_matrix ctm, fz_colorspace *cs,
+                          const float *color, float alpha, fz_color_params params)
 {
     fz_fill_image_mask(ctx, target(d), image, ctm, cs, color, alpha, params);
 }
 
-void forwardClipImageMask(fz_context* ctx, fz_device* d, fz_image* image, fz_matrix ctm, fz_rect scissor)
+void forwardClipImageMask(fz_context *ctx, fz_device *d, fz_image *image, fz_matrix ctm, fz_rect scissor)
 {
     fz_clip_image_mask(ctx, target(d), image, ctm, scissor);
 }
 
-void forwardPopClip(fz_context* ctx, fz_device* d)
+void forwardPopClip(fz_context *ctx, fz_device *d)
 {
     fz_pop_clip(ctx, target(d));
 }
 
-void forwardBeginMask(fz_context* ctx, fz_device* d, fz_rect area, int luminosity, fz_colorspace* cs,
-                      const float* backdrop, fz_color_params params)
+void forwardBeginMask(fz_context *ctx, fz_device *d, fz_rect area, int luminosity, fz_colorspace *cs,
+                      const float *backdrop, fz_color_params params)
 {
     fz_begin_mask(ctx, target(d), area, luminosity, cs, backdrop, params);
 }
 
-void forwardEndMask(fz_context* ctx, fz_device* d)
+void forwardEndMask(fz_context *ctx, fz_device *d)
 {
     fz_end_mask(ctx, target(d));
 }
 
-void forwardBeginGroup(fz_context* ctx, fz_device* d, fz_rect area, fz_colorspace* cs, int isolated, int knockout,
+void forwardBeginGroup(fz_context *ctx, fz_device *d, fz_rect area, fz_colorspace *cs, int isolated, int knockout,
                        int blendmode, float alpha)
 {
-    ForwardingDevice* forward = reinterpret_cast<ForwardingDevice*>(d);
+    ForwardingDevice *forward = reinterpret_cast<ForwardingDevice *>(d);
     const size_t group = forward->nextGroup++;
     if (group < forward->groups->size() && (*forward->groups)[group].opaque) {
         // With only opaque, normally blended content, a knockout group looks the same as an
@@ -222,47 +225,46 @@ void forwardBeginGroup(fz_context* ctx, fz_device* d, fz_rect area, fz_colorspac
     fz_begin_group(ctx, forward->target, area, cs, isolated, knockout, blendmode, alpha);
 }
 
-void forwardEndGroup(fz_context* ctx, fz_device* d)
+void forwardEndGroup(fz_context *ctx, fz_device *d)
 {
     fz_end_group(ctx, target(d));
 }
 
-int forwardBeginTile(fz_context* ctx, fz_device* d, fz_rect area, fz_rect view, float xstep, float ystep,
-                     fz_matrix ctm, int)
+int forwardBeginTile(fz_context *ctx, fz_device *d, fz_rect area, fz_rect view, float xstep, float ystep, fz_matrix ctm,
+                     int)
 {
     // No tile id: a cached tile would make the list skip its content, and with it some of
     // the groups the scan counted, so later decisions would land on the wrong groups.
     return fz_begin_tile_id(ctx, target(d), area, view, xstep, ystep, ctm, 0);
 }
 
-void forwardEndTile(fz_context* ctx, fz_device* d)
+void forwardEndTile(fz_context *ctx, fz_device *d)
 {
     fz_end_tile(ctx, target(d));
 }
 
-void forwardRenderFlags(fz_context* ctx, fz_device* d, int set, int clear)
+void forwardRenderFlags(fz_context *ctx, fz_device *d, int set, int clear)
 {
     fz_render_flags(ctx, target(d), set, clear);
 }
 
-void forwardSetDefaultColorspaces(fz_context* ctx, fz_device* d, fz_default_colorspaces* colorspaces)
+void forwardSetDefaultColorspaces(fz_context *ctx, fz_device *d, fz_default_colorspaces *colorspaces)
 {
     fz_set_default_colorspaces(ctx, target(d), colorspaces);
 }
 
-void forwardBeginLayer(fz_context* ctx, fz_device* d, const char* name)
+void forwardBeginLayer(fz_context *ctx, fz_device *d, const char *name)
 {
     fz_begin_layer(ctx, target(d), name);
 }
 
-void forwardEndLayer(fz_context* ctx, fz_device* d)
+void forwardEndLayer(fz_context *ctx, fz_device *d)
 {
     fz_end_layer(ctx, target(d));
 }
 
 // Runs the list into one of our own devices, closes and drops it; false when MuPDF fails.
-bool runIntoOwnedDevice(fz_context* ctx, fz_display_list* list, fz_device* device, fz_matrix transform,
-                        fz_rect scissor)
+bool runIntoOwnedDevice(fz_context *ctx, fz_display_list *list, fz_device *device, fz_matrix transform, fz_rect scissor)
 {
     volatile bool ran = false;
     fz_try(ctx)
@@ -282,11 +284,11 @@ bool runIntoOwnedDevice(fz_context* ctx, fz_display_list* list, fz_device* devic
     return ran;
 }
 
-bool scanGroups(fz_context* ctx, fz_display_list* list, fz_matrix transform, fz_rect scissor,
-                std::vector<GroupFacts>& groups)
+bool scanGroups(fz_context *ctx, fz_display_list *list, fz_matrix transform, fz_rect scissor,
+                std::vector<GroupFacts> &groups)
 {
     std::vector<size_t> openGroups;
-    GroupScanDevice* scan = fz_new_derived_device(ctx, GroupScanDevice);
+    GroupScanDevice *scan = fz_new_derived_device(ctx, GroupScanDevice);
     scan->groups = &groups;
     scan->openGroups = &openGroups;
     scan->super.fill_path = scanFillPath;
@@ -302,14 +304,14 @@ bool scanGroups(fz_context* ctx, fz_display_list* list, fz_matrix transform, fz_
     return runIntoOwnedDevice(ctx, list, &scan->super, transform, scissor);
 }
 
-bool runForwarding(fz_context* ctx, fz_display_list* list, fz_device* draw, fz_matrix transform, fz_rect scissor,
-                   const std::vector<GroupFacts>& groups)
+bool runForwarding(fz_context *ctx, fz_display_list *list, fz_device *draw, fz_matrix transform, fz_rect scissor,
+                   const std::vector<GroupFacts> &groups)
 {
-    ForwardingDevice* forward = fz_new_derived_device(ctx, ForwardingDevice);
+    ForwardingDevice *forward = fz_new_derived_device(ctx, ForwardingDevice);
     forward->target = draw;
     forward->groups = &groups;
     forward->nextGroup = 0;
-    fz_device& f = forward->super;
+    fz_device &f = forward->super;
     f.fill_path = forwardFillPath;
     f.stroke_path = forwardStrokePath;
     f.clip_path = forwardClipPath;
@@ -339,14 +341,14 @@ bool runForwarding(fz_context* ctx, fz_display_list* list, fz_device* draw, fz_m
 
 } // namespace
 
-bool runWithoutNeedlessKnockout(fz_context* ctx, fz_display_list* list, fz_device* draw, fz_matrix transform,
+bool runWithoutNeedlessKnockout(fz_context *ctx, fz_display_list *list, fz_device *draw, fz_matrix transform,
                                 fz_rect scissor)
 {
     std::vector<GroupFacts> groups;
     if (!scanGroups(ctx, list, transform, scissor, groups))
         return false;
     bool clearable = false;
-    for (const GroupFacts& group : groups)
+    for (const GroupFacts &group : groups)
         clearable = clearable || (group.knockout && group.opaque);
     if (clearable)
         return runForwarding(ctx, list, draw, transform, scissor, groups);

@@ -10,7 +10,7 @@ namespace pagrex {
 // MuPDF 1.21 composites each object of a knockout group through page-sized buffers, which
 // turns some CAD and chart pages from seconds into minutes at print resolutions.
 // Returns false when MuPDF fails; never throws (no longjmp leaves this function).
-bool runWithoutNeedlessKnockout(fz_context* ctx, fz_display_list* list, fz_device* target, fz_matrix transform,
+bool runWithoutNeedlessKnockout(fz_context *ctx, fz_display_list *list, fz_device *target, fz_matrix transform,
                                 fz_rect scissor);
 
 } // namespace pagrex

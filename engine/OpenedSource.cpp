@@ -4,7 +4,7 @@
 
 namespace pagrex::PDFRasterizer {
 
-OpenedSource openSource(const std::filesystem::path& url)
+OpenedSource openSource(const std::filesystem::path &url)
 {
     std::unique_ptr<MuPDFDocument> document = MuPDFDocument::open(url);
     if (!document)

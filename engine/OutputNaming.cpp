@@ -14,21 +14,23 @@ namespace {
 // Unicode white space and line breaks (categories Zs, Zl, Zp, plus the C0 breaks and NEL).
 bool isWhitespaceOrNewline(char32_t c)
 {
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680
-        || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F
-        || c == 0x3000;
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 // Length in bytes of the UTF-8 sequence that starts with lead, or 1 for a stray byte.
 std::size_t sequenceLength(unsigned char lead)
 {
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
-    if (lead >= 0xC2) return 2;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 4;
+    if (lead >= 0xE0)
+        return lead <= 0xEF ? 3 : 1;
+    if (lead >= 0xC2)
+        return 2;
     return 1;
 }
 
-char32_t decodeAt(const std::string& text, std::size_t start, std::size_t length)
+char32_t decodeAt(const std::string &text, std::size_t start, std::size_t length)
 {
     if (length == 1 || start + length > text.size())
         return static_cast<unsigned char>(text[start]);
@@ -38,7 +40,7 @@ char32_t decodeAt(const std::string& text, std::size_t start, std::size_t length
     return c;
 }
 
-std::string trimmedWhitespaceAndNewlines(const std::string& text)
+std::string trimmedWhitespaceAndNewlines(const std::string &text)
 {
     std::size_t begin = 0;
     std::size_t end = 0; // one past the last character that is not white space
@@ -54,12 +56,12 @@ std::string trimmedWhitespaceAndNewlines(const std::string& text)
     return end == 0 ? std::string() : text.substr(begin, end - begin);
 }
 
-bool endsWithPDFExtensionInAnyCase(const std::string& text)
+bool endsWithPDFExtensionInAnyCase(const std::string &text)
 {
     if (text.size() < 4)
         return false;
     std::string ending = text.substr(text.size() - 4);
-    for (char& c : ending) {
+    for (char &c : ending) {
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     }
@@ -68,7 +70,7 @@ bool endsWithPDFExtensionInAnyCase(const std::string& text)
 
 } // namespace
 
-fs::path availableOutputURL(const fs::path& sourceURL, std::string_view suffix)
+fs::path availableOutputURL(const fs::path &sourceURL, std::string_view suffix)
 {
     std::string cleanSuffix = trimmedWhitespaceAndNewlines(std::string(suffix));
     if (endsWithPDFExtensionInAnyCase(cleanSuffix))

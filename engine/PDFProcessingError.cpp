@@ -13,7 +13,7 @@ std::string groupedInteger(long long value)
     std::ostringstream out;
     try {
         out.imbue(std::locale(""));
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error &) {
         out.imbue(std::locale::classic());
     }
     out << value;
@@ -27,8 +27,7 @@ PDFProcessingError::PDFProcessingError(Case errorCase, int page, long long pixel
     , m_page(page)
     , m_pixels(pixels)
     , m_what(errorDescription())
-{
-}
+{}
 
 PDFProcessingError PDFProcessingError::makeCannotRenderPage(int page)
 {
@@ -43,11 +42,10 @@ PDFProcessingError PDFProcessingError::makePageTooLarge(int page, long long pixe
 std::string PDFProcessingError::errorDescription() const
 {
     switch (m_case) {
-    case cannotRenderPage:
-        return "Pagrex could not render page " + std::to_string(m_page) + ".";
+    case cannotRenderPage: return "Pagrex could not render page " + std::to_string(m_page) + ".";
     case pageTooLarge:
-        return "Page " + std::to_string(m_page) + " would require " + groupedInteger(m_pixels)
-            + " pixels and is too large to process safely.";
+        return "Page " + std::to_string(m_page) + " would require " + groupedInteger(m_pixels) +
+               " pixels and is too large to process safely.";
     case unreadableInput: return "The selected file is not a readable PDF.";
     case encryptedInput: return "The selected PDF is encrypted. Unlock it before processing.";
     case emptyDocument: return "The selected PDF has no pages.";
@@ -60,7 +58,7 @@ std::string PDFProcessingError::errorDescription() const
     return {};
 }
 
-const char* PDFProcessingError::what() const noexcept
+const char *PDFProcessingError::what() const noexcept
 {
     return m_what.c_str();
 }

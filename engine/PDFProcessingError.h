@@ -7,11 +7,12 @@ namespace pagrex {
 
 // The engine's one error type: a case plus the page context a person needs.
 // File-system failures are not wrapped: they arrive as std::filesystem::filesystem_error.
-class PDFProcessingError : public std::exception {
+class PDFProcessingError : public std::exception
+{
 public:
     enum Case {
-        cannotRenderPage,   // payload: page
-        pageTooLarge,       // payload: page, pixels
+        cannotRenderPage, // payload: page
+        pageTooLarge, // payload: page, pixels
         unreadableInput,
         encryptedInput,
         emptyDocument,
@@ -22,7 +23,9 @@ public:
         cannotCreateOutput,
     };
 
-    PDFProcessingError(Case errorCase) : PDFProcessingError(errorCase, 0, 0) {}
+    PDFProcessingError(Case errorCase)
+        : PDFProcessingError(errorCase, 0, 0)
+    {}
     static PDFProcessingError makeCannotRenderPage(int page);
     static PDFProcessingError makePageTooLarge(int page, long long pixels);
 
@@ -34,9 +37,9 @@ public:
 
     // The English message. The pixel figure is grouped as the user's locale groups digits.
     std::string errorDescription() const;
-    const char* what() const noexcept override;
+    const char *what() const noexcept override;
 
-    friend bool operator==(const PDFProcessingError& a, const PDFProcessingError& b)
+    friend bool operator==(const PDFProcessingError &a, const PDFProcessingError &b)
     {
         return a.m_case == b.m_case && a.m_page == b.m_page && a.m_pixels == b.m_pixels;
     }
@@ -48,7 +51,6 @@ private:
     int m_page;
     long long m_pixels;
     std::string m_what; // errorDescription(), made once so what() cannot fail
-
 };
 
 } // namespace pagrex

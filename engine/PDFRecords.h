@@ -6,31 +6,34 @@
 namespace pagrex {
 
 // What inspection learned about a source file.
-struct PDFInputInfo {
-    int pageCount = 0;        // at least 1 for any value the engine produces
+struct PDFInputInfo
+{
+    int pageCount = 0; // at least 1 for any value the engine produces
     std::int64_t byteCount = 0; // 0 when the file system reports no size
 
-    friend bool operator==(const PDFInputInfo&, const PDFInputInfo&) = default;
+    friend bool operator==(const PDFInputInfo &, const PDFInputInfo &) = default;
 };
 
 // How far a rebuild has come; sent once before the first page and after every page.
-struct PDFProcessingProgress {
+struct PDFProcessingProgress
+{
     int completedPages = 0;
     int totalPages = 0;
 
     // completedPages / totalPages clamped to 0...1; 0 when totalPages is not positive.
     double fractionCompleted() const;
 
-    friend bool operator==(const PDFProcessingProgress&, const PDFProcessingProgress&) = default;
+    friend bool operator==(const PDFProcessingProgress &, const PDFProcessingProgress &) = default;
 };
 
 // What a successful rebuild wrote.
-struct PDFProcessingResult {
+struct PDFProcessingResult
+{
     std::filesystem::path outputURL; // the final output, never the staging file
-    std::int64_t byteCount = 0;      // size after the move into place; 0 when unknown
-    int pageCount = 0;               // equals the source's page count
+    std::int64_t byteCount = 0; // size after the move into place; 0 when unknown
+    int pageCount = 0; // equals the source's page count
 
-    friend bool operator==(const PDFProcessingResult&, const PDFProcessingResult&) = default;
+    friend bool operator==(const PDFProcessingResult &, const PDFProcessingResult &) = default;
 };
 
 } // namespace pagrex

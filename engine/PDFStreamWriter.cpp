@@ -22,8 +22,7 @@ constexpr int firstPageObject = 4;
 std::string number(double value)
 {
     std::array<char, 64> buffer;
-    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, 4);
+    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 4);
     std::string text(buffer.data(), error == std::errc() ? end : buffer.data());
     if (text.find('.') != std::string::npos) {
         text.erase(text.find_last_not_of('0') + 1);
@@ -47,23 +46,23 @@ std::string literal(std::string_view text)
 
 } // namespace
 
-std::unique_ptr<PDFStreamWriter> PDFStreamWriter::create(const fs::path& path, std::string_view creator)
+std::unique_ptr<PDFStreamWriter> PDFStreamWriter::create(const fs::path &path, std::string_view creator)
 {
     // "x": never write through a name that something else took in the meantime.
-    std::FILE* file = std::fopen(path.c_str(), "wbx");
+    std::FILE *file = std::fopen(path.c_str(), "wbx");
     if (!file)
         return nullptr;
     std::unique_ptr<PDFStreamWriter> writer(new PDFStreamWriter(file, path, std::string(creator)));
     try {
         // The second line marks the file as binary for tools that guess.
         writer->write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
-    } catch (const fs::filesystem_error&) {
+    } catch (const fs::filesystem_error &) {
         return nullptr;
     }
     return writer;
 }
 
-PDFStreamWriter::PDFStreamWriter(std::FILE* file, fs::path path, std::string creator)
+PDFStreamWriter::PDFStreamWriter(std::FILE *file, fs::path path, std::string creator)
     : m_file(file)
     , m_path(std::move(path))
     , m_creator(std::move(creator))
@@ -77,14 +76,14 @@ PDFStreamWriter::~PDFStreamWriter()
     std::fclose(m_file);
 }
 
-void PDFStreamWriter::addJPEGPage(double width, double height, int rotation, const std::vector<unsigned char>& jpeg,
+void PDFStreamWriter::addJPEGPage(double width, double height, int rotation, const std::vector<unsigned char> &jpeg,
                                   int pixelWidth, int pixelHeight)
 {
     const int image = beginObject();
-    write("<< /Type /XObject /Subtype /Image /Width " + std::to_string(pixelWidth) + " /Height "
-          + std::to_string(pixelHeight)
-          + " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Interpolate true /Filter /DCTDecode /Length "
-          + std::to_string(jpeg.size()) + " >>\nstream\n");
+    write("<< /Type /XObject /Subtype /Image /Width " + std::to_string(pixelWidth) + " /Height " +
+          std::to_string(pixelHeight) +
+          " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Interpolate true /Filter /DCTDecode /Length " +
+          std::to_string(jpeg.size()) + " >>\nstream\n");
     write(jpeg.data(), jpeg.size());
     write("\nendstream\nendobj\n");
 
@@ -93,9 +92,10 @@ void PDFStreamWriter::addJPEGPage(double width, double height, int rotation, con
     write("<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream\nendobj\n");
 
     const int page = beginObject();
-    write("<< /Type /Page /Parent " + std::to_string(pageTreeObject) + " 0 R /MediaBox [0 0 " + number(width) + " "
-          + number(height) + "]" + (rotation ? " /Rotate " + std::to_string(rotation) : "") + " /Resources << /XObject << /Im0 " + std::to_string(image)
-          + " 0 R >> >> /Contents " + std::to_string(contentStream) + " 0 R >>\nendobj\n");
+    write("<< /Type /Page /Parent " + std::to_string(pageTreeObject) + " 0 R /MediaBox [0 0 " + number(width) + " " +
+          number(height) + "]" + (rotation ? " /Rotate " + std::to_string(rotation) : "") +
+          " /Resources << /XObject << /Im0 " + std::to_string(image) + " 0 R >> >> /Contents " +
+          std::to_string(contentStream) + " 0 R >>\nendobj\n");
     m_pageObjects.push_back(page);
 }
 
@@ -105,16 +105,16 @@ void PDFStreamWriter::finish()
     std::string kids;
     for (int page : m_pageObjects)
         kids += std::to_string(page) + " 0 R ";
-    write(std::to_string(pageTreeObject) + " 0 obj\n<< /Type /Pages /Kids [" + kids + "] /Count "
-          + std::to_string(m_pageObjects.size()) + " >>\nendobj\n");
+    write(std::to_string(pageTreeObject) + " 0 obj\n<< /Type /Pages /Kids [" + kids + "] /Count " +
+          std::to_string(m_pageObjects.size()) + " >>\nendobj\n");
 
     m_objectOffsets[infoObject - 1] = m_offset;
-    write(std::to_string(infoObject) + " 0 obj\n<< /Creator " + literal(m_creator) + " /Producer "
-          + literal(m_creator) + " >>\nendobj\n");
+    write(std::to_string(infoObject) + " 0 obj\n<< /Creator " + literal(m_creator) + " /Producer " +
+          literal(m_creator) + " >>\nendobj\n");
 
     m_objectOffsets[catalogObject - 1] = m_offset;
-    write(std::to_string(catalogObject) + " 0 obj\n<< /Type /Catalog /Pages " + std::to_string(pageTreeObject)
-          + " 0 R >>\nendobj\n");
+    write(std::to_string(catalogObject) + " 0 obj\n<< /Type /Catalog /Pages " + std::to_string(pageTreeObject) +
+          " 0 R >>\nendobj\n");
 
     const std::uint64_t xrefOffset = m_offset;
     const std::string size = std::to_string(m_objectOffsets.size() + 1);
@@ -124,8 +124,8 @@ void PDFStreamWriter::finish()
         std::snprintf(entry.data(), entry.size(), "%010llu 00000 n \n", static_cast<unsigned long long>(offset));
         write(std::string_view(entry.data(), 20));
     }
-    write("trailer\n<< /Size " + size + " /Root " + std::to_string(catalogObject) + " 0 R /Info "
-          + std::to_string(infoObject) + " 0 R >>\nstartxref\n" + std::to_string(xrefOffset) + "\n%%EOF\n");
+    write("trailer\n<< /Size " + size + " /Root " + std::to_string(catalogObject) + " 0 R /Info " +
+          std::to_string(infoObject) + " 0 R >>\nstartxref\n" + std::to_string(xrefOffset) + "\n%%EOF\n");
 
     // The file is about to get its final name: make sure it is complete on disk first.
     if (std::fflush(m_file) != 0 || ::fsync(::fileno(m_file)) != 0)
@@ -142,10 +142,10 @@ int PDFStreamWriter::beginObject()
 
 void PDFStreamWriter::write(std::string_view text)
 {
-    write(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    write(reinterpret_cast<const unsigned char *>(text.data()), text.size());
 }
 
-void PDFStreamWriter::write(const unsigned char* bytes, std::size_t count)
+void PDFStreamWriter::write(const unsigned char *bytes, std::size_t count)
 {
     if (std::fwrite(bytes, 1, count, m_file) != count)
         throwWriteError();

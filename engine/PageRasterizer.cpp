@@ -39,7 +39,7 @@ PixelSize pagePixelSize(double widthUnits, double heightUnits, QualityPreset qua
     return PixelSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
-PageImage rasterizedImage(const MuPDFDocument& document, int index, const PageBox& mediaBox, QualityPreset quality,
+PageImage rasterizedImage(const MuPDFDocument &document, int index, const PageBox &mediaBox, QualityPreset quality,
                           int pageNumber)
 {
     const PixelSize size = pagePixelSize(mediaBox.width(), mediaBox.height(), quality, pageNumber);
@@ -48,7 +48,8 @@ PageImage rasterizedImage(const MuPDFDocument& document, int index, const PageBo
     std::optional<std::vector<unsigned char>> jpeg;
     {
         // The bitmap lives only until it is encoded.
-        std::unique_ptr<PagePixels> pixels = document.render(index, mediaBox, scaleFor(quality), size.width, size.height);
+        std::unique_ptr<PagePixels> pixels =
+            document.render(index, mediaBox, scaleFor(quality), size.width, size.height);
         if (!pixels)
             throw cannotRender;
         jpeg = JPEGCodec::encodeRGB(pixels->samples(), size.width, size.height, pixels->stride(),

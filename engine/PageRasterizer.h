@@ -7,14 +7,16 @@
 
 namespace pagrex::PDFRasterizer {
 
-struct PixelSize {
+struct PixelSize
+{
     int width = 0;
     int height = 0;
-    friend bool operator==(const PixelSize&, const PixelSize&) = default;
+    friend bool operator==(const PixelSize &, const PixelSize &) = default;
 };
 
 // One page's picture: JPEG bytes whose header was read back and matches the bitmap's size.
-struct PageImage {
+struct PageImage
+{
     std::vector<unsigned char> jpeg;
     PixelSize size;
 };
@@ -26,7 +28,7 @@ PixelSize pagePixelSize(double widthUnits, double heightUnits, QualityPreset qua
 
 // Renders the page at `index` (whose standardized media box the caller read) and compresses it.
 // Throws pageTooLarge, or cannotRenderPage(pageNumber) for any drawing or codec failure.
-PageImage rasterizedImage(const MuPDFDocument& document, int index, const PageBox& mediaBox, QualityPreset quality,
+PageImage rasterizedImage(const MuPDFDocument &document, int index, const PageBox &mediaBox, QualityPreset quality,
                           int pageNumber);
 
 } // namespace pagrex::PDFRasterizer

@@ -10,11 +10,14 @@ namespace pagrex {
 
 // The resolution and JPEG quality of a flattening. The order of allCases() is
 // the order in which presets are offered to the user.
-class QualityPreset {
+class QualityPreset
+{
 public:
     enum Case { high, balanced, compact };
 
-    constexpr QualityPreset(Case value) : m_case(value) {}
+    constexpr QualityPreset(Case value)
+        : m_case(value)
+    {}
 
     // Accepts exactly "high", "balanced" and "compact", case-sensitively.
     static std::optional<QualityPreset> fromRawValue(std::string_view rawValue);
@@ -36,10 +39,7 @@ private:
 
 } // namespace pagrex
 
-template <>
-struct std::hash<pagrex::QualityPreset> {
-    std::size_t operator()(pagrex::QualityPreset preset) const noexcept
-    {
-        return std::hash<int>()(preset.value());
-    }
+template <> struct std::hash<pagrex::QualityPreset>
+{
+    std::size_t operator()(pagrex::QualityPreset preset) const noexcept { return std::hash<int>()(preset.value()); }
 };

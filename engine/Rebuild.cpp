@@ -14,16 +14,19 @@ namespace pagrex::PDFRasterizer {
 namespace {
 
 // Removes a file when the scope ends, unless told it has been moved into place.
-class RemoveOnExit {
+class RemoveOnExit
+{
 public:
-    explicit RemoveOnExit(fs::path path) : m_path(std::move(path)) {}
+    explicit RemoveOnExit(fs::path path)
+        : m_path(std::move(path))
+    {}
     ~RemoveOnExit()
     {
         if (m_armed)
             FileOperations::removeQuietly(m_path);
     }
-    RemoveOnExit(const RemoveOnExit&) = delete;
-    RemoveOnExit& operator=(const RemoveOnExit&) = delete;
+    RemoveOnExit(const RemoveOnExit &) = delete;
+    RemoveOnExit &operator=(const RemoveOnExit &) = delete;
     void disarm() { m_armed = false; }
 
 private:
@@ -31,14 +34,14 @@ private:
     bool m_armed = true;
 };
 
-void report(const ProgressCallback& progress, int completedPages, int totalPages)
+void report(const ProgressCallback &progress, int completedPages, int totalPages)
 {
     if (progress)
         progress(PDFProcessingProgress{completedPages, totalPages});
 }
 
-void renderPages(const OpenedSource& source, PDFStreamWriter& writer, QualityPreset quality,
-                 const ProgressCallback& progress, const CancellationQuery& shouldCancel)
+void renderPages(const OpenedSource &source, PDFStreamWriter &writer, QualityPreset quality,
+                 const ProgressCallback &progress, const CancellationQuery &shouldCancel)
 {
     for (int index = 0; index < source.pageCount; ++index) {
         const int pageNumber = index + 1;
@@ -61,8 +64,8 @@ void renderPages(const OpenedSource& source, PDFStreamWriter& writer, QualityPre
 
 } // namespace
 
-PDFProcessingResult rebuild(const fs::path& inputURL, const fs::path& outputURL, QualityPreset quality,
-                            const ProgressCallback& progress, const CancellationQuery& shouldCancel)
+PDFProcessingResult rebuild(const fs::path &inputURL, const fs::path &outputURL, QualityPreset quality,
+                            const ProgressCallback &progress, const CancellationQuery &shouldCancel)
 {
     if (FileOperations::resolved(inputURL) == FileOperations::resolved(outputURL))
         throw PDFProcessingError(PDFProcessingError::outputMatchesInput);
@@ -86,7 +89,7 @@ PDFProcessingResult rebuild(const fs::path& inputURL, const fs::path& outputURL,
         throw PDFProcessingError(PDFProcessingError::outputAlreadyExists);
     try {
         FileOperations::moveWithoutReplacing(stagingURL, outputURL);
-    } catch (const fs::filesystem_error& error) {
+    } catch (const fs::filesystem_error &error) {
         // Someone took the name between the check and the move: say so plainly.
         if (error.code() == std::errc::file_exists)
             throw PDFProcessingError(PDFProcessingError::outputAlreadyExists);
@@ -96,8 +99,8 @@ PDFProcessingResult rebuild(const fs::path& inputURL, const fs::path& outputURL,
     return PDFProcessingResult{outputURL, FileOperations::byteCount(outputURL), source.pageCount};
 }
 
-std::int64_t estimateSize(const fs::path& inputURL, QualityPreset quality, const ProgressCallback& progress,
-                          const CancellationQuery& shouldCancel)
+std::int64_t estimateSize(const fs::path &inputURL, QualityPreset quality, const ProgressCallback &progress,
+                          const CancellationQuery &shouldCancel)
 {
     const fs::path estimateURL =
         fs::temp_directory_path() / ("Pagrex-estimate-" + FileOperations::newUUIDString() + ".pdf");

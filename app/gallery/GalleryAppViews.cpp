@@ -33,7 +33,7 @@ QWidget *glyphs()
     }
     return grid;
 }
-}
+} // namespace
 
 QWidget *makeAppViewsSection()
 {
@@ -43,16 +43,19 @@ QWidget *makeAppViewsSection()
     const QList<PagrexStatusTag *> tags = {
         new PagrexStatusTag(QStringLiteral("Ready"), PhosphorGlyph::clock, QuendaTone::information, false),
         new PagrexStatusTag(QStringLiteral("Estimating"), PhosphorGlyph::ruler, QuendaTone::information, true),
-        new PagrexStatusTag(QStringLiteral("Flattening"), PhosphorGlyph::arrowsClockwise, QuendaTone::information, true),
+        new PagrexStatusTag(QStringLiteral("Flattening"), PhosphorGlyph::arrowsClockwise, QuendaTone::information,
+                            true),
         new PagrexStatusTag(QStringLiteral("Saved"), PhosphorGlyph::check, QuendaTone::success, false),
         new PagrexStatusTag(QStringLiteral("Failed"), PhosphorGlyph::warning, QuendaTone::warning, false),
     };
     for (int i = 0; i < tags.size(); ++i)
         section->addSample(1 + i / 3, i % 3, tags.at(i), i == 1 ? QStringLiteral("spinner") : QString());
-    section->addWide(3, new PagrexStatusTag(QStringLiteral("A much longer status title"), PhosphorGlyph::info,
-                                            QuendaTone::stopped, false),
+    section->addWide(3,
+                     new PagrexStatusTag(QStringLiteral("A much longer status title"), PhosphorGlyph::info,
+                                         QuendaTone::stopped, false),
                      QStringLiteral("long title"));
-    section->addSample(2, 2, new PagrexStatusTag(QStringLiteral("Plain"), PhosphorGlyph::tray, QuendaTone::plain, false),
+    section->addSample(2, 2,
+                       new PagrexStatusTag(QStringLiteral("Plain"), PhosphorGlyph::tray, QuendaTone::plain, false),
                        QStringLiteral("plain"));
     return section;
 }

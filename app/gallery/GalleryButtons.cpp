@@ -28,7 +28,7 @@ QuendaIconButton *iconButton(const QString &symbol)
 {
     return new QuendaIconButton(symbol, new QuendaSymbolImage(symbol, 18, QSize(18, 18)));
 }
-}
+} // namespace
 
 QWidget *makeButtonsSection()
 {
@@ -50,8 +50,8 @@ QWidget *makeButtonsSection()
             section->addSample(row, column, button(kinds.at(row).first, kinds.at(row).second, states.at(column).second),
                                states.at(column).first);
     }
-    auto *small = new QuendaButton(new QuendaButtonLabel(QStringLiteral("Add PDFs"),
-                                                         new QuendaSymbolImage(QStringLiteral("plus"), 16, QSize(16, 16))));
+    auto *small = new QuendaButton(new QuendaButtonLabel(
+        QStringLiteral("Add PDFs"), new QuendaSymbolImage(QStringLiteral("plus"), 16, QSize(16, 16))));
     small->setSmall(true);
     section->addSample(4, 0, small, QStringLiteral("small, icon"));
     auto *muted = new QuendaButton(QStringLiteral("Muted"));

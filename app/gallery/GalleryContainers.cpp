@@ -24,30 +24,30 @@ QWidget *rows(const QList<QuendaSettingRow *> &settingRows)
         layout->addWidget(row);
     return body;
 }
-}
+} // namespace
 
 QWidget *makeContainersSection()
 {
     auto *section = new GallerySection(QStringLiteral("Containers"));
 
-    auto *appearance = new QuendaSettingRow(
-        QStringLiteral("Appearance"), std::nullopt,
-        new QuendaSegmentedControl({{0, QStringLiteral("System"), std::nullopt, std::nullopt},
-                                    {1, QStringLiteral("Light"), std::nullopt, std::nullopt},
-                                    {2, QStringLiteral("Dark"), std::nullopt, std::nullopt}},
-                                   0, false));
+    auto *appearance =
+        new QuendaSettingRow(QStringLiteral("Appearance"), std::nullopt,
+                             new QuendaSegmentedControl({{0, QStringLiteral("System"), std::nullopt, std::nullopt},
+                                                         {1, QStringLiteral("Light"), std::nullopt, std::nullopt},
+                                                         {2, QStringLiteral("Dark"), std::nullopt, std::nullopt}},
+                                                        0, false));
     appearance->setFirst(true);
-    auto *keepOnTop = new QuendaSettingRow(QStringLiteral("Keep on top"),
-                                           QStringLiteral("The window floats above others"),
-                                           new QuendaSwitch(QStringLiteral("Keep on top")));
-    auto *selected = new QuendaSettingRow(QStringLiteral("Selected row"), QStringLiteral("Tap to toggle the highlight"),
-                                          nullptr);
+    auto *keepOnTop =
+        new QuendaSettingRow(QStringLiteral("Keep on top"), QStringLiteral("The window floats above others"),
+                             new QuendaSwitch(QStringLiteral("Keep on top")));
+    auto *selected =
+        new QuendaSettingRow(QStringLiteral("Selected row"), QStringLiteral("Tap to toggle the highlight"), nullptr);
     selected->setSelected(true);
     selected->setTappable(true);
     QObject::connect(selected, &QuendaSettingRow::tapped, selected,
                      [selected] { selected->setSelected(!selected->isSelected()); });
-    auto *general = new QuendaSectionCard(QStringLiteral("General"), std::nullopt,
-                                              rows({appearance, keepOnTop, selected}));
+    auto *general =
+        new QuendaSectionCard(QStringLiteral("General"), std::nullopt, rows({appearance, keepOnTop, selected}));
     general->setFixedWidth(350);
     section->addWide(0, general);
 
@@ -55,7 +55,8 @@ QWidget *makeContainersSection()
     version->setFirst(true);
     auto *trailing = new QuendaButton(QStringLiteral("Details"), QuendaButtonKind::ghost);
     trailing->setSmall(true);
-    auto *about = new QuendaSectionCard(QStringLiteral("About"), QStringLiteral("info.circle"), rows({version}), trailing);
+    auto *about =
+        new QuendaSectionCard(QStringLiteral("About"), QStringLiteral("info.circle"), rows({version}), trailing);
     about->setFixedWidth(350);
     section->addWide(1, about);
 

@@ -26,7 +26,7 @@ QList<QuendaSegment> presets(bool withImages)
             {2, QStringLiteral("Balanced"), image("checkmark"), std::nullopt},
             {3, QStringLiteral("Compact"), image("minus"), std::nullopt}};
 }
-}
+} // namespace
 
 QWidget *makeFormControlsSection()
 {

@@ -55,26 +55,41 @@ QWidget *sample(const QString &text, const QFont &font)
     label->setFont(font);
     return label;
 }
-}
+} // namespace
 
 QWidget *makeTokensSection()
 {
     const QList<QPair<QString, const QuendaColor *>> tokens = {
-        {"background", &QuendaTheme::background()},   {"panel", &QuendaTheme::panel()},
-        {"controlSurface", &QuendaTheme::controlSurface()}, {"card", &QuendaTheme::card()},
-        {"line", &QuendaTheme::line()},               {"field", &QuendaTheme::field()},
-        {"hover", &QuendaTheme::hover()},             {"controlBorder", &QuendaTheme::controlBorder()},
-        {"switchOff", &QuendaTheme::switchOff()},     {"text", &QuendaTheme::text()},
-        {"muted", &QuendaTheme::muted()},             {"dim", &QuendaTheme::dim()},
-        {"selection", &QuendaTheme::selection()},     {"selectionFill", &QuendaTheme::selectionFill()},
-        {"accent", &QuendaTheme::accent()},           {"success", &QuendaTheme::success()},
-        {"warning", &QuendaTheme::warning()},         {"error", &QuendaTheme::error()},
-        {"information", &QuendaTheme::information()}, {"stopped", &QuendaTheme::stopped()},
-        {"verifying", &QuendaTheme::verifying()},     {"fillAccent", &QuendaTheme::fillAccent()},
-        {"fillWarning", &QuendaTheme::fillWarning()}, {"fillError", &QuendaTheme::fillError()},
-        {"fillSuccess", &QuendaTheme::fillSuccess()}, {"fillInformation", &QuendaTheme::fillInformation()},
-        {"fillBlue", &QuendaTheme::fillBlue()},       {"fillStopped", &QuendaTheme::fillStopped()},
-        {"fillSelection", &QuendaTheme::fillSelection()}, {"fillNeutral", &QuendaTheme::fillNeutral()},
+        {"background", &QuendaTheme::background()},
+        {"panel", &QuendaTheme::panel()},
+        {"controlSurface", &QuendaTheme::controlSurface()},
+        {"card", &QuendaTheme::card()},
+        {"line", &QuendaTheme::line()},
+        {"field", &QuendaTheme::field()},
+        {"hover", &QuendaTheme::hover()},
+        {"controlBorder", &QuendaTheme::controlBorder()},
+        {"switchOff", &QuendaTheme::switchOff()},
+        {"text", &QuendaTheme::text()},
+        {"muted", &QuendaTheme::muted()},
+        {"dim", &QuendaTheme::dim()},
+        {"selection", &QuendaTheme::selection()},
+        {"selectionFill", &QuendaTheme::selectionFill()},
+        {"accent", &QuendaTheme::accent()},
+        {"success", &QuendaTheme::success()},
+        {"warning", &QuendaTheme::warning()},
+        {"error", &QuendaTheme::error()},
+        {"information", &QuendaTheme::information()},
+        {"stopped", &QuendaTheme::stopped()},
+        {"verifying", &QuendaTheme::verifying()},
+        {"fillAccent", &QuendaTheme::fillAccent()},
+        {"fillWarning", &QuendaTheme::fillWarning()},
+        {"fillError", &QuendaTheme::fillError()},
+        {"fillSuccess", &QuendaTheme::fillSuccess()},
+        {"fillInformation", &QuendaTheme::fillInformation()},
+        {"fillBlue", &QuendaTheme::fillBlue()},
+        {"fillStopped", &QuendaTheme::fillStopped()},
+        {"fillSelection", &QuendaTheme::fillSelection()},
+        {"fillNeutral", &QuendaTheme::fillNeutral()},
     };
     auto *section = new GallerySection(QStringLiteral("Colour tokens"));
     auto *grid = new QWidget;
@@ -115,7 +130,8 @@ QWidget *makeFontsSection()
     auto *section = new GallerySection(QStringLiteral("Fonts"));
     int row = 0;
     for (int weight : {400, 500, 600, 650, 700})
-        section->addWide(row++, sample(QStringLiteral("Flatten every page %1").arg(weight), QuendaFont::system(14, weight)));
+        section->addWide(row++,
+                         sample(QStringLiteral("Flatten every page %1").arg(weight), QuendaFont::system(14, weight)));
     section->addWide(row++, sample(QStringLiteral("Monospaced 400 0123456789"), QuendaFont::monospaced(12, 400)));
     section->addWide(row++, sample(QStringLiteral("Monospaced 600 0123456789"), QuendaFont::monospaced(12, 600)));
     return section;

@@ -22,8 +22,7 @@ class Band : public QWidget
 public:
     explicit Band(const QuendaColor &color)
         : m_color(color)
-    {
-    }
+    {}
 
 protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), m_color.resolved(this)); }
@@ -41,7 +40,7 @@ QVBoxLayout *column(const QList<QWidget *> &sections)
     layout->addStretch(1);
     return layout;
 }
-}
+} // namespace
 
 GalleryWindow::GalleryWindow(QWidget *parent)
     : QWidget(parent)

@@ -6,11 +6,11 @@ namespace pagrex::BatchRun {
 
 namespace {
 
-bool isCancellation(const std::exception_ptr& error)
+bool isCancellation(const std::exception_ptr &error)
 {
     try {
         std::rethrow_exception(error);
-    } catch (const PDFProcessingError& processingError) {
+    } catch (const PDFProcessingError &processingError) {
         return processingError.errorCase() == PDFProcessingError::cancelled;
     } catch (...) {
         return false;
@@ -20,11 +20,11 @@ bool isCancellation(const std::exception_ptr& error)
 // Runs work for each target in order until the flag is set or the engine reports a
 // cancellation; failures are reported and the run goes on with the next file.
 template <typename Work>
-void run(const std::vector<Target>& targets, const BatchCancellation& cancellation, Observer& observer, Work work)
+void run(const std::vector<Target> &targets, const BatchCancellation &cancellation, Observer &observer, Work work)
 {
     bool cancelled = false;
     int failureCount = 0;
-    for (const Target& target : targets) {
+    for (const Target &target : targets) {
         if (cancellation.isCancelled()) {
             cancelled = true;
             break;
@@ -47,34 +47,34 @@ void run(const std::vector<Target>& targets, const BatchCancellation& cancellati
     observer.ended(cancelled, failureCount);
 }
 
-ProgressCallback progressReporter(const Target& target, Observer& observer)
+ProgressCallback progressReporter(const Target &target, Observer &observer)
 {
-    return [&observer, id = target.id](const PDFProcessingProgress& progress) {
+    return [&observer, id = target.id](const PDFProcessingProgress &progress) {
         observer.pageCompleted(id, progress.completedPages);
     };
 }
 
-CancellationQuery cancellationQuery(const BatchCancellation& cancellation)
+CancellationQuery cancellationQuery(const BatchCancellation &cancellation)
 {
     return [&cancellation] { return cancellation.isCancelled(); };
 }
 
 } // namespace
 
-void estimate(const std::vector<Target>& targets, QualityPreset quality,
-              const BatchCancellation& cancellation, Observer& observer)
+void estimate(const std::vector<Target> &targets, QualityPreset quality, const BatchCancellation &cancellation,
+              Observer &observer)
 {
-    run(targets, cancellation, observer, [&](const Target& target) {
+    run(targets, cancellation, observer, [&](const Target &target) {
         const std::int64_t byteCount = PDFRasterizer::estimateSize(
             target.sourceURL, quality, progressReporter(target, observer), cancellationQuery(cancellation));
         observer.estimated(target.id, byteCount);
     });
 }
 
-void flatten(const std::vector<Target>& targets, QualityPreset quality, const std::string& suffix,
-             const BatchCancellation& cancellation, Observer& observer)
+void flatten(const std::vector<Target> &targets, QualityPreset quality, const std::string &suffix,
+             const BatchCancellation &cancellation, Observer &observer)
 {
-    run(targets, cancellation, observer, [&](const Target& target) {
+    run(targets, cancellation, observer, [&](const Target &target) {
         observer.fileStarted(target.id);
         const std::filesystem::path outputURL = PDFRasterizer::availableOutputURL(target.sourceURL, suffix);
         const PDFProcessingResult result = PDFRasterizer::rebuild(

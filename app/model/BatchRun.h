@@ -19,31 +19,33 @@ namespace pagrex {
 namespace BatchRun {
 
 // One file of a run, copied from its job when the run starts.
-struct Target {
+struct Target
+{
     QUuid id;
     std::filesystem::path sourceURL;
 };
 
 // Receives a run's reports; the reports of one run arrive in the order listed for each file,
 // and ended comes last. A file interrupted by cancellation gets no result report.
-class Observer {
+class Observer
+{
 public:
     virtual ~Observer() = default;
-    virtual void fileStarted(const QUuid& id) = 0; // flattening runs only
-    virtual void pageCompleted(const QUuid& id, int completedPages) = 0;
-    virtual void estimated(const QUuid& id, std::int64_t byteCount) = 0;
-    virtual void saved(const QUuid& id, const PDFProcessingResult& result) = 0;
-    virtual void failed(const QUuid& id, std::exception_ptr error) = 0;
+    virtual void fileStarted(const QUuid &id) = 0; // flattening runs only
+    virtual void pageCompleted(const QUuid &id, int completedPages) = 0;
+    virtual void estimated(const QUuid &id, std::int64_t byteCount) = 0;
+    virtual void saved(const QUuid &id, const PDFProcessingResult &result) = 0;
+    virtual void failed(const QUuid &id, std::exception_ptr error) = 0;
     virtual void ended(bool cancelled, int failureCount) = 0;
 };
 
 // Measures the flattened size of each target.
-void estimate(const std::vector<Target>& targets, QualityPreset quality,
-              const BatchCancellation& cancellation, Observer& observer);
+void estimate(const std::vector<Target> &targets, QualityPreset quality, const BatchCancellation &cancellation,
+              Observer &observer);
 
 // Flattens each target to the first free name for suffix beside it.
-void flatten(const std::vector<Target>& targets, QualityPreset quality, const std::string& suffix,
-             const BatchCancellation& cancellation, Observer& observer);
+void flatten(const std::vector<Target> &targets, QualityPreset quality, const std::string &suffix,
+             const BatchCancellation &cancellation, Observer &observer);
 
 } // namespace BatchRun
 } // namespace pagrex

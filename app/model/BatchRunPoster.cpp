@@ -6,17 +6,15 @@
 
 namespace pagrex {
 
-BatchRunPoster::BatchRunPoster(PDFProcessingViewModel& model, const QUuid& runIdentifier, AppLanguage language)
+BatchRunPoster::BatchRunPoster(PDFProcessingViewModel &model, const QUuid &runIdentifier, AppLanguage language)
     : m_model(model)
     , m_runIdentifier(runIdentifier)
     , m_language(language)
-{
-}
+{}
 
-template <typename Update>
-void BatchRunPoster::post(Update update)
+template <typename Update> void BatchRunPoster::post(Update update)
 {
-    PDFProcessingViewModel* model = &m_model;
+    PDFProcessingViewModel *model = &m_model;
     QMetaObject::invokeMethod(
         model,
         [model, runIdentifier = m_runIdentifier, update = std::move(update)] {
@@ -26,34 +24,35 @@ void BatchRunPoster::post(Update update)
         Qt::QueuedConnection);
 }
 
-void BatchRunPoster::fileStarted(const QUuid& id)
+void BatchRunPoster::fileStarted(const QUuid &id)
 {
-    post([id](PDFProcessingViewModel& model) { model.applyFileStarted(id); });
+    post([id](PDFProcessingViewModel &model) { model.applyFileStarted(id); });
 }
 
-void BatchRunPoster::pageCompleted(const QUuid& id, int completedPages)
+void BatchRunPoster::pageCompleted(const QUuid &id, int completedPages)
 {
-    post([id, completedPages](PDFProcessingViewModel& model) { model.applyPageCompleted(id, completedPages); });
+    post([id, completedPages](PDFProcessingViewModel &model) { model.applyPageCompleted(id, completedPages); });
 }
 
-void BatchRunPoster::estimated(const QUuid& id, std::int64_t byteCount)
+void BatchRunPoster::estimated(const QUuid &id, std::int64_t byteCount)
 {
-    post([id, byteCount](PDFProcessingViewModel& model) { model.applyEstimate(id, byteCount); });
+    post([id, byteCount](PDFProcessingViewModel &model) { model.applyEstimate(id, byteCount); });
 }
 
-void BatchRunPoster::saved(const QUuid& id, const PDFProcessingResult& result)
+void BatchRunPoster::saved(const QUuid &id, const PDFProcessingResult &result)
 {
-    post([id, result](PDFProcessingViewModel& model) { model.applySaved(id, result); });
+    post([id, result](PDFProcessingViewModel &model) { model.applySaved(id, result); });
 }
 
-void BatchRunPoster::failed(const QUuid& id, std::exception_ptr error)
+void BatchRunPoster::failed(const QUuid &id, std::exception_ptr error)
 {
-    post([id, error, language = m_language](PDFProcessingViewModel& model) { model.applyFailure(id, error, language); });
+    post(
+        [id, error, language = m_language](PDFProcessingViewModel &model) { model.applyFailure(id, error, language); });
 }
 
 void BatchRunPoster::ended(bool cancelled, int failureCount)
 {
-    post([cancelled, failureCount, language = m_language](PDFProcessingViewModel& model) {
+    post([cancelled, failureCount, language = m_language](PDFProcessingViewModel &model) {
         model.applyEnd(cancelled, failureCount, language);
     });
 }

@@ -13,7 +13,8 @@ namespace pagrex {
 
 // Where a queued file stands. saved carries what the flattening wrote, failed the message
 // for the user (already localized).
-class FlattenJobState {
+class FlattenJobState
+{
 public:
     enum class Case { saved, failed, ready, estimating, processing };
 
@@ -27,19 +28,21 @@ public:
 
     Case stateCase() const { return m_case; }
     // The written file of a saved job; nullptr in every other state.
-    const PDFProcessingResult* result() const { return m_result ? &*m_result : nullptr; }
+    const PDFProcessingResult *result() const { return m_result ? &*m_result : nullptr; }
     // The message of a failed job; empty in every other state.
-    const QString& message() const { return m_message; }
+    const QString &message() const { return m_message; }
 
     // ready or failed: the next flattening run takes the job.
     bool isQueued() const { return m_case == Case::ready || m_case == Case::failed; }
     // estimating or processing: the job belongs to the active run.
     bool isRunning() const { return m_case == Case::estimating || m_case == Case::processing; }
 
-    friend bool operator==(const FlattenJobState&, const FlattenJobState&) = default;
+    friend bool operator==(const FlattenJobState &, const FlattenJobState &) = default;
 
 private:
-    explicit FlattenJobState(Case stateCase) : m_case(stateCase) {}
+    explicit FlattenJobState(Case stateCase)
+        : m_case(stateCase)
+    {}
 
     Case m_case = Case::ready;
     std::optional<PDFProcessingResult> m_result;
@@ -47,15 +50,16 @@ private:
 };
 
 // One file of the queue. A value: the view model owns the list and is its only writer.
-struct FlattenJob {
-    QUuid id;                                      // random, fixed when the file is queued
-    std::filesystem::path sourceURL;               // standardized ("." and ".." removed)
-    PDFInputInfo inputInfo;                        // found when the file was queued
+struct FlattenJob
+{
+    QUuid id; // random, fixed when the file is queued
+    std::filesystem::path sourceURL; // standardized ("." and ".." removed)
+    PDFInputInfo inputInfo; // found when the file was queued
     std::optional<std::int64_t> estimatedByteCount; // latest estimate, or the real size once saved
-    int completedPageCount = 0;                    // pages finished by the run that last touched it
+    int completedPageCount = 0; // pages finished by the run that last touched it
     FlattenJobState state;
 
-    friend bool operator==(const FlattenJob&, const FlattenJob&) = default;
+    friend bool operator==(const FlattenJob &, const FlattenJob &) = default;
 };
 
 } // namespace pagrex

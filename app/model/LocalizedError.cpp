@@ -28,7 +28,7 @@ QString keyFor(PDFProcessingError::Case errorCase)
 }
 
 // "No such file or directory" becomes "No such file or directory."
-QString sentence(const std::error_code& code)
+QString sentence(const std::error_code &code)
 {
     QString text = QString::fromLocal8Bit(code.message()).trimmed();
     if (text.isEmpty())
@@ -41,15 +41,15 @@ QString sentence(const std::error_code& code)
 
 } // namespace
 
-QString localizedError(const std::exception_ptr& error, AppLanguage language)
+QString localizedError(const std::exception_ptr &error, AppLanguage language)
 {
     try {
         std::rethrow_exception(error);
-    } catch (const PDFProcessingError& processingError) {
+    } catch (const PDFProcessingError &processingError) {
         return L10n::text(keyFor(processingError.errorCase()), language);
-    } catch (const std::system_error& systemError) {
+    } catch (const std::system_error &systemError) {
         return sentence(systemError.code());
-    } catch (const std::bad_alloc&) {
+    } catch (const std::bad_alloc &) {
         return sentence(std::make_error_code(std::errc::not_enough_memory));
     } catch (...) {
         return L10n::text(QStringLiteral("error_processing_pdf"), language);

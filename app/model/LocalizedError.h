@@ -12,6 +12,6 @@ namespace pagrex {
 // An engine error gives the text of its key; a system error (file system included) the
 // system's own description of its code as a sentence; anything else the general
 // processing message. Never the raw text of an exception.
-QString localizedError(const std::exception_ptr& error, AppLanguage language);
+QString localizedError(const std::exception_ptr &error, AppLanguage language);
 
 } // namespace pagrex

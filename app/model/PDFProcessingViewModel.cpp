@@ -21,7 +21,7 @@ namespace {
 const QString qualityKey = QStringLiteral("PagrexQuality");
 const QString outputSuffixKey = QStringLiteral("PagrexOutputSuffix");
 
-QualityPreset storedQuality(const QSettings& defaults)
+QualityPreset storedQuality(const QSettings &defaults)
 {
     const QVariant value = defaults.value(qualityKey);
     if (value.typeId() == QMetaType::QString) {
@@ -34,26 +34,26 @@ QualityPreset storedQuality(const QSettings& defaults)
     return QualityPreset::balanced;
 }
 
-QString storedOutputSuffix(const QSettings& defaults)
+QString storedOutputSuffix(const QSettings &defaults)
 {
     const QVariant value = defaults.value(outputSuffixKey);
     return value.typeId() == QMetaType::QString ? value.toString() : QStringLiteral("-flattened");
 }
 
 // The file's path with "." and ".." components removed.
-std::filesystem::path standardizedPath(const QUrl& url)
+std::filesystem::path standardizedPath(const QUrl &url)
 {
     return std::filesystem::path(QFile::encodeName(url.toLocalFile()).toStdString()).lexically_normal();
 }
 
-QString decodedName(const std::filesystem::path& path)
+QString decodedName(const std::filesystem::path &path)
 {
     return QFile::decodeName(QByteArray::fromStdString(path.string()));
 }
 
 } // namespace
 
-PDFProcessingViewModel::PDFProcessingViewModel(QSettings& defaults, QObject* parent)
+PDFProcessingViewModel::PDFProcessingViewModel(QSettings &defaults, QObject *parent)
     : QObject(parent)
     , m_defaults(defaults)
     , m_quality(storedQuality(defaults))
@@ -77,7 +77,7 @@ void PDFProcessingViewModel::setQuality(QualityPreset quality)
     emit qualityChanged();
 }
 
-void PDFProcessingViewModel::setOutputSuffix(const QString& outputSuffix)
+void PDFProcessingViewModel::setOutputSuffix(const QString &outputSuffix)
 {
     m_outputSuffix = outputSuffix;
     m_defaults.setValue(outputSuffixKey, outputSuffix);
@@ -99,7 +99,7 @@ void PDFProcessingViewModel::clearJobs()
 
 int PDFProcessingViewModel::savedJobCount() const
 {
-    return int(std::count_if(m_jobs.begin(), m_jobs.end(), [](const FlattenJob& job) {
+    return int(std::count_if(m_jobs.begin(), m_jobs.end(), [](const FlattenJob &job) {
         return job.state.stateCase() == FlattenJobState::Case::saved;
     }));
 }
@@ -107,7 +107,7 @@ int PDFProcessingViewModel::savedJobCount() const
 std::int64_t PDFProcessingViewModel::inputByteCount() const
 {
     std::int64_t total = 0;
-    for (const FlattenJob& job : m_jobs)
+    for (const FlattenJob &job : m_jobs)
         total += job.inputInfo.byteCount;
     return total;
 }
@@ -117,10 +117,10 @@ std::optional<std::int64_t> PDFProcessingViewModel::estimatedOutputByteCount() c
     if (m_jobs.isEmpty())
         return std::nullopt;
     std::int64_t total = 0;
-    for (const FlattenJob& job : m_jobs) {
+    for (const FlattenJob &job : m_jobs) {
         if (job.estimatedByteCount)
             total += *job.estimatedByteCount;
-        else if (const PDFProcessingResult* result = job.state.result())
+        else if (const PDFProcessingResult *result = job.state.result())
             total += result->byteCount;
         else
             return std::nullopt;
@@ -132,23 +132,23 @@ QList<FlattenJob> PDFProcessingViewModel::queuedJobs() const
 {
     QList<FlattenJob> queued;
     std::copy_if(m_jobs.begin(), m_jobs.end(), std::back_inserter(queued),
-                 [](const FlattenJob& job) { return job.state.isQueued(); });
+                 [](const FlattenJob &job) { return job.state.isQueued(); });
     return queued;
 }
 
-void PDFProcessingViewModel::enqueue(const QList<QUrl>& urls, AppLanguage language)
+void PDFProcessingViewModel::enqueue(const QList<QUrl> &urls, AppLanguage language)
 {
     if (isBusy()) {
         setErrorMessage(L10n::text(QStringLiteral("error_busy"), language));
         return;
     }
     std::unordered_set<std::string> queuedPaths;
-    for (const FlattenJob& job : m_jobs)
+    for (const FlattenJob &job : m_jobs)
         queuedPaths.insert(job.sourceURL.lexically_normal().string());
 
     QList<FlattenJob> added;
     QStringList rejections;
-    for (const QUrl& url : urls) {
+    for (const QUrl &url : urls) {
         const std::filesystem::path source = standardizedPath(url);
         const QString name = decodedName(source.filename());
         if (decodedName(source.extension()).toLower() != QLatin1String(".pdf")) {
@@ -174,8 +174,8 @@ void PDFProcessingViewModel::enqueue(const QList<QUrl>& urls, AppLanguage langua
     if (!added.isEmpty())
         setJobs(m_jobs + added);
     if (!rejections.isEmpty()) {
-        setErrorMessage(L10n::format(QStringLiteral("error_files_rejected"), language,
-                                     {rejections.join(QLatin1Char('\n'))}));
+        setErrorMessage(
+            L10n::format(QStringLiteral("error_files_rejected"), language, {rejections.join(QLatin1Char('\n'))}));
     }
 }
 
@@ -192,12 +192,12 @@ void PDFProcessingViewModel::choosePDFs(AppLanguage language)
         enqueue(chosen, language);
 }
 
-void PDFProcessingViewModel::remove(const QUuid& jobID)
+void PDFProcessingViewModel::remove(const QUuid &jobID)
 {
     if (isBusy())
         return;
     QList<FlattenJob> remaining = m_jobs;
-    if (remaining.removeIf([&](const FlattenJob& job) { return job.id == jobID; }) > 0)
+    if (remaining.removeIf([&](const FlattenJob &job) { return job.id == jobID; }) > 0)
         setJobs(std::move(remaining));
 }
 
@@ -206,7 +206,7 @@ void PDFProcessingViewModel::clearEstimates()
     if (isBusy())
         return;
     QList<FlattenJob> cleared = m_jobs;
-    for (FlattenJob& job : cleared) {
+    for (FlattenJob &job : cleared) {
         job.estimatedByteCount.reset();
         job.completedPageCount = 0;
         if (job.state.stateCase() == FlattenJobState::Case::saved)
@@ -224,9 +224,10 @@ void PDFProcessingViewModel::setJobs(QList<FlattenJob> jobs)
     emit jobsChanged();
 }
 
-void PDFProcessingViewModel::updateJob(const QUuid& id, const std::function<void(FlattenJob&)>& change)
+void PDFProcessingViewModel::updateJob(const QUuid &id, const std::function<void(FlattenJob &)> &change)
 {
-    auto job = std::find_if(m_jobs.begin(), m_jobs.end(), [&](const FlattenJob& candidate) { return candidate.id == id; });
+    auto job =
+        std::find_if(m_jobs.begin(), m_jobs.end(), [&](const FlattenJob &candidate) { return candidate.id == id; });
     if (job == m_jobs.end())
         return;
     change(*job);

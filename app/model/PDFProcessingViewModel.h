@@ -31,34 +31,35 @@ class PDFFileChooser;
 // and output suffix (kept in the defaults store), the runs that estimate and flatten, and
 // the one message for the user. Lives on the main thread; every operation is called there.
 // Runs work on a background thread of their own and post every change back here.
-class PDFProcessingViewModel : public QObject {
+class PDFProcessingViewModel : public QObject
+{
     Q_OBJECT
 
 public:
     // Reads "PagrexQuality" and "PagrexOutputSuffix" from defaults and writes nothing back.
     // defaults must outlive the model.
-    explicit PDFProcessingViewModel(QSettings& defaults, QObject* parent = nullptr);
+    explicit PDFProcessingViewModel(QSettings &defaults, QObject *parent = nullptr);
     // Stops an active run; waits only for the page being rendered.
     ~PDFProcessingViewModel() override;
 
     // The chooser behind choosePDFs; not owned, must outlive its use. Without one,
     // choosePDFs only refuses a busy model.
-    void setFileChooser(PDFFileChooser* chooser) { m_fileChooser = chooser; }
+    void setFileChooser(PDFFileChooser *chooser) { m_fileChooser = chooser; }
 
     // Published state. Each property has its change signal below, emitted after every
     // assignment by the model.
-    const QList<FlattenJob>& jobs() const { return m_jobs; }
+    const QList<FlattenJob> &jobs() const { return m_jobs; }
     QualityPreset quality() const { return m_quality; }
     // Stores the preset at once and, while idle, clears every estimate.
     void setQuality(QualityPreset quality);
-    const QString& outputSuffix() const { return m_outputSuffix; }
+    const QString &outputSuffix() const { return m_outputSuffix; }
     // Stores the suffix as typed at once and, while idle, clears every estimate.
-    void setOutputSuffix(const QString& outputSuffix);
+    void setOutputSuffix(const QString &outputSuffix);
     bool isEstimating() const { return m_isEstimating; }
     bool isProcessing() const { return m_isProcessing; }
     bool isCancelling() const { return m_isCancelling; }
     bool isBusy() const { return m_isEstimating || m_isProcessing; }
-    const std::optional<QString>& errorMessage() const { return m_errorMessage; }
+    const std::optional<QString> &errorMessage() const { return m_errorMessage; }
 
     // For the queue window: its alert was dismissed.
     void clearErrorMessage();
@@ -77,11 +78,11 @@ public:
     // Validates and queues file URLs: names must end in .pdf (any case), copies of queued
     // files are skipped, each file is inspected here on the main thread. Every rejected file
     // is reported in one message. Refused with a busy message while a run is active.
-    void enqueue(const QList<QUrl>& urls, AppLanguage language);
+    void enqueue(const QList<QUrl> &urls, AppLanguage language);
     // Asks the file chooser for PDFs, then enqueues them.
     void choosePDFs(AppLanguage language);
     // Removes the job while idle; ignored while busy. Never touches files.
-    void remove(const QUuid& jobID);
+    void remove(const QUuid &jobID);
 
     // Estimates every job, saved ones included; nothing if the queue is empty or a run is active.
     void estimateAll(AppLanguage language);
@@ -111,21 +112,21 @@ private:
     void clearEstimates();
     void resetRunningJobs();
     void setJobs(QList<FlattenJob> jobs);
-    void updateJob(const QUuid& id, const std::function<void(FlattenJob&)>& change);
+    void updateJob(const QUuid &id, const std::function<void(FlattenJob &)> &change);
     void setErrorMessage(std::optional<QString> message);
     void setRunning(RunKind kind, bool value);
     void setCancelling(bool value);
 
     // Applying a run's updates (main thread; the poster has checked the run identifier).
-    void applyFileStarted(const QUuid& id);
-    void applyPageCompleted(const QUuid& id, int completedPages);
-    void applyEstimate(const QUuid& id, std::int64_t byteCount);
-    void applySaved(const QUuid& id, const PDFProcessingResult& result);
-    void applyFailure(const QUuid& id, std::exception_ptr error, AppLanguage language);
+    void applyFileStarted(const QUuid &id);
+    void applyPageCompleted(const QUuid &id, int completedPages);
+    void applyEstimate(const QUuid &id, std::int64_t byteCount);
+    void applySaved(const QUuid &id, const PDFProcessingResult &result);
+    void applyFailure(const QUuid &id, std::exception_ptr error, AppLanguage language);
     void applyEnd(bool cancelled, int failureCount, AppLanguage language);
 
-    QSettings& m_defaults;
-    PDFFileChooser* m_fileChooser = nullptr;
+    QSettings &m_defaults;
+    PDFFileChooser *m_fileChooser = nullptr;
     QList<FlattenJob> m_jobs;
     QualityPreset m_quality = QualityPreset::balanced;
     QString m_outputSuffix;

@@ -14,7 +14,7 @@ void PDFProcessingViewModel::estimateAll(AppLanguage language)
         return;
     std::vector<BatchRun::Target> targets;
     QList<FlattenJob> jobs = m_jobs;
-    for (FlattenJob& job : jobs) {
+    for (FlattenJob &job : jobs) {
         targets.push_back({job.id, job.sourceURL});
         job.estimatedByteCount.reset();
         job.completedPageCount = 0;
@@ -27,7 +27,7 @@ void PDFProcessingViewModel::estimateAll(AppLanguage language)
 void PDFProcessingViewModel::flattenAll(AppLanguage language)
 {
     std::vector<BatchRun::Target> targets;
-    for (const FlattenJob& job : m_jobs) {
+    for (const FlattenJob &job : m_jobs) {
         if (job.state.isQueued())
             targets.push_back({job.id, job.sourceURL});
     }
@@ -69,41 +69,41 @@ void PDFProcessingViewModel::cancelCurrentWork()
         m_workControl->cancel();
 }
 
-void PDFProcessingViewModel::applyFileStarted(const QUuid& id)
+void PDFProcessingViewModel::applyFileStarted(const QUuid &id)
 {
-    updateJob(id, [](FlattenJob& job) {
+    updateJob(id, [](FlattenJob &job) {
         job.completedPageCount = 0;
         job.state = FlattenJobState::processing();
     });
 }
 
-void PDFProcessingViewModel::applyPageCompleted(const QUuid& id, int completedPages)
+void PDFProcessingViewModel::applyPageCompleted(const QUuid &id, int completedPages)
 {
-    updateJob(id, [completedPages](FlattenJob& job) { job.completedPageCount = completedPages; });
+    updateJob(id, [completedPages](FlattenJob &job) { job.completedPageCount = completedPages; });
 }
 
-void PDFProcessingViewModel::applyEstimate(const QUuid& id, std::int64_t byteCount)
+void PDFProcessingViewModel::applyEstimate(const QUuid &id, std::int64_t byteCount)
 {
-    updateJob(id, [byteCount](FlattenJob& job) {
+    updateJob(id, [byteCount](FlattenJob &job) {
         job.estimatedByteCount = byteCount;
         job.completedPageCount = job.inputInfo.pageCount;
         job.state = FlattenJobState::ready();
     });
 }
 
-void PDFProcessingViewModel::applySaved(const QUuid& id, const PDFProcessingResult& result)
+void PDFProcessingViewModel::applySaved(const QUuid &id, const PDFProcessingResult &result)
 {
-    updateJob(id, [&result](FlattenJob& job) {
+    updateJob(id, [&result](FlattenJob &job) {
         job.estimatedByteCount = result.byteCount;
         job.completedPageCount = result.pageCount;
         job.state = FlattenJobState::saved(result);
     });
 }
 
-void PDFProcessingViewModel::applyFailure(const QUuid& id, std::exception_ptr error, AppLanguage language)
+void PDFProcessingViewModel::applyFailure(const QUuid &id, std::exception_ptr error, AppLanguage language)
 {
     const QString message = localizedError(error, language);
-    updateJob(id, [&message](FlattenJob& job) { job.state = FlattenJobState::failed(message); });
+    updateJob(id, [&message](FlattenJob &job) { job.state = FlattenJobState::failed(message); });
 }
 
 void PDFProcessingViewModel::applyEnd(bool cancelled, int failureCount, AppLanguage language)
@@ -124,7 +124,7 @@ void PDFProcessingViewModel::applyEnd(bool cancelled, int failureCount, AppLangu
 void PDFProcessingViewModel::resetRunningJobs()
 {
     QList<FlattenJob> jobs = m_jobs;
-    for (FlattenJob& job : jobs) {
+    for (FlattenJob &job : jobs) {
         if (job.state.isRunning()) {
             job.completedPageCount = 0;
             job.state = FlattenJobState::ready();

@@ -11,11 +11,14 @@
 namespace pagrex {
 
 // How the application looks: following the desktop's light or dark setting, or always one of them.
-class AppAppearance {
+class AppAppearance
+{
 public:
     enum Case { system, light, dark };
 
-    constexpr AppAppearance(Case value) : m_case(value) {}
+    constexpr AppAppearance(Case value)
+        : m_case(value)
+    {}
 
     // Accepts exactly "system", "light" and "dark", case-sensitively.
     static std::optional<AppAppearance> fromRawValue(QStringView rawValue);
@@ -40,8 +43,8 @@ inline std::size_t qHash(AppAppearance appearance, std::size_t seed = 0) noexcep
 
 } // namespace pagrex
 
-template <>
-struct std::hash<pagrex::AppAppearance> {
+template <> struct std::hash<pagrex::AppAppearance>
+{
     std::size_t operator()(pagrex::AppAppearance appearance) const noexcept
     {
         return std::hash<int>()(appearance.value());

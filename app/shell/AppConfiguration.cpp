@@ -1,7 +1,7 @@
 #include "AppConfiguration.h"
 
-#include <QSysInfo>
 #include <QStringList>
+#include <QSysInfo>
 
 namespace pagrex::AppConfiguration {
 
@@ -35,7 +35,7 @@ QUrl feedbackURL(AppLanguage language)
     };
     // Every value fully percent-encoded: QUrlQuery leaves "+" alone, which web forms read as a space.
     QStringList pairs;
-    for (const auto& [key, value] : items)
+    for (const auto &[key, value] : items)
         pairs << key + QLatin1Char('=') + QString::fromLatin1(QUrl::toPercentEncoding(value));
 
     QUrl link = feedbackBaseURL();

@@ -2,10 +2,9 @@
 
 namespace pagrex {
 
-AppCoordinator::AppCoordinator(QObject* parent)
+AppCoordinator::AppCoordinator(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 void AppCoordinator::setPage(Page page)
 {

@@ -18,7 +18,7 @@ QList<QUrl> AppDelegate::takePendingURLs()
     return std::exchange(s_pendingURLs, {});
 }
 
-void AppDelegate::openFiles(const QList<QUrl>& urls)
+void AppDelegate::openFiles(const QList<QUrl> &urls)
 {
     s_pendingURLs.append(urls);
     showMainWindow();
@@ -37,10 +37,10 @@ void AppDelegate::showMainWindow()
     QTimer::singleShot(0, qApp, [] {
         const QWidgetList windows = QApplication::topLevelWidgets();
         const auto found = std::find_if(windows.begin(), windows.end(),
-                                        [](QWidget* widget) { return qobject_cast<QMainWindow*>(widget); });
+                                        [](QWidget *widget) { return qobject_cast<QMainWindow *>(widget); });
         if (found == windows.end())
             return;
-        QWidget* window = *found;
+        QWidget *window = *found;
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         window->show();
         window->raise();

@@ -8,19 +8,20 @@ namespace pagrex {
 
 // Receives what the desktop asks of the running application: files opened with it and
 // re-activation. The files wait in pendingURLs until the queue takes them. Main thread only.
-class AppDelegate : public QObject {
+class AppDelegate : public QObject
+{
     Q_OBJECT
 
 public:
     using QObject::QObject;
 
     // Files opened with the application that the queue has not taken yet.
-    static const QList<QUrl>& pendingURLs() { return s_pendingURLs; }
+    static const QList<QUrl> &pendingURLs() { return s_pendingURLs; }
     // Returns pendingURLs and empties it, so each file is taken once.
     static QList<QUrl> takePendingURLs();
 
     // Appends urls to pendingURLs, brings the window back, then posts pagrexDidReceiveFiles.
-    void openFiles(const QList<QUrl>& urls);
+    void openFiles(const QList<QUrl> &urls);
     // The user launched the application again: brings the window back.
     void reopen();
 

@@ -12,11 +12,14 @@ namespace pagrex {
 
 // The interface language, chosen inside the application. Every operation that produces
 // text for people takes one.
-class AppLanguage {
+class AppLanguage
+{
 public:
     enum Case { english, italian };
 
-    constexpr AppLanguage(Case value) : m_case(value) {}
+    constexpr AppLanguage(Case value)
+        : m_case(value)
+    {}
 
     // Accepts exactly "en" and "it".
     static std::optional<AppLanguage> fromRawValue(QStringView rawValue);
@@ -40,10 +43,7 @@ inline std::size_t qHash(AppLanguage language, std::size_t seed = 0) noexcept
 
 } // namespace pagrex
 
-template <>
-struct std::hash<pagrex::AppLanguage> {
-    std::size_t operator()(pagrex::AppLanguage language) const noexcept
-    {
-        return std::hash<int>()(language.value());
-    }
+template <> struct std::hash<pagrex::AppLanguage>
+{
+    std::size_t operator()(pagrex::AppLanguage language) const noexcept { return std::hash<int>()(language.value()); }
 };

@@ -2,7 +2,7 @@
 
 namespace pagrex {
 
-AppNotificationCenter& AppNotificationCenter::shared()
+AppNotificationCenter &AppNotificationCenter::shared()
 {
     static AppNotificationCenter center;
     return center;

@@ -13,7 +13,7 @@ const QString languageKey = QStringLiteral("PagrexLanguage");
 const QString keepWindowOnTopKey = QStringLiteral("PagrexKeepWindowOnTop");
 
 // A stored value that is not text reads as the empty text.
-QString storedText(const QSettings& defaults, const QString& key)
+QString storedText(const QSettings &defaults, const QString &key)
 {
     const QVariant value = defaults.value(key);
     return value.typeId() == QMetaType::QString ? value.toString() : QString();
@@ -21,13 +21,13 @@ QString storedText(const QSettings& defaults, const QString& key)
 
 } // namespace
 
-AppSettings& AppSettings::shared()
+AppSettings &AppSettings::shared()
 {
     static AppSettings settings(DefaultsStore::standard());
     return settings;
 }
 
-AppSettings::AppSettings(QSettings& defaults)
+AppSettings::AppSettings(QSettings &defaults)
     : m_defaults(defaults)
 {
     m_appearance = AppAppearance::fromRawValue(storedText(defaults, appearanceKey)).value_or(AppAppearance::system);

@@ -11,12 +11,13 @@ namespace pagrex {
 
 // The interface preferences: appearance, language and keep-on-top. One instance per
 // process; every assignment is written to the defaults store at once.
-class AppSettings : public QObject {
+class AppSettings : public QObject
+{
     Q_OBJECT
 
 public:
     // The only instance, created on first use over DefaultsStore::standard(). Main thread only.
-    static AppSettings& shared();
+    static AppSettings &shared();
 
     AppAppearance appearance() const { return m_appearance; }
     void setAppearance(AppAppearance appearance);
@@ -37,10 +38,10 @@ signals:
 
 private:
     // Reads the three keys; writes nothing and applies nothing. defaults must outlive the store.
-    explicit AppSettings(QSettings& defaults);
+    explicit AppSettings(QSettings &defaults);
     friend class TestAppSettings;
 
-    QSettings& m_defaults;
+    QSettings &m_defaults;
     AppAppearance m_appearance = AppAppearance::system;
     AppLanguage m_language = AppLanguage::english;
     bool m_keepWindowOnTop = true;

@@ -6,10 +6,11 @@
 
 namespace pagrex {
 
-AppearanceApplier::AppearanceApplier(AppSettings& settings, DesktopColorScheme& desktop, QObject* parent)
-    : QObject(parent), m_settings(settings), m_desktop(desktop)
-{
-}
+AppearanceApplier::AppearanceApplier(AppSettings &settings, DesktopColorScheme &desktop, QObject *parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_desktop(desktop)
+{}
 
 void AppearanceApplier::start()
 {
@@ -28,12 +29,9 @@ QuendaColorScheme AppearanceApplier::scheme(AppAppearance appearance,
                                             std::optional<DesktopColorScheme::Preference> desktop)
 {
     switch (appearance.value()) {
-    case AppAppearance::light:
-        return QuendaColorScheme::light;
-    case AppAppearance::dark:
-        return QuendaColorScheme::dark;
-    case AppAppearance::system:
-        break;
+    case AppAppearance::light: return QuendaColorScheme::light;
+    case AppAppearance::dark: return QuendaColorScheme::dark;
+    case AppAppearance::system: break;
     }
     return desktop == DesktopColorScheme::Preference::dark ? QuendaColorScheme::dark : QuendaColorScheme::light;
 }

@@ -10,7 +10,7 @@ namespace pagrex::DefaultsStore {
 
 namespace {
 
-bool readJson(QIODevice& device, QSettings::SettingsMap& map)
+bool readJson(QIODevice &device, QSettings::SettingsMap &map)
 {
     const QByteArray bytes = device.readAll();
     // A file left empty holds no settings; it is not damaged.
@@ -26,7 +26,7 @@ bool readJson(QIODevice& device, QSettings::SettingsMap& map)
     return true;
 }
 
-bool writeJson(QIODevice& device, const QSettings::SettingsMap& map)
+bool writeJson(QIODevice &device, const QSettings::SettingsMap &map)
 {
     QJsonObject object;
     for (auto entry = map.begin(); entry != map.end(); ++entry)
@@ -42,7 +42,7 @@ QSettings::Format jsonFormat()
     return format;
 }
 
-std::unique_ptr<QSettings> open(const QString& filePath)
+std::unique_ptr<QSettings> open(const QString &filePath)
 {
     // QSettings skips a file it cannot open and would later write over it: test that first.
     if (QFile file(filePath); !file.exists() || file.open(QIODevice::ReadOnly)) {
@@ -57,10 +57,10 @@ std::unique_ptr<QSettings> open(const QString& filePath)
     return std::make_unique<QSettings>(filePath, jsonFormat());
 }
 
-QSettings& standard()
+QSettings &standard()
 {
-    static const std::unique_ptr<QSettings> store =
-        open(QSettings(jsonFormat(), QSettings::UserScope, QStringLiteral("pagrex"), QStringLiteral("pagrex")).fileName());
+    static const std::unique_ptr<QSettings> store = open(
+        QSettings(jsonFormat(), QSettings::UserScope, QStringLiteral("pagrex"), QStringLiteral("pagrex")).fileName());
     return *store;
 }
 

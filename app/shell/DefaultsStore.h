@@ -18,11 +18,11 @@ QSettings::Format jsonFormat();
 // Opens the store kept in filePath. A file that exists but cannot be read or parsed is
 // renamed aside first (its name gains ".damaged-" and the time), so the store starts
 // from its defaults and the user's old file is still there to look at.
-std::unique_ptr<QSettings> open(const QString& filePath);
+std::unique_ptr<QSettings> open(const QString &filePath);
 
 // The process's own store, ~/.config/pagrex/pagrex.json (under XDG_CONFIG_HOME when set),
 // opened as open() does on first use and kept until the process ends. Main thread only.
-QSettings& standard();
+QSettings &standard();
 
 } // namespace DefaultsStore
 } // namespace pagrex

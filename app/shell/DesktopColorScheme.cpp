@@ -18,21 +18,22 @@ const QString colorSchemeKey = QStringLiteral("color-scheme");
 constexpr int readTimeoutMs = 3'000;
 } // namespace
 
-DesktopColorScheme::DesktopColorScheme(QObject* parent) : QObject(parent)
+DesktopColorScheme::DesktopColorScheme(QObject *parent)
+    : QObject(parent)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
     bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
                 SLOT(settingChanged(QString, QString, QDBusVariant)));
-    QDBusMessage read = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface,
-                                                       QStringLiteral("Read"));
+    QDBusMessage read =
+        QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, QStringLiteral("Read"));
     read << appearanceGroup << colorSchemeKey;
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(read, readTimeoutMs), this);
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(read, readTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, &DesktopColorScheme::readAnswered);
 }
 
-std::optional<DesktopColorScheme::Preference> DesktopColorScheme::fromPortalValue(const QVariant& value)
+std::optional<DesktopColorScheme::Preference> DesktopColorScheme::fromPortalValue(const QVariant &value)
 {
     // Read wraps the value in one more variant than SettingChanged does; unwrap any depth.
     QVariant inner = value;
@@ -41,16 +42,13 @@ std::optional<DesktopColorScheme::Preference> DesktopColorScheme::fromPortalValu
     if (inner.metaType() != QMetaType::fromType<uint>())
         return std::nullopt;
     switch (inner.toUInt()) {
-    case 1:
-        return Preference::dark;
-    case 2:
-        return Preference::light;
-    default:
-        return std::nullopt;
+    case 1: return Preference::dark;
+    case 2: return Preference::light;
+    default: return std::nullopt;
     }
 }
 
-void DesktopColorScheme::readAnswered(QDBusPendingCallWatcher* watcher)
+void DesktopColorScheme::readAnswered(QDBusPendingCallWatcher *watcher)
 {
     watcher->deleteLater();
     const QDBusPendingReply<QVariant> reply = *watcher;
@@ -58,7 +56,7 @@ void DesktopColorScheme::readAnswered(QDBusPendingCallWatcher* watcher)
         setPreference(fromPortalValue(reply.value()));
 }
 
-void DesktopColorScheme::settingChanged(const QString& group, const QString& key, const QDBusVariant& value)
+void DesktopColorScheme::settingChanged(const QString &group, const QString &key, const QDBusVariant &value)
 {
     if (group == appearanceGroup && key == colorSchemeKey)
         setPreference(fromPortalValue(QVariant::fromValue(value)));

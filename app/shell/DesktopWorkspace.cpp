@@ -17,11 +17,10 @@ constexpr int showItemsTimeoutMs = 3'000;
 } // namespace
 
 DesktopWorkspace::DesktopWorkspace(Opener open)
-    : m_open(open ? std::move(open) : Opener([](const QUrl& url) { QDesktopServices::openUrl(url); }))
-{
-}
+    : m_open(open ? std::move(open) : Opener([](const QUrl &url) { QDesktopServices::openUrl(url); }))
+{}
 
-void DesktopWorkspace::revealFile(const QString& path)
+void DesktopWorkspace::revealFile(const QString &path)
 {
     const QUrl folder = QUrl::fromLocalFile(QFileInfo(path).absolutePath());
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -30,21 +29,20 @@ void DesktopWorkspace::revealFile(const QString& path)
         return;
     }
     // A QDBusInterface would introspect the service synchronously first; a bare message does not.
-    QDBusMessage showItems =
-        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
-                                       QStringLiteral("/org/freedesktop/FileManager1"),
-                                       QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    QDBusMessage showItems = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
     showItems << QStringList{QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)}
               << QString();
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(showItems, showItemsTimeoutMs));
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [open = m_open, folder](QDBusPendingCallWatcher* w) {
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(showItems, showItemsTimeoutMs));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [open = m_open, folder](QDBusPendingCallWatcher *w) {
         w->deleteLater();
         if (w->isError())
             open(folder);
     });
 }
 
-void DesktopWorkspace::openURL(const QUrl& url)
+void DesktopWorkspace::openURL(const QUrl &url)
 {
     m_open(url);
 }

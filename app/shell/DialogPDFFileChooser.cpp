@@ -4,7 +4,7 @@
 
 namespace pagrex {
 
-QList<QUrl> DialogPDFFileChooser::choosePDFs(const QString& confirmButtonTitle)
+QList<QUrl> DialogPDFFileChooser::choosePDFs(const QString &confirmButtonTitle)
 {
     QFileDialog dialog(m_parent);
     dialog.setObjectName(QStringLiteral("pdfFileDialog"));

@@ -7,8 +7,10 @@
 
 namespace pagrex {
 
-FloatingWindowConfigurator::FloatingWindowConfigurator(QWidget& window, AppSettings& settings)
-    : QObject(&window), m_window(window), m_settings(settings)
+FloatingWindowConfigurator::FloatingWindowConfigurator(QWidget &window, AppSettings &settings)
+    : QObject(&window)
+    , m_window(window)
+    , m_settings(settings)
 {
     connect(&m_settings, &AppSettings::keepWindowOnTopChanged, this, &FloatingWindowConfigurator::apply);
     apply();
@@ -30,7 +32,7 @@ void FloatingWindowConfigurator::applyKeepOnTop(bool keepOnTop)
     Qt::WindowFlags flags = m_window.windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, keepOnTop);
     m_window.overrideWindowFlags(flags);
-    if (QWindow* native = m_window.windowHandle())
+    if (QWindow *native = m_window.windowHandle())
         native->setFlags(flags);
 }
 

@@ -13,7 +13,8 @@ class AppSettings;
 // Gives the main window its fixed configuration (title, size limits) and keeps its
 // stays-on-top state equal to AppSettings::keepWindowOnTop, switching it on the live
 // window without hiding or recreating it.
-class FloatingWindowConfigurator : public QObject {
+class FloatingWindowConfigurator : public QObject
+{
     Q_OBJECT
 
 public:
@@ -22,14 +23,14 @@ public:
     static constexpr QSize maximumSize{620, 1100};
 
     // Configures window now and follows the setting from then on. Owned by window.
-    FloatingWindowConfigurator(QWidget& window, AppSettings& settings);
+    FloatingWindowConfigurator(QWidget &window, AppSettings &settings);
 
 private:
     void apply();
     void applyKeepOnTop(bool keepOnTop);
 
-    QWidget& m_window;
-    AppSettings& m_settings;
+    QWidget &m_window;
+    AppSettings &m_settings;
 };
 
 } // namespace pagrex

@@ -10,12 +10,12 @@ namespace pagrex::InstanceMessage {
 namespace {
 const QString filesKey = QStringLiteral("files");
 
-bool isAcceptablePath(const QString& path)
+bool isAcceptablePath(const QString &path)
 {
     return path.startsWith(QLatin1Char('/')) && !path.contains(QChar(u'\0'));
 }
 
-QByteArray frame(const QJsonArray& paths)
+QByteArray frame(const QJsonArray &paths)
 {
     const QByteArray payload = QJsonDocument(QJsonObject{{filesKey, paths}}).toJson(QJsonDocument::Compact);
     QByteArray header(headerSize, '\0');
@@ -24,7 +24,7 @@ QByteArray frame(const QJsonArray& paths)
 }
 } // namespace
 
-QList<QByteArray> encode(const QStringList& paths)
+QList<QByteArray> encode(const QStringList &paths)
 {
     // A path costs at most six bytes per character in JSON plus quotes and a comma; a batch
     // is closed before that could pass the limit. The command line of one launch rarely
@@ -32,7 +32,7 @@ QList<QByteArray> encode(const QStringList& paths)
     QList<QByteArray> frames;
     QJsonArray batch;
     qsizetype batchBound = 32;
-    for (const QString& path : paths) {
+    for (const QString &path : paths) {
         const qsizetype pathBound = path.size() * 6 + 3;
         if (!batch.isEmpty() && batchBound + pathBound > qsizetype(maximumPayloadSize)) {
             frames.append(frame(batch));
@@ -47,13 +47,13 @@ QList<QByteArray> encode(const QStringList& paths)
     return frames;
 }
 
-std::uint32_t payloadSize(const QByteArray& header)
+std::uint32_t payloadSize(const QByteArray &header)
 {
     Q_ASSERT(header.size() == headerSize);
     return qFromBigEndian<std::uint32_t>(header.constData());
 }
 
-std::optional<QStringList> decode(const QByteArray& payload)
+std::optional<QStringList> decode(const QByteArray &payload)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(payload, &error);
@@ -63,7 +63,7 @@ std::optional<QStringList> decode(const QByteArray& payload)
     if (object.size() != 1 || !object.value(filesKey).isArray())
         return std::nullopt;
     QStringList paths;
-    for (const QJsonValue& value : object.value(filesKey).toArray()) {
+    for (const QJsonValue &value : object.value(filesKey).toArray()) {
         if (!value.isString() || !isAcceptablePath(value.toString()))
             return std::nullopt;
         paths.append(value.toString());

@@ -25,14 +25,14 @@ constexpr char acknowledgement = '\x06';
 
 // The frames carrying paths in order, each within maximumPayloadSize; one frame without
 // paths when there are none.
-QList<QByteArray> encode(const QStringList& paths);
+QList<QByteArray> encode(const QStringList &paths);
 
 // The payload size announced by a header of headerSize bytes.
-std::uint32_t payloadSize(const QByteArray& header);
+std::uint32_t payloadSize(const QByteArray &header);
 
 // The paths of a payload; nothing when it is not exactly the object above with absolute
 // paths only.
-std::optional<QStringList> decode(const QByteArray& payload);
+std::optional<QStringList> decode(const QByteArray &payload);
 
 } // namespace InstanceMessage
 } // namespace pagrex

@@ -13,13 +13,15 @@ namespace {
 constexpr int connectionLifetimeMs = 10'000;
 } // namespace
 
-InstanceServer::InstanceServer(QObject* parent) : QObject(parent), m_server(new QLocalServer(this))
+InstanceServer::InstanceServer(QObject *parent)
+    : QObject(parent)
+    , m_server(new QLocalServer(this))
 {
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &InstanceServer::accept);
 }
 
-bool InstanceServer::listen(const QString& socketPath)
+bool InstanceServer::listen(const QString &socketPath)
 {
     QLocalServer::removeServer(socketPath);
     return m_server->listen(socketPath);
@@ -27,7 +29,7 @@ bool InstanceServer::listen(const QString& socketPath)
 
 void InstanceServer::accept()
 {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
         socket->setReadBufferSize(InstanceMessage::headerSize + InstanceMessage::maximumPayloadSize);
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
@@ -36,7 +38,7 @@ void InstanceServer::accept()
     }
 }
 
-void InstanceServer::read(QLocalSocket* socket)
+void InstanceServer::read(QLocalSocket *socket)
 {
     // Frame by frame, reading no further than the frame at hand, so a connection never holds
     // more than one frame in memory.
@@ -60,7 +62,7 @@ void InstanceServer::read(QLocalSocket* socket)
             continue;
         }
         QList<QUrl> urls;
-        for (const QString& path : *paths)
+        for (const QString &path : *paths)
             urls.append(QUrl::fromLocalFile(path));
         emit filesOpened(urls);
     }

@@ -7,7 +7,7 @@ namespace pagrex::L10n {
 namespace {
 
 // The tables are immutable resources of the program, so they are loaded once.
-const StringTables& tables()
+const StringTables &tables()
 {
     static const StringTables compiledTables(QStringLiteral(":/i18n"));
     return compiledTables;
@@ -15,12 +15,12 @@ const StringTables& tables()
 
 } // namespace
 
-QString text(const QString& key, AppLanguage language)
+QString text(const QString &key, AppLanguage language)
 {
     return tables().text(key, language);
 }
 
-QString format(const QString& key, AppLanguage language, const std::vector<TextFormat::Argument>& arguments)
+QString format(const QString &key, AppLanguage language, const std::vector<TextFormat::Argument> &arguments)
 {
     return TextFormat::apply(text(key, language), arguments);
 }

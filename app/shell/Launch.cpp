@@ -11,7 +11,7 @@
 
 namespace pagrex {
 
-int launch(int argc, char** argv)
+int launch(int argc, char **argv)
 {
     QApplication application(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("pagrex"));
@@ -19,12 +19,11 @@ int launch(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     QStringList paths;
-    for (const QUrl& url : PagrexApp::commandLineURLs(QApplication::arguments()))
+    for (const QUrl &url : PagrexApp::commandLineURLs(QApplication::arguments()))
         paths.append(url.toLocalFile());
     InstanceServer server;
     switch (SingleInstance::start(SingleInstance::defaultSocketPath(), paths, server)) {
-    case SingleInstance::Role::handedOver:
-        return 0;
+    case SingleInstance::Role::handedOver: return 0;
     case SingleInstance::Role::notHandedOver:
         std::fputs("pagrex: a running Pagrex did not take the files\n", stderr);
         return 1;
@@ -32,8 +31,7 @@ int launch(int argc, char** argv)
         std::fputs("pagrex: cannot serve the single-instance socket; later launches will open windows of their own\n",
                    stderr);
         break;
-    case SingleInstance::Role::primary:
-        break;
+    case SingleInstance::Role::primary: break;
     }
 
     PagrexApp app(QApplication::arguments());

@@ -14,11 +14,12 @@
 
 namespace pagrex {
 
-MainMenu::MainMenu(QMainWindow& window, PDFProcessingViewModel& model, AppSettings& settings,
-                   AppCoordinator& coordinator, WorkspaceService& workspace)
-    : QObject(&window), m_settings(settings)
+MainMenu::MainMenu(QMainWindow &window, PDFProcessingViewModel &model, AppSettings &settings,
+                   AppCoordinator &coordinator, WorkspaceService &workspace)
+    : QObject(&window)
+    , m_settings(settings)
 {
-    QMenuBar* bar = window.menuBar();
+    QMenuBar *bar = window.menuBar();
     m_fileMenu = bar->addMenu(QString());
     m_fileMenu->setObjectName(QStringLiteral("fileMenu"));
     m_addPDFs = m_fileMenu->addAction(QString(), QKeySequence(Qt::CTRL | Qt::Key_O), this,

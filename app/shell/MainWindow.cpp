@@ -8,11 +8,11 @@
 
 namespace pagrex {
 
-MainWindow::MainWindow(PDFProcessingViewModel& model, AppSettings& settings, AppCoordinator& coordinator,
-                       WorkspaceService& workspace)
+MainWindow::MainWindow(PDFProcessingViewModel &model, AppSettings &settings, AppCoordinator &coordinator,
+                       WorkspaceService &workspace)
 {
     setObjectName(QStringLiteral("mainWindow"));
-    auto* content = new ContentView(model, settings, coordinator, workspace, this);
+    auto *content = new ContentView(model, settings, coordinator, workspace, this);
     setCentralWidget(content);
     new MainMenu(*this, model, settings, coordinator, workspace);
     new FloatingWindowConfigurator(*this, settings);
@@ -22,7 +22,7 @@ MainWindow::MainWindow(PDFProcessingViewModel& model, AppSettings& settings, App
     resize(initialSize);
 }
 
-void MainWindow::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     if (!m_shown) {
         m_shown = true;

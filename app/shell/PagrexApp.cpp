@@ -12,12 +12,12 @@
 
 namespace pagrex {
 
-PagrexApp::PagrexApp(const QStringList& arguments, QObject* parent)
-    : QObject(parent),
-      m_arguments(arguments),
-      m_model(std::make_unique<PDFProcessingViewModel>(DefaultsStore::standard())),
-      m_settings(AppSettings::shared()),
-      m_appearance(m_settings, m_desktopScheme)
+PagrexApp::PagrexApp(const QStringList &arguments, QObject *parent)
+    : QObject(parent)
+    , m_arguments(arguments)
+    , m_model(std::make_unique<PDFProcessingViewModel>(DefaultsStore::standard()))
+    , m_settings(AppSettings::shared())
+    , m_appearance(m_settings, m_desktopScheme)
 {
     m_window = std::make_unique<MainWindow>(*m_model, m_settings, m_coordinator, m_workspace);
     m_fileChooser = std::make_unique<DialogPDFFileChooser>(m_window.get());
@@ -34,10 +34,10 @@ PagrexApp::PagrexApp(const QStringList& arguments, QObject* parent)
 
 PagrexApp::~PagrexApp() = default;
 
-QList<QUrl> PagrexApp::commandLineURLs(const QStringList& arguments)
+QList<QUrl> PagrexApp::commandLineURLs(const QStringList &arguments)
 {
     QList<QUrl> urls;
-    for (const QString& argument : arguments.mid(1)) {
+    for (const QString &argument : arguments.mid(1)) {
         if (argument.toLower().endsWith(QLatin1String(".pdf")))
             urls.append(QUrl::fromLocalFile(QDir::current().absoluteFilePath(argument)));
     }

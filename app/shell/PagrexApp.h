@@ -23,25 +23,26 @@ class TrayIcon;
 
 // The application: the delegate, the three long-lived objects (model, settings, coordinator)
 // and the window, created in that order for the life of the process. Needs a QApplication.
-class PagrexApp : public QObject {
+class PagrexApp : public QObject
+{
     Q_OBJECT
 
 public:
     // Builds everything and shows the window. When the window first shows, the appearance is
     // applied and the start-up task queues the command-line files, then any pending ones.
     // arguments: the process's arguments, the program first.
-    explicit PagrexApp(const QStringList& arguments, QObject* parent = nullptr);
+    explicit PagrexApp(const QStringList &arguments, QObject *parent = nullptr);
     ~PagrexApp() override;
 
-    AppDelegate& appDelegate() { return m_appDelegate; }
-    PDFProcessingViewModel& model() { return *m_model; }
-    AppSettings& settings() { return m_settings; }
-    AppCoordinator& coordinator() { return m_coordinator; }
-    MainWindow& window() { return *m_window; }
+    AppDelegate &appDelegate() { return m_appDelegate; }
+    PDFProcessingViewModel &model() { return *m_model; }
+    AppSettings &settings() { return m_settings; }
+    AppCoordinator &coordinator() { return m_coordinator; }
+    MainWindow &window() { return *m_window; }
 
     // The arguments after the program whose lower-cased text ends in ".pdf", in order, as
     // absolute file URLs (relative ones against the current folder).
-    static QList<QUrl> commandLineURLs(const QStringList& arguments);
+    static QList<QUrl> commandLineURLs(const QStringList &arguments);
 
 private:
     void runStartupTask();
@@ -50,7 +51,7 @@ private:
     const QStringList m_arguments;
     AppDelegate m_appDelegate;
     std::unique_ptr<PDFProcessingViewModel> m_model;
-    AppSettings& m_settings;
+    AppSettings &m_settings;
     AppCoordinator m_coordinator;
     DesktopWorkspace m_workspace;
     DesktopColorScheme m_desktopScheme;

@@ -14,10 +14,10 @@ namespace {
 // How long a later launch waits for the running instance to take its files.
 constexpr int handOverTimeoutMs = 5'000;
 
-SingleInstance::Role handOver(QLocalSocket& socket, const QStringList& filePaths)
+SingleInstance::Role handOver(QLocalSocket &socket, const QStringList &filePaths)
 {
     const QList<QByteArray> frames = InstanceMessage::encode(filePaths);
-    for (const QByteArray& frame : frames)
+    for (const QByteArray &frame : frames)
         socket.write(frame);
     // Waiting to read also sends what is still buffered.
     const QDeadlineTimer deadline(handOverTimeoutMs);
@@ -27,7 +27,7 @@ SingleInstance::Role handOver(QLocalSocket& socket, const QStringList& filePaths
     }
     const QByteArray answers = socket.read(frames.size());
     return answers == QByteArray(frames.size(), InstanceMessage::acknowledgement) ? SingleInstance::Role::handedOver
-                                                                                 : SingleInstance::Role::notHandedOver;
+                                                                                  : SingleInstance::Role::notHandedOver;
 }
 } // namespace
 
@@ -36,8 +36,8 @@ QString SingleInstance::defaultSocketPath()
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/pagrex.socket");
 }
 
-SingleInstance::Role SingleInstance::start(const QString& socketPath, const QStringList& filePaths,
-                                           InstanceServer& server)
+SingleInstance::Role SingleInstance::start(const QString &socketPath, const QStringList &filePaths,
+                                           InstanceServer &server)
 {
     QLockFile lock(socketPath + QStringLiteral(".lock"));
     if (!lock.tryLock(handOverTimeoutMs))

@@ -9,7 +9,8 @@ class InstanceServer;
 
 // One pagrex per user: the first launch serves a local socket, and every later launch hands
 // its files to it and ends.
-class SingleInstance {
+class SingleInstance
+{
 public:
     enum class Role {
         // No instance was running: this one now serves the socket and goes on.
@@ -29,7 +30,7 @@ public:
     // Sends filePaths (absolute) to the instance serving socketPath, if one answers;
     // otherwise makes server serve it. A lock beside the socket keeps two launches at the
     // same moment from both serving it.
-    static Role start(const QString& socketPath, const QStringList& filePaths, InstanceServer& server);
+    static Role start(const QString &socketPath, const QStringList &filePaths, InstanceServer &server);
 };
 
 } // namespace pagrex

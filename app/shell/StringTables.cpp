@@ -2,7 +2,7 @@
 
 namespace pagrex {
 
-StringTables::StringTables(const QString& folder)
+StringTables::StringTables(const QString &folder)
 {
     for (AppLanguage language : AppLanguage::allCases()) {
         auto table = std::make_unique<QTranslator>();
@@ -11,7 +11,7 @@ StringTables::StringTables(const QString& folder)
     }
 }
 
-QString StringTables::text(const QString& key, AppLanguage language) const
+QString StringTables::text(const QString &key, AppLanguage language) const
 {
     auto table = m_tables.find(language.value());
     if (table == m_tables.end())

@@ -6,14 +6,15 @@ namespace pagrex::TextFormat {
 
 namespace {
 
-struct Placeholder {
+struct Placeholder
+{
     int position; // from 1
-    char kind;    // 'd' or 's'
+    char kind; // 'd' or 's'
 };
 
 // Splits format into literal text and placeholders, in order.
-void scan(const QString& format, const std::function<void(QStringView)>& literal,
-          const std::function<void(const Placeholder&, QStringView written)>& placeholder)
+void scan(const QString &format, const std::function<void(QStringView)> &literal,
+          const std::function<void(const Placeholder &, QStringView written)> &placeholder)
 {
     int nextPosition = 1;
     qsizetype index = 0;
@@ -53,19 +54,19 @@ void scan(const QString& format, const std::function<void(QStringView)>& literal
 
 } // namespace
 
-QString apply(const QString& format, const std::vector<Argument>& arguments)
+QString apply(const QString &format, const std::vector<Argument> &arguments)
 {
     QString result;
     result.reserve(format.size());
     scan(
         format, [&](QStringView text) { result += text; },
-        [&](const Placeholder& placeholder, QStringView written) {
+        [&](const Placeholder &placeholder, QStringView written) {
             const auto index = std::size_t(placeholder.position - 1);
             if (index >= arguments.size()) {
                 result += written;
                 return;
             }
-            const Argument& argument = arguments[index];
+            const Argument &argument = arguments[index];
             if (placeholder.kind == 'd' && std::holds_alternative<std::int64_t>(argument))
                 result += QString::number(std::get<std::int64_t>(argument));
             else if (placeholder.kind == 's' && std::holds_alternative<QString>(argument))
@@ -76,12 +77,12 @@ QString apply(const QString& format, const std::vector<Argument>& arguments)
     return result;
 }
 
-std::map<int, char> placeholders(const QString& format)
+std::map<int, char> placeholders(const QString &format)
 {
     std::map<int, char> found;
     scan(
         format, [](QStringView) {},
-        [&](const Placeholder& placeholder, QStringView) { found[placeholder.position] = placeholder.kind; });
+        [&](const Placeholder &placeholder, QStringView) { found[placeholder.position] = placeholder.kind; });
     return found;
 }
 

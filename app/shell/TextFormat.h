@@ -20,11 +20,11 @@ namespace TextFormat {
 
 using Argument = std::variant<std::int64_t, QString>;
 
-QString apply(const QString& format, const std::vector<Argument>& arguments);
+QString apply(const QString &format, const std::vector<Argument> &arguments);
 
 // The values a format reads: position (from 1) to kind ('d' or 's'). Two formats that read
 // the same values return equal maps.
-std::map<int, char> placeholders(const QString& format);
+std::map<int, char> placeholders(const QString &format);
 
 } // namespace TextFormat
 } // namespace pagrex

@@ -10,7 +10,9 @@
 
 namespace pagrex {
 
-TrayIcon::TrayIcon(AppSettings& settings, QObject* parent) : QObject(parent), m_settings(settings)
+TrayIcon::TrayIcon(AppSettings &settings, QObject *parent)
+    : QObject(parent)
+    , m_settings(settings)
 {
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return;

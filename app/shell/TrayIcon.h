@@ -14,23 +14,24 @@ class AppSettings;
 
 // Where the desktop has a system tray: an icon that brings the hidden window back (click it,
 // or "show window" in its menu) and quits. Its texts follow the interface language.
-class TrayIcon : public QObject {
+class TrayIcon : public QObject
+{
     Q_OBJECT
 
 public:
     // Shows the icon if a system tray exists now.
-    TrayIcon(AppSettings& settings, QObject* parent = nullptr);
+    TrayIcon(AppSettings &settings, QObject *parent = nullptr);
     ~TrayIcon() override;
 
 private:
     void retitle();
 
-    AppSettings& m_settings;
+    AppSettings &m_settings;
     // A context menu is a window of its own, without a parent to delete it.
     std::unique_ptr<QMenu> m_menu;
-    QSystemTrayIcon* m_icon = nullptr;
-    QAction* m_showWindow = nullptr;
-    QAction* m_quit = nullptr;
+    QSystemTrayIcon *m_icon = nullptr;
+    QAction *m_showWindow = nullptr;
+    QAction *m_quit = nullptr;
 };
 
 } // namespace pagrex

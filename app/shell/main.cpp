@@ -1,6 +1,6 @@
 #include "Launch.h"
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     return pagrex::launch(argc, argv);
 }

@@ -9,7 +9,7 @@
 namespace {
 constexpr int spokes = 8;
 constexpr int stepMilliseconds = 100;
-}
+} // namespace
 
 ActivitySpinner::ActivitySpinner(int size, QWidget *parent)
     : QWidget(parent)

@@ -13,7 +13,7 @@ QString byteCountText(std::int64_t byteCount, AppLanguage language)
     if (byteCount < 1000)
         return QStringLiteral("%1 B").arg(std::max<std::int64_t>(byteCount, 0));
 
-    static constexpr std::array<const char*, 6> units = {"kB", "MB", "GB", "TB", "PB", "EB"};
+    static constexpr std::array<const char *, 6> units = {"kB", "MB", "GB", "TB", "PB", "EB"};
     double value = double(byteCount) / 1000.0;
     std::size_t unit = 0;
     // Step up while the rounded value would read 1000 or more in the current unit.

@@ -22,8 +22,8 @@ class DropArea : public QWidget
     Q_OBJECT
 
 public:
-    DropArea(PDFProcessingViewModel &model, AppSettings &settings, WorkspaceService &workspace,
-             int statusColumnWidth, QWidget *parent = nullptr);
+    DropArea(PDFProcessingViewModel &model, AppSettings &settings, WorkspaceService &workspace, int statusColumnWidth,
+             QWidget *parent = nullptr);
 
     bool isDropTargeted() const { return m_isDropTargeted; }
 

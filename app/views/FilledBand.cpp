@@ -7,8 +7,7 @@ namespace pagrex {
 FilledBand::FilledBand(const QuendaColor &fill, QWidget *parent)
     : QWidget(parent)
     , m_fill(fill)
-{
-}
+{}
 
 void FilledBand::paintEvent(QPaintEvent *)
 {

@@ -42,8 +42,7 @@ GeneralSettingsCard::GeneralSettingsCard(AppSettings &settings, QWidget *parent)
         if (const auto appearance = AppAppearance::fromRawValue(value.toString()))
             m_settings.setAppearance(*appearance);
     });
-    connect(m_keepOnTop, &QAbstractButton::toggled, this,
-            [this](bool on) { m_settings.setKeepWindowOnTop(on); });
+    connect(m_keepOnTop, &QAbstractButton::toggled, this, [this](bool on) { m_settings.setKeepWindowOnTop(on); });
     connect(&settings, &AppSettings::languageChanged, this, &GeneralSettingsCard::refreshTexts);
     connect(&settings, &AppSettings::appearanceChanged, this, &GeneralSettingsCard::refreshValues);
     connect(&settings, &AppSettings::keepWindowOnTopChanged, this, &GeneralSettingsCard::refreshValues);

@@ -9,16 +9,16 @@ namespace pagrex::JobPresentation {
 
 namespace {
 
-QString lastComponent(const std::filesystem::path& path)
+QString lastComponent(const std::filesystem::path &path)
 {
     return QFile::decodeName(QByteArray::fromStdString(path.filename().string()));
 }
 
 } // namespace
 
-StatusTag statusTag(const FlattenJob& job, AppLanguage language)
+StatusTag statusTag(const FlattenJob &job, AppLanguage language)
 {
-    const auto text = [language](const char* key) { return L10n::text(QString::fromLatin1(key), language); };
+    const auto text = [language](const char *key) { return L10n::text(QString::fromLatin1(key), language); };
     switch (job.state.stateCase()) {
     case FlattenJobState::Case::saved:
         return {text("status_saved"), PhosphorGlyph::check, QuendaTone::success, false, {}};
@@ -35,42 +35,42 @@ StatusTag statusTag(const FlattenJob& job, AppLanguage language)
     Q_UNREACHABLE();
 }
 
-QString fileName(const FlattenJob& job)
+QString fileName(const FlattenJob &job)
 {
     return lastComponent(job.sourceURL);
 }
 
-QString fileDetail(const FlattenJob& job, AppLanguage language)
+QString fileDetail(const FlattenJob &job, AppLanguage language)
 {
     const int pages = job.inputInfo.pageCount;
-    return QString::number(pages) + QLatin1Char(' ')
-        + L10n::text(pages == 1 ? QStringLiteral("page") : QStringLiteral("pages"), language)
-        + QStringLiteral(" \u00B7 ") + byteCountText(job.inputInfo.byteCount, language);
+    return QString::number(pages) + QLatin1Char(' ') +
+           L10n::text(pages == 1 ? QStringLiteral("page") : QStringLiteral("pages"), language) +
+           QStringLiteral(" \u00B7 ") + byteCountText(job.inputInfo.byteCount, language);
 }
 
-std::optional<QString> outputFileName(const FlattenJob& job)
+std::optional<QString> outputFileName(const FlattenJob &job)
 {
-    if (const PDFProcessingResult* result = job.state.result())
+    if (const PDFProcessingResult *result = job.state.result())
         return lastComponent(result->outputURL);
     return std::nullopt;
 }
 
-std::optional<QString> displayedOutputSize(const FlattenJob& job, AppLanguage language)
+std::optional<QString> displayedOutputSize(const FlattenJob &job, AppLanguage language)
 {
-    if (const PDFProcessingResult* result = job.state.result())
+    if (const PDFProcessingResult *result = job.state.result())
         return byteCountText(result->byteCount, language);
     if (!job.estimatedByteCount)
         return std::nullopt;
     return QStringLiteral("\u2248 ") + byteCountText(*job.estimatedByteCount, language);
 }
 
-QString outputSizeToolTip(const FlattenJob& job, AppLanguage language)
+QString outputSizeToolTip(const FlattenJob &job, AppLanguage language)
 {
     const bool isEstimate = job.estimatedByteCount && job.state.stateCase() != FlattenJobState::Case::saved;
     return L10n::text(isEstimate ? QStringLiteral("estimated_output") : QStringLiteral("output_column"), language);
 }
 
-QString pageProgressValue(const FlattenJob& job, AppLanguage language)
+QString pageProgressValue(const FlattenJob &job, AppLanguage language)
 {
     return L10n::format(QStringLiteral("page_progress_value"), language,
                         {std::int64_t(job.completedPageCount), std::int64_t(job.inputInfo.pageCount)});

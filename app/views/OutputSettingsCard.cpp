@@ -74,7 +74,8 @@ void OutputSettingsCard::refreshTexts()
     m_suffix->setAccessibleName(text("suffix"));
     QList<QuendaSegment> segments;
     for (const QualityPreset preset : QualityPreset::allCases())
-        segments.append({QualityTexts::rawValue(preset), QualityTexts::title(preset, language), std::nullopt, std::nullopt});
+        segments.append(
+            {QualityTexts::rawValue(preset), QualityTexts::title(preset, language), std::nullopt, std::nullopt});
     m_quality->setSegments(segments, QualityTexts::rawValue(m_model.quality()));
     refreshValues();
 }

@@ -14,7 +14,7 @@
 namespace {
 constexpr int pictogramSize = 12;
 constexpr qreal outlineRadius = 2;
-}
+} // namespace
 
 PagrexStatusTag::PagrexStatusTag(const QString &title, PhosphorGlyph glyph, QuendaTone tone, bool showsProgress,
                                  QWidget *parent)

@@ -53,7 +53,8 @@ void QualityPopover::popUp()
     QPoint origin(anchor.center().x() - width() / 2, anchor.bottom() + 1 + gapBelowAnchor);
     if (const QScreen *screen = m_anchor->screen()) {
         const QRect available = screen->availableGeometry();
-        origin.setX(std::clamp(origin.x(), available.left(), std::max(available.left(), available.right() + 1 - width())));
+        origin.setX(
+            std::clamp(origin.x(), available.left(), std::max(available.left(), available.right() + 1 - width())));
     }
     move(origin);
     show();

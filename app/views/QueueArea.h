@@ -16,8 +16,8 @@ class QueueArea : public QWidget
     Q_OBJECT
 
 public:
-    QueueArea(PDFProcessingViewModel &model, AppSettings &settings, WorkspaceService &workspace,
-              int statusColumnWidth, QWidget *parent = nullptr);
+    QueueArea(PDFProcessingViewModel &model, AppSettings &settings, WorkspaceService &workspace, int statusColumnWidth,
+              QWidget *parent = nullptr);
 
 private:
     void refresh();

@@ -52,7 +52,8 @@ JobRow *QueueList::rowForJob(const QUuid &id) const
 
 void QueueList::scrollToJob(const QUuid &id)
 {
-    const auto found = std::find_if(m_jobs.cbegin(), m_jobs.cend(), [&id](const FlattenJob &job) { return job.id == id; });
+    const auto found =
+        std::find_if(m_jobs.cbegin(), m_jobs.cend(), [&id](const FlattenJob &job) { return job.id == id; });
     if (found == m_jobs.cend())
         return;
     const auto index = std::size_t(found - m_jobs.cbegin());

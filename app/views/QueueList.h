@@ -24,8 +24,8 @@ class QueueList : public QAbstractScrollArea
     Q_OBJECT
 
 public:
-    QueueList(PDFProcessingViewModel &model, AppSettings &settings, WorkspaceService &workspace,
-              int statusColumnWidth, QWidget *parent = nullptr);
+    QueueList(PDFProcessingViewModel &model, AppSettings &settings, WorkspaceService &workspace, int statusColumnWidth,
+              QWidget *parent = nullptr);
 
     // The full height of every row together.
     int contentHeight() const { return m_offsets.empty() ? 0 : m_offsets.back(); }

@@ -8,19 +8,19 @@ namespace pagrex::QueueSummary {
 
 namespace {
 
-QString labelled(const char* key, std::int64_t byteCount, AppLanguage language)
+QString labelled(const char *key, std::int64_t byteCount, AppLanguage language)
 {
     return L10n::text(QString::fromLatin1(key), language) + QStringLiteral(": ") + byteCountText(byteCount, language);
 }
 
-bool everyJobSaved(const PDFProcessingViewModel& model)
+bool everyJobSaved(const PDFProcessingViewModel &model)
 {
     return !model.jobs().isEmpty() && model.savedJobCount() == model.jobs().size();
 }
 
 } // namespace
 
-QString summary(const PDFProcessingViewModel& model, AppLanguage language)
+QString summary(const PDFProcessingViewModel &model, AppLanguage language)
 {
     if (model.isCancelling())
         return L10n::text(QStringLiteral("footer_cancelling"), language);
@@ -40,7 +40,7 @@ QString summary(const PDFProcessingViewModel& model, AppLanguage language)
                         {std::int64_t(queued)});
 }
 
-std::optional<QString> sizeLine(const PDFProcessingViewModel& model, AppLanguage language)
+std::optional<QString> sizeLine(const PDFProcessingViewModel &model, AppLanguage language)
 {
     if (everyJobSaved(model))
         return labelled("output_column", savedOutputByteCount(model), language);
@@ -51,7 +51,7 @@ std::optional<QString> sizeLine(const PDFProcessingViewModel& model, AppLanguage
     return std::nullopt;
 }
 
-QString primaryActionTitle(const PDFProcessingViewModel& model, AppLanguage language)
+QString primaryActionTitle(const PDFProcessingViewModel &model, AppLanguage language)
 {
     const auto queued = model.queuedJobs().size();
     if (queued < 2)
@@ -59,11 +59,11 @@ QString primaryActionTitle(const PDFProcessingViewModel& model, AppLanguage lang
     return L10n::format(QStringLiteral("flatten_many"), language, {std::int64_t(queued)});
 }
 
-std::int64_t savedOutputByteCount(const PDFProcessingViewModel& model)
+std::int64_t savedOutputByteCount(const PDFProcessingViewModel &model)
 {
     std::int64_t total = 0;
-    for (const FlattenJob& job : model.jobs()) {
-        if (const PDFProcessingResult* result = job.state.result())
+    for (const FlattenJob &job : model.jobs()) {
+        if (const PDFProcessingResult *result = job.state.result())
             total += result->byteCount;
     }
     return total;

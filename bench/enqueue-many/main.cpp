@@ -19,8 +19,7 @@ using namespace pagrex;
 namespace {
 
 // Makes count files in folder with make(path) and returns their URLs.
-template <typename Make>
-QList<QUrl> makeFiles(const QTemporaryDir& folder, const QString& stem, int count, Make make)
+template <typename Make> QList<QUrl> makeFiles(const QTemporaryDir &folder, const QString &stem, int count, Make make)
 {
     QList<QUrl> urls;
     for (int index = 0; index < count; ++index) {
@@ -31,7 +30,7 @@ QList<QUrl> makeFiles(const QTemporaryDir& folder, const QString& stem, int coun
     return urls;
 }
 
-void measure(const QString& label, const QList<QUrl>& urls, QSettings& defaults)
+void measure(const QString &label, const QList<QUrl> &urls, QSettings &defaults)
 {
     PDFProcessingViewModel model(defaults);
     QElapsedTimer timer;
@@ -45,7 +44,7 @@ void measure(const QString& label, const QList<QUrl>& urls, QSettings& defaults)
 
 } // namespace
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
@@ -53,13 +52,13 @@ int main(int argc, char* argv[])
     auto defaults = DefaultsStore::open(folder.filePath(QStringLiteral("defaults.json")));
 
     const QByteArray small = fixturePDF(1);
-    const QList<QUrl> generated = makeFiles(folder, QStringLiteral("small"), count, [&](const QString& path) {
+    const QList<QUrl> generated = makeFiles(folder, QStringLiteral("small"), count, [&](const QString &path) {
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
             file.write(small);
     });
-    auto linksTo = [&](const QString& stem, const QString& corpusFile) {
-        return makeFiles(folder, stem, count, [&](const QString& path) {
+    auto linksTo = [&](const QString &stem, const QString &corpusFile) {
+        return makeFiles(folder, stem, count, [&](const QString &path) {
             QFile::link(QStringLiteral(PAGREX_CORPUS_DIR "/") + corpusFile, path);
         });
     };

@@ -52,7 +52,7 @@ QAccessibleInterface *selectableFactory(const QString &, QObject *object)
         return new SelectableAccessible(widget);
     return nullptr;
 }
-}
+} // namespace
 
 void QuendaAccessibility::setSelected(QWidget *widget, bool selected)
 {

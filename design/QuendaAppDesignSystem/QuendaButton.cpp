@@ -20,7 +20,7 @@ const QuendaColor &white()
     static const QuendaColor color = QuendaTheme::solid(0xFFFFFF);
     return color;
 }
-}
+} // namespace
 
 QuendaButton::QuendaButton(const QString &title, QuendaButtonKind kind, QWidget *parent)
     : QuendaButton(new QuendaButtonLabel(title), kind, parent)

@@ -21,8 +21,7 @@ public:
     explicit QuendaButton(const QString &title, QuendaButtonKind kind = QuendaButtonKind::normal,
                           QWidget *parent = nullptr);
     // A button showing `label`, which it takes ownership of.
-    explicit QuendaButton(QWidget *label, QuendaButtonKind kind = QuendaButtonKind::normal,
-                          QWidget *parent = nullptr);
+    explicit QuendaButton(QWidget *label, QuendaButtonKind kind = QuendaButtonKind::normal, QWidget *parent = nullptr);
 
     QuendaButtonKind kind() const { return m_kind; }
     void setKind(QuendaButtonKind kind);

@@ -6,8 +6,7 @@
 
 QuendaButtonLabel::QuendaButtonLabel(const QString &title)
     : QuendaButtonLabel(title, nullptr)
-{
-}
+{}
 
 QuendaButtonLabel::QuendaButtonLabel(const QString &title, QWidget *icon, QWidget *parent)
     : QWidget(parent)

@@ -3,8 +3,7 @@
 QuendaColor::QuendaColor(const QColor &dark, const QColor &light)
     : m_dark(dark)
     , m_light(light)
-{
-}
+{}
 
 QColor QuendaColor::resolved(QuendaColorScheme scheme) const
 {

@@ -8,7 +8,7 @@
 namespace {
 // The window's own scheme lives on the window itself, so it dies with it.
 const char *const windowSchemeProperty = "quendaColorScheme";
-}
+} // namespace
 
 QuendaSchemeCenter &QuendaSchemeCenter::instance()
 {

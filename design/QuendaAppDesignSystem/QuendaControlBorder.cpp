@@ -23,7 +23,7 @@ void strokeOutline(QPainter &painter, const QPainterPath &path, const QColor &co
     painter.fillPath(stroker.createStroke(path), color);
     painter.restore();
 }
-}
+} // namespace
 
 void QuendaControlBorder::paint(QPainter &painter, const QuendaShape &shape, const QColor &color, bool dashed)
 {

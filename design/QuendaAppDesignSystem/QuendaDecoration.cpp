@@ -49,17 +49,14 @@ bool QuendaDecoration::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::Hide:
-    case QEvent::ZOrderChange:
-        follow();
-        break;
+    case QEvent::ZOrderChange: follow(); break;
     case QEvent::EnabledChange:
     case QEvent::FocusIn:
     case QEvent::FocusOut:
         if (watched == m_target)
             update();
         break;
-    default:
-        break;
+    default: break;
     }
     return QWidget::eventFilter(watched, event);
 }

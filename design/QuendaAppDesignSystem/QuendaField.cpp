@@ -19,7 +19,7 @@ QuendaShape fieldShape(const QRectF &rect)
 {
     return QuendaShape::rounded(rect, QuendaMetrics::controlRadius);
 }
-}
+} // namespace
 
 QuendaField::QuendaField(const QString &label, std::optional<int> width, QWidget *parent)
     : QWidget(parent)
@@ -43,8 +43,8 @@ QuendaField::QuendaField(const QString &label, std::optional<int> width, QWidget
     connect(m_editor, &QLineEdit::textChanged, this, &QuendaField::textChanged);
     connect(&QuendaSchemeCenter::instance(), &QuendaSchemeCenter::schemeChanged, this, &QuendaField::syncColors);
 
-    new QuendaDecoration(this, QMargins(outlineOutset, outlineOutset, outlineOutset, outlineOutset), QuendaDecoration::Layer::above,
-                         [this](QPainter &painter, const QRectF &target) {
+    new QuendaDecoration(this, QMargins(outlineOutset, outlineOutset, outlineOutset, outlineOutset),
+                         QuendaDecoration::Layer::above, [this](QPainter &painter, const QRectF &target) {
                              if (!isEnabled() || !m_editor->hasFocus())
                                  return;
                              QuendaControlBorder::strokeInside(painter, fieldShape(target).insetBy(-outlineOutset),

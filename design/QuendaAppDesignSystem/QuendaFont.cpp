@@ -9,7 +9,7 @@ void applySize(QFont &font, qreal size)
 {
     font.setPixelSize(qMax(1, qRound(size)));
 }
-}
+} // namespace
 
 QFont QuendaFont::system(qreal size, qreal weight)
 {

@@ -27,12 +27,11 @@ const QuendaColor &white()
     static const QuendaColor color = QuendaTheme::solid(0xFFFFFF);
     return color;
 }
-}
+} // namespace
 
 QuendaIconButton::QuendaIconButton(const QString &label, QWidget *icon, QWidget *parent)
     : QuendaIconButton(label, icon, QSize(19, 19), parent)
-{
-}
+{}
 
 QuendaIconButton::QuendaIconButton(const QString &label, QWidget *content, QSize contentFrame, QWidget *parent)
     : QAbstractButton(parent)
@@ -131,9 +130,9 @@ void QuendaIconButton::paintEvent(QPaintEvent *)
     const bool enabled = isEnabled();
     const bool hovered = enabled && underMouse();
 
-    const QuendaColor &fill = enabled && m_pressed ? QuendaTheme::fillSelection()
-        : enabled && m_primary                     ? QuendaTheme::fillAccent()
-                                                   : QuendaTheme::controlSurface();
+    const QuendaColor &fill = enabled && m_pressed   ? QuendaTheme::fillSelection()
+                              : enabled && m_primary ? QuendaTheme::fillAccent()
+                                                     : QuendaTheme::controlSurface();
     painter.fillPath(path, fill.resolved(this));
     if (enabled && isDown())
         painter.fillPath(path, QuendaTheme::hover().resolved(this));

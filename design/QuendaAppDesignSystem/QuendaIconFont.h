@@ -19,6 +19,5 @@ public:
     // The icon font at `size` points, never merged with other fonts for missing glyphs.
     static QFont font(qreal size);
     // Draws one glyph centred in `frame`.
-    static void paintGlyph(QPainter &painter, const QRectF &frame, char32_t codePoint, qreal size,
-                           const QColor &color);
+    static void paintGlyph(QPainter &painter, const QRectF &frame, char32_t codePoint, qreal size, const QColor &color);
 };

@@ -26,8 +26,8 @@ QuendaLanguageMenu::QuendaLanguageMenu(const QString &resolvedCode, const QList<
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(0);
     for (const QuendaLanguageChoice &choice : choices) {
-        auto *row = new QuendaLanguageMenuRow(
-            choice, QuendaLanguagePresentation::isSelected(choice.code, resolvedCode));
+        auto *row =
+            new QuendaLanguageMenuRow(choice, QuendaLanguagePresentation::isSelected(choice.code, resolvedCode));
         connect(row, &QAbstractButton::clicked, this, [select, choice] { select(choice); });
         layout->addWidget(row);
     }

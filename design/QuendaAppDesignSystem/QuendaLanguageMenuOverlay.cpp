@@ -66,8 +66,8 @@ void QuendaLanguageMenuOverlay::rebuild()
         return;
     }
     setGeometry(parentWidget()->rect());
-    m_menu = new QuendaLanguageMenu(m_resolvedCode, m_choices,
-                                    [this](const QuendaLanguageChoice &choice) { choose(choice); }, this);
+    m_menu = new QuendaLanguageMenu(
+        m_resolvedCode, m_choices, [this](const QuendaLanguageChoice &choice) { choose(choice); }, this);
     const QRectF window(mapTo(this->window(), QPoint(0, 0)), size());
     const QPointF origin = QuendaLanguageMenuPlacement::clampedOrigin(*m_anchor, window);
     m_menu->move((origin - window.topLeft()).toPoint());

@@ -16,7 +16,7 @@ QuendaShape rowShape(const QRect &rect)
 {
     return QuendaShape::rounded(rect, rowRadius);
 }
-}
+} // namespace
 
 QuendaLanguageMenuRow::QuendaLanguageMenuRow(const QuendaLanguageChoice &choice, bool selected, QWidget *parent)
     : QAbstractButton(parent)

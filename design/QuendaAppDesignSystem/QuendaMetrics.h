@@ -15,4 +15,4 @@ inline constexpr int controlRadius = 7;
 inline constexpr int segmentRadius = 8;
 inline constexpr int focusRingWidth = 2;
 inline constexpr int focusRingOutset = 3;
-}
+} // namespace QuendaMetrics

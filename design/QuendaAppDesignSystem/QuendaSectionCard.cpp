@@ -17,10 +17,10 @@ namespace {
 constexpr int headerMinimumHeight = 43;
 constexpr int headerPadding = 10;
 constexpr int imageSize = 19;
-}
+} // namespace
 
-QuendaSectionCard::QuendaSectionCard(const QString &title, const std::optional<QString> &systemImage,
-                                     QWidget *content, QWidget *trailing, QWidget *parent)
+QuendaSectionCard::QuendaSectionCard(const QString &title, const std::optional<QString> &systemImage, QWidget *content,
+                                     QWidget *trailing, QWidget *parent)
     : QWidget(parent)
     , m_header(new QWidget)
     , m_headerLayout(new QHBoxLayout(m_header))

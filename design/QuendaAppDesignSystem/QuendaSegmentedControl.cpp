@@ -76,7 +76,7 @@ private:
     QuendaColor m_tint;
     bool m_selected = false;
 };
-}
+} // namespace
 
 QuendaSegmentedControl::QuendaSegmentedControl(const QList<QuendaSegment> &segments, const QVariant &selection,
                                                bool fill, QWidget *parent)

@@ -18,7 +18,7 @@ constexpr int rowMinimumHeight = 46;
 constexpr int rowPadding = 8;
 constexpr int highlightReach = 8;
 constexpr qreal highlightRadius = 6;
-}
+} // namespace
 
 QuendaSettingRow::QuendaSettingRow(const QString &label, const std::optional<QString> &value, QWidget *control,
                                    QWidget *parent)
@@ -65,8 +65,8 @@ QuendaSettingRow::QuendaSettingRow(const QString &label, const std::optional<QSt
     column->addWidget(m_body);
 
     // The highlight reaches beyond the row's sides without widening its layout.
-    m_highlight = new QuendaDecoration(this, QMargins(highlightReach, 0, highlightReach, 0), QuendaDecoration::Layer::below,
-                                       [this](QPainter &painter, const QRectF &target) {
+    m_highlight = new QuendaDecoration(this, QMargins(highlightReach, 0, highlightReach, 0),
+                                       QuendaDecoration::Layer::below, [this](QPainter &painter, const QRectF &target) {
                                            if (!m_selected)
                                                return;
                                            const QRectF body = QRectF(m_body->geometry()).translated(target.topLeft());

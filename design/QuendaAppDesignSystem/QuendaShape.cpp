@@ -28,7 +28,7 @@ CornerCurve cornerCurve(qreal radius, qreal halfSide, bool continuous)
     const qreal blend = (start - radius) / (radius * (continuousExtent - 1.0));
     return {start, radius * (circularControl + blend * (continuousControl - circularControl))};
 }
-}
+} // namespace
 
 QuendaShape QuendaShape::rounded(const QRectF &rect, qreal radius, bool continuous)
 {

@@ -13,4 +13,4 @@ inline constexpr int xLarge = 14;
 inline constexpr int page = 16;
 // The horizontal inset of a section card's content; 17, not 16.
 inline constexpr int card = 17;
-}
+} // namespace QuendaSpacing

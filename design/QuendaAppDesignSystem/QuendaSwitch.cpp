@@ -18,7 +18,7 @@ QRectF knobRect(bool on)
     const qreal x = on ? trackWidth - knobInset - knobSize : knobInset;
     return QRectF(x, knobInset, knobSize, knobSize);
 }
-}
+} // namespace
 
 QuendaSwitch::QuendaSwitch(const QString &label, QWidget *parent)
     : QAbstractButton(parent)
@@ -27,17 +27,18 @@ QuendaSwitch::QuendaSwitch(const QString &label, QWidget *parent)
     setFocusPolicy(Qt::TabFocus);
     setFixedSize(trackWidth, trackHeight);
     setAccessibleName(label);
-    new QuendaDecoration(this, QMargins(4, 4, 4, 4), QuendaDecoration::Layer::above, [this](QPainter &painter, const QRectF &target) {
-        if (isEnabled())
-            return;
-        const QRectF outline = target.adjusted(-disabledOutlineGap, -disabledOutlineGap, disabledOutlineGap,
-                                               disabledOutlineGap);
-        QPen pen(QuendaTheme::muted().resolved(this), 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-        pen.setDashPattern({3, 3});
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(QuendaShape::capsule(outline).path());
-    });
+    new QuendaDecoration(
+        this, QMargins(4, 4, 4, 4), QuendaDecoration::Layer::above, [this](QPainter &painter, const QRectF &target) {
+            if (isEnabled())
+                return;
+            const QRectF outline =
+                target.adjusted(-disabledOutlineGap, -disabledOutlineGap, disabledOutlineGap, disabledOutlineGap);
+            QPen pen(QuendaTheme::muted().resolved(this), 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+            pen.setDashPattern({3, 3});
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(QuendaShape::capsule(outline).path());
+        });
 }
 
 QSize QuendaSwitch::sizeHint() const

@@ -111,9 +111,8 @@ void QuendaText::paintEvent(QPaintEvent *)
         painter.drawText(rect(), int(m_alignment | Qt::TextWordWrap), m_text);
         return;
     }
-    const QString shown = m_elideMode == Qt::ElideNone
-        ? m_text
-        : QFontMetricsF(font()).elidedText(m_text, m_elideMode, width());
+    const QString shown =
+        m_elideMode == Qt::ElideNone ? m_text : QFontMetricsF(font()).elidedText(m_text, m_elideMode, width());
     painter.drawText(rect(), int(m_alignment | Qt::TextSingleLine), shown);
 }
 

@@ -6,7 +6,7 @@ QColor srgb(quint32 value, qreal alpha)
     return QColor::fromRgbF(float(((value >> 16) & 0xFF) / 255.0), float(((value >> 8) & 0xFF) / 255.0),
                             float((value & 0xFF) / 255.0), float(alpha));
 }
-}
+} // namespace
 
 QuendaColor QuendaTheme::dynamic(quint32 dark, quint32 light, qreal darkAlpha, qreal lightAlpha)
 {
@@ -19,17 +19,17 @@ QuendaColor QuendaTheme::solid(quint32 value)
 }
 
 // Function-local statics: created on first use, safely under concurrent first use.
-#define QUENDA_DYNAMIC(name, ...)                                                                    \
-    const QuendaColor &QuendaTheme::name()                                                           \
-    {                                                                                                \
-        static const QuendaColor color = dynamic(__VA_ARGS__);                                       \
-        return color;                                                                                \
+#define QUENDA_DYNAMIC(name, ...)                                                                                      \
+    const QuendaColor &QuendaTheme::name()                                                                             \
+    {                                                                                                                  \
+        static const QuendaColor color = dynamic(__VA_ARGS__);                                                         \
+        return color;                                                                                                  \
     }
-#define QUENDA_SOLID(name, value)                                                                    \
-    const QuendaColor &QuendaTheme::name()                                                           \
-    {                                                                                                \
-        static const QuendaColor color = solid(value);                                               \
-        return color;                                                                                \
+#define QUENDA_SOLID(name, value)                                                                                      \
+    const QuendaColor &QuendaTheme::name()                                                                             \
+    {                                                                                                                  \
+        static const QuendaColor color = solid(value);                                                                 \
+        return color;                                                                                                  \
     }
 
 QUENDA_DYNAMIC(background, 0x1E1E1E, 0xFFFFFF)

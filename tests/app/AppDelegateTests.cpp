@@ -8,7 +8,8 @@
 
 namespace pagrex {
 
-class AppDelegateTests : public QObject {
+class AppDelegateTests : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -18,7 +19,8 @@ private slots:
     {
         AppDelegate delegate;
         QSignalSpy received(&AppNotificationCenter::shared(), &AppNotificationCenter::pagrexDidReceiveFiles);
-        const QList<QUrl> first{QUrl::fromLocalFile(QStringLiteral("/tmp/a.pdf")), QUrl::fromLocalFile(QStringLiteral("/tmp/b.pdf"))};
+        const QList<QUrl> first{QUrl::fromLocalFile(QStringLiteral("/tmp/a.pdf")),
+                                QUrl::fromLocalFile(QStringLiteral("/tmp/b.pdf"))};
         const QList<QUrl> second{QUrl::fromLocalFile(QStringLiteral("/tmp/c.pdf"))};
         delegate.openFiles(first);
         delegate.openFiles(second);

@@ -25,7 +25,8 @@ QDBusConnection servicesBus()
 }
 } // namespace
 
-class FakeFileManager : public QObject {
+class FakeFileManager : public QObject
+{
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.FileManager1")
 
@@ -34,7 +35,7 @@ public:
     QList<QStringList> shown;
 
 public slots:
-    Q_SCRIPTABLE void ShowItems(const QStringList& uris, const QString& startupId, const QDBusMessage& message)
+    Q_SCRIPTABLE void ShowItems(const QStringList &uris, const QString &startupId, const QDBusMessage &message)
     {
         Q_UNUSED(startupId);
         if (!answers) {
@@ -46,7 +47,8 @@ public slots:
     }
 };
 
-class FakePortal : public QObject {
+class FakePortal : public QObject
+{
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
 
@@ -54,7 +56,7 @@ public:
     uint colorScheme = 0;
 
 public slots:
-    Q_SCRIPTABLE QDBusVariant Read(const QString& group, const QString& key)
+    Q_SCRIPTABLE QDBusVariant Read(const QString &group, const QString &key)
     {
         // The portal's Read answers a variant holding the value's variant.
         if (group == QLatin1String("org.freedesktop.appearance") && key == QLatin1String("color-scheme"))
@@ -63,14 +65,15 @@ public slots:
     }
 };
 
-class DesktopServicesTests : public QObject {
+class DesktopServicesTests : public QObject
+{
     Q_OBJECT
 
 private:
     QList<QUrl> m_opened;
-    DesktopWorkspace m_workspace{[this](const QUrl& url) { m_opened << url; }};
+    DesktopWorkspace m_workspace{[this](const QUrl &url) { m_opened << url; }};
 
-    void announce(const QString& group, const QString& key, const QVariant& value)
+    void announce(const QString &group, const QString &key, const QVariant &value)
     {
         QDBusMessage signal = QDBusMessage::createSignal(portalPath, QStringLiteral("org.freedesktop.portal.Settings"),
                                                          QStringLiteral("SettingChanged"));
@@ -95,7 +98,8 @@ private slots:
                                    QDBusConnection::ExportScriptableSlots));
         QVERIFY(bus.registerService(fileManagerService));
         m_workspace.revealFile(QStringLiteral("/tmp/some folder/Report-flattened.pdf"));
-        QTRY_COMPARE(fileManager.shown, QList<QStringList>{{QStringLiteral("file:///tmp/some%20folder/Report-flattened.pdf")}});
+        QTRY_COMPARE(fileManager.shown,
+                     QList<QStringList>{{QStringLiteral("file:///tmp/some%20folder/Report-flattened.pdf")}});
         QTest::qWait(50);
         QCOMPARE(m_opened, QList<QUrl>());
         bus.unregisterService(fileManagerService);
@@ -135,13 +139,14 @@ private slots:
     void portalValues_data()
     {
         QTest::addColumn<QVariant>("value");
-        QTest::addColumn<int>("preference");  // -1 none, else the enum value
+        QTest::addColumn<int>("preference"); // -1 none, else the enum value
         QTest::newRow("no preference") << QVariant(0u) << -1;
         QTest::newRow("dark") << QVariant(1u) << int(DesktopColorScheme::Preference::dark);
         QTest::newRow("light") << QVariant(2u) << int(DesktopColorScheme::Preference::light);
         QTest::newRow("unknown number") << QVariant(7u) << -1;
         QTest::newRow("text") << QVariant(QStringLiteral("1")) << -1;
-        QTest::newRow("wrapped once") << QVariant::fromValue(QDBusVariant(1u)) << int(DesktopColorScheme::Preference::dark);
+        QTest::newRow("wrapped once") << QVariant::fromValue(QDBusVariant(1u))
+                                      << int(DesktopColorScheme::Preference::dark);
         QTest::newRow("wrapped twice") << QVariant::fromValue(QDBusVariant(QVariant::fromValue(QDBusVariant(2u))))
                                        << int(DesktopColorScheme::Preference::light);
     }
@@ -186,9 +191,9 @@ private slots:
         QDBusConnection bus = servicesBus();
         QVERIFY(bus.registerObject(portalPath, &portal, QDBusConnection::ExportScriptableSlots));
         QVERIFY(bus.registerService(portalService));
-        AppSettings& settings = AppSettings::shared();
+        AppSettings &settings = AppSettings::shared();
         settings.setAppearance(AppAppearance::system);
-        QuendaSchemeCenter& center = QuendaSchemeCenter::instance();
+        QuendaSchemeCenter &center = QuendaSchemeCenter::instance();
 
         DesktopColorScheme desktop;
         AppearanceApplier applier(settings, desktop);

@@ -16,11 +16,11 @@ namespace pagrex {
 
 namespace {
 // Runs answer on the chooser's dialog once it is up.
-void whenTheDialogShows(std::function<void(QFileDialog&)> answer)
+void whenTheDialogShows(std::function<void(QFileDialog &)> answer)
 {
-    auto* poll = new QTimer(qApp);
+    auto *poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, [poll, answer] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
             poll->deleteLater();
             poll->stop();
             answer(*dialog);
@@ -30,7 +30,8 @@ void whenTheDialogShows(std::function<void(QFileDialog&)> answer)
 }
 } // namespace
 
-class FileChooserTests : public QObject {
+class FileChooserTests : public QObject
+{
     Q_OBJECT
 
 private:
@@ -39,24 +40,25 @@ private:
 private slots:
     void choosesSeveralPDFsWithTheGivenConfirmTitle()
     {
-        for (const char* name : {"a.pdf", "b.PDF"})
+        for (const char *name : {"a.pdf", "b.PDF"})
             tests::writeTestPdf(m_folder.filePath(QLatin1String(name)));
         QFile(m_folder.filePath(QStringLiteral("c.txt"))).open(QIODevice::WriteOnly);
 
         QString confirmTitle;
         QStringList listed;
-        whenTheDialogShows([&](QFileDialog& dialog) {
+        whenTheDialogShows([&](QFileDialog &dialog) {
             confirmTitle = dialog.labelText(QFileDialog::Accept);
             dialog.setDirectory(m_folder.path());
             // The names the dialog lists, once it has read the folder.
-            auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
+            auto *view = dialog.findChild<QListView *>(QStringLiteral("listView"));
             const auto rows = [view] { return view->model()->rowCount(view->rootIndex()); };
             if (QTest::qWaitFor([&] { return rows() > 1; }, 5000)) {
                 for (int row = 0; row < rows(); ++row)
                     listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
             }
-            dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("\"a.pdf\" \"b.PDF\""));
-            static_cast<QDialog&>(dialog).accept();
+            dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                ->setText(QStringLiteral("\"a.pdf\" \"b.PDF\""));
+            static_cast<QDialog &>(dialog).accept();
         });
         DialogPDFFileChooser chooser(nullptr);
         const QList<QUrl> chosen = chooser.choosePDFs(QStringLiteral("Aggiungi"));
@@ -69,7 +71,7 @@ private slots:
 
     void cancellingChoosesNothing()
     {
-        whenTheDialogShows([](QFileDialog& dialog) { dialog.reject(); });
+        whenTheDialogShows([](QFileDialog &dialog) { dialog.reject(); });
         DialogPDFFileChooser chooser(nullptr);
         QCOMPARE(chooser.choosePDFs(QStringLiteral("Add")), QList<QUrl>());
     }

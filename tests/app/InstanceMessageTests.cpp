@@ -7,10 +7,10 @@ namespace pagrex {
 
 namespace {
 // The paths carried by frames, read back as the server reads them.
-QStringList decodeFrames(const QList<QByteArray>& frames)
+QStringList decodeFrames(const QList<QByteArray> &frames)
 {
     QStringList paths;
-    for (const QByteArray& frame : frames) {
+    for (const QByteArray &frame : frames) {
         const std::uint32_t size = InstanceMessage::payloadSize(frame.first(InstanceMessage::headerSize));
         if (size > InstanceMessage::maximumPayloadSize || frame.size() != InstanceMessage::headerSize + qsizetype(size))
             qFatal("frame of %lld bytes announces %u", qlonglong(frame.size()), size);
@@ -23,13 +23,15 @@ QStringList decodeFrames(const QList<QByteArray>& frames)
 }
 } // namespace
 
-class InstanceMessageTests : public QObject {
+class InstanceMessageTests : public QObject
+{
     Q_OBJECT
 
 private slots:
     void pathsSurviveTheTrip()
     {
-        const QStringList paths{QStringLiteral("/home/a/Report.PDF"), QStringLiteral("/tmp/with \"quotes\"\nand newline.pdf"),
+        const QStringList paths{QStringLiteral("/home/a/Report.PDF"),
+                                QStringLiteral("/tmp/with \"quotes\"\nand newline.pdf"),
                                 QStringLiteral("/tmp/perché ☃.pdf"), QStringLiteral("/tmp/back\\slash.pdf")};
         const QList<QByteArray> frames = InstanceMessage::encode(paths);
         QCOMPARE(frames.size(), 1);

@@ -21,13 +21,14 @@ namespace pagrex {
 namespace {
 // A later launch, in a thread of its own: it blocks until the server, on the test's main
 // thread, answers.
-class Launch {
+class Launch
+{
 public:
-    Launch(const QString& socketPath, const QStringList& paths)
+    Launch(const QString &socketPath, const QStringList &paths)
         : m_thread(QThread::create([this, socketPath, paths] {
-              InstanceServer unused;
-              m_role = SingleInstance::start(socketPath, paths, unused);
-          }))
+            InstanceServer unused;
+            m_role = SingleInstance::start(socketPath, paths, unused);
+        }))
     {
         m_thread->start();
     }
@@ -41,15 +42,15 @@ private:
     SingleInstance::Role m_role = SingleInstance::Role::alone;
 };
 
-QList<QUrl> urls(const QStringList& paths)
+QList<QUrl> urls(const QStringList &paths)
 {
     QList<QUrl> result;
-    for (const QString& path : paths)
+    for (const QString &path : paths)
         result << QUrl::fromLocalFile(path);
     return result;
 }
 
-QByteArray frameOf(const QByteArray& payload)
+QByteArray frameOf(const QByteArray &payload)
 {
     QByteArray header(InstanceMessage::headerSize, '\0');
     qToBigEndian<std::uint32_t>(std::uint32_t(payload.size()), header.data());
@@ -57,19 +58,20 @@ QByteArray frameOf(const QByteArray& payload)
 }
 
 // A socket file with nobody listening, as an instance that crashed leaves it.
-void leaveDeadSocket(const QString& path)
+void leaveDeadSocket(const QString &path)
 {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const QByteArray encoded = QFile::encodeName(path);
     std::memcpy(address.sun_path, encoded.constData(), encoded.size());
-    QVERIFY(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0);
+    QVERIFY(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
     ::close(fd);
 }
 } // namespace
 
-class InstanceServerTests : public QObject {
+class InstanceServerTests : public QObject
+{
     Q_OBJECT
 
 private:
@@ -77,7 +79,7 @@ private:
     QString socketPath() const { return m_folder.filePath(QStringLiteral("pagrex.socket")); }
 
     // Checks that the server still takes a proper hand-over.
-    void expectHandOver(InstanceServer& server)
+    void expectHandOver(InstanceServer &server)
     {
         QSignalSpy opened(&server, &InstanceServer::filesOpened);
         const QStringList paths{QStringLiteral("/tmp/after.pdf")};
@@ -95,7 +97,8 @@ private slots:
         QCOMPARE(SingleInstance::start(socketPath(), {}, server), SingleInstance::Role::primary);
         QVERIFY(QFileInfo::exists(socketPath()));
         // Only this user may connect.
-        QCOMPARE(QFileInfo(socketPath()).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
+        QCOMPARE(QFileInfo(socketPath()).permissions() &
+                     (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
                  QFile::Permissions());
         expectHandOver(server);
     }
@@ -134,7 +137,7 @@ private slots:
         QTRY_VERIFY(launch.finished());
         QCOMPARE(launch.role(), SingleInstance::Role::handedOver);
         QList<QUrl> received;
-        for (const QList<QVariant>& signal : opened)
+        for (const QList<QVariant> &signal : opened)
             received += signal.at(0).value<QList<QUrl>>();
         QCOMPARE(received, urls(paths));
     }
@@ -166,8 +169,7 @@ private slots:
         QTest::newRow("not JSON") << frameOf("hello") << false;
         QTest::newRow("relative path") << frameOf(R"({"files":["a.pdf"]})") << false;
         QTest::newRow("other member") << frameOf(R"({"files":[],"x":1})") << false;
-        QTest::newRow("valid frame after a bad one")
-            << frameOf("[]") + frameOf(R"({"files":["/tmp/x.pdf"]})") << false;
+        QTest::newRow("valid frame after a bad one") << frameOf("[]") + frameOf(R"({"files":["/tmp/x.pdf"]})") << false;
         QByteArray oversized(InstanceMessage::headerSize, '\0');
         qToBigEndian<std::uint32_t>(InstanceMessage::maximumPayloadSize + 1, oversized.data());
         QTest::newRow("oversized") << oversized + QByteArray(64 * 1024, '{') << false;

@@ -9,7 +9,8 @@
 namespace pagrex {
 
 // The built pagrex program, run as people run it: twice.
-class LaunchTests : public QObject {
+class LaunchTests : public QObject
+{
     Q_OBJECT
 
 private:
@@ -29,7 +30,7 @@ private:
     }
 
     // Runs pagrex to its end in the documents folder; returns its exit status, -1 if it did not end.
-    int launch(const QStringList& arguments)
+    int launch(const QStringList &arguments)
     {
         QProcess process;
         process.setProcessEnvironment(environment());
@@ -46,7 +47,7 @@ private:
 private slots:
     void initTestCase()
     {
-        for (const char* folder : {"runtime", "home", "documents"})
+        for (const char *folder : {"runtime", "home", "documents"})
             QVERIFY(QDir(m_folder.path()).mkdir(QLatin1String(folder)));
         QVERIFY(QFile::setPermissions(m_folder.filePath(QStringLiteral("runtime")),
                                       QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));

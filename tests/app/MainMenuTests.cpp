@@ -19,17 +19,19 @@
 namespace pagrex {
 
 namespace {
-class RecordingWorkspace : public WorkspaceService {
+class RecordingWorkspace : public WorkspaceService
+{
 public:
-    void revealFile(const QString& path) override { revealed << path; }
-    void openURL(const QUrl& url) override { opened << url; }
+    void revealFile(const QString &path) override { revealed << path; }
+    void openURL(const QUrl &url) override { opened << url; }
     QStringList revealed;
     QList<QUrl> opened;
 };
 
-class RecordingChooser : public PDFFileChooser {
+class RecordingChooser : public PDFFileChooser
+{
 public:
-    QList<QUrl> choosePDFs(const QString& confirmButtonTitle) override
+    QList<QUrl> choosePDFs(const QString &confirmButtonTitle) override
     {
         titles << confirmButtonTitle;
         return {};
@@ -38,7 +40,8 @@ public:
 };
 } // namespace
 
-class MainMenuTests : public QObject {
+class MainMenuTests : public QObject
+{
     Q_OBJECT
 
 private:
@@ -50,9 +53,9 @@ private:
     RecordingChooser m_chooser;
     std::unique_ptr<QMainWindow> m_window;
 
-    AppSettings& settings() { return AppSettings::shared(); }
-    QMenu* menu(const char* name) { return m_window->menuBar()->findChild<QMenu*>(QLatin1String(name)); }
-    QAction* action(const char* name) { return m_window->findChild<QAction*>(QLatin1String(name)); }
+    AppSettings &settings() { return AppSettings::shared(); }
+    QMenu *menu(const char *name) { return m_window->menuBar()->findChild<QMenu *>(QLatin1String(name)); }
+    QAction *action(const char *name) { return m_window->findChild<QAction *>(QLatin1String(name)); }
 
 private slots:
     void init()
@@ -77,18 +80,22 @@ private slots:
 
     void titlesFollowTheLanguageAtOnce()
     {
-        const std::pair<const char*, const char*> entries[] = {
-            {"fileMenu", "menu_file"},       {"editMenu", "menu_edit"},          {"helpMenu", "menu_help"},
-            {"addPDFsAction", "add_pdfs"},   {"quitAction", "quit"},             {"settingsAction", "settings_title"},
+        const std::pair<const char *, const char *> entries[] = {
+            {"fileMenu", "menu_file"},
+            {"editMenu", "menu_edit"},
+            {"helpMenu", "menu_help"},
+            {"addPDFsAction", "add_pdfs"},
+            {"quitAction", "quit"},
+            {"settingsAction", "settings_title"},
             {"sendFeedbackAction", "send_feedback"},
         };
         for (AppLanguage language : {AppLanguage::italian, AppLanguage::english, AppLanguage::italian}) {
             settings().setLanguage(language);
-            for (const auto& [name, key] : entries) {
-                QObject* entry = m_window->findChild<QObject*>(QLatin1String(name));
+            for (const auto &[name, key] : entries) {
+                QObject *entry = m_window->findChild<QObject *>(QLatin1String(name));
                 QVERIFY2(entry, name);
-                const QString shown = qobject_cast<QMenu*>(entry) ? qobject_cast<QMenu*>(entry)->title()
-                                                                  : qobject_cast<QAction*>(entry)->text();
+                const QString shown = qobject_cast<QMenu *>(entry) ? qobject_cast<QMenu *>(entry)->title()
+                                                                   : qobject_cast<QAction *>(entry)->text();
                 QCOMPARE(shown, L10n::text(QLatin1String(key), language));
             }
         }
@@ -107,7 +114,8 @@ private slots:
 
     void quitEndsTheApplication()
     {
-        QTimer::singleShot(0, m_window.get(), [this] { QTest::keyClick(m_window.get(), Qt::Key_Q, Qt::ControlModifier); });
+        QTimer::singleShot(0, m_window.get(),
+                           [this] { QTest::keyClick(m_window.get(), Qt::Key_Q, Qt::ControlModifier); });
         // Should the quit be refused, this ends the loop with another status.
         QTimer guard;
         guard.setSingleShot(true);

@@ -18,22 +18,23 @@
 namespace pagrex {
 
 namespace {
-QStringList queuedNames(PagrexApp& app)
+QStringList queuedNames(PagrexApp &app)
 {
     QStringList names;
-    for (const FlattenJob& job : app.model().jobs())
+    for (const FlattenJob &job : app.model().jobs())
         names << QString::fromStdString(job.sourceURL.filename().string());
     return names;
 }
 } // namespace
 
-class PagrexAppTests : public QObject {
+class PagrexAppTests : public QObject
+{
     Q_OBJECT
 
 private:
     QTemporaryDir m_folder;
 
-    QString pdf(const QString& name)
+    QString pdf(const QString &name)
     {
         const QString path = m_folder.filePath(name);
         if (!QFile::exists(path))
@@ -56,13 +57,14 @@ private slots:
         QTest::addColumn<QStringList>("paths");
         QTest::newRow("program only") << QStringList{"/usr/bin/pagrex"} << QStringList{};
         QTest::newRow("program named like a PDF is never taken") << QStringList{"/opt/x.pdf"} << QStringList{};
-        QTest::newRow("any case, in order")
-            << QStringList{"pagrex", "/d/a.PDF", "/d/notes.txt", "/d/b.pdf", "/d/c.Pdf"}
-            << QStringList{"/d/a.PDF", "/d/b.pdf", "/d/c.Pdf"};
-        QTest::newRow("ending only") << QStringList{"pagrex", "/d/a.pdf.txt", "/d/pdf", "/d/.pdf"} << QStringList{"/d/.pdf"};
+        QTest::newRow("any case, in order") << QStringList{"pagrex", "/d/a.PDF", "/d/notes.txt", "/d/b.pdf", "/d/c.Pdf"}
+                                            << QStringList{"/d/a.PDF", "/d/b.pdf", "/d/c.Pdf"};
+        QTest::newRow("ending only") << QStringList{"pagrex", "/d/a.pdf.txt", "/d/pdf", "/d/.pdf"}
+                                     << QStringList{"/d/.pdf"};
         QTest::newRow("relative against the current folder")
             << QStringList{"pagrex", "a.pdf", "../b.pdf"}
-            << QStringList{QDir::current().absoluteFilePath("a.pdf"), QDir::cleanPath(QDir::current().absoluteFilePath("../b.pdf"))};
+            << QStringList{QDir::current().absoluteFilePath("a.pdf"),
+                           QDir::cleanPath(QDir::current().absoluteFilePath("../b.pdf"))};
     }
 
     void commandLineArgumentsEndingInPdf()
@@ -70,7 +72,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, paths);
         QStringList found;
-        for (const QUrl& url : PagrexApp::commandLineURLs(arguments)) {
+        for (const QUrl &url : PagrexApp::commandLineURLs(arguments)) {
             QVERIFY(url.isLocalFile());
             found << QDir::cleanPath(url.toLocalFile());
         }
@@ -81,7 +83,8 @@ private slots:
     {
         QFile notes(m_folder.filePath(QStringLiteral("notes.txt")));
         QVERIFY(notes.open(QIODevice::WriteOnly));
-        PagrexApp app({QStringLiteral("pagrex"), pdf(QStringLiteral("a.PDF")), notes.fileName(), pdf(QStringLiteral("b.pdf"))});
+        PagrexApp app(
+            {QStringLiteral("pagrex"), pdf(QStringLiteral("a.PDF")), notes.fileName(), pdf(QStringLiteral("b.pdf"))});
         QTRY_COMPARE(queuedNames(app), (QStringList{"a.PDF", "b.pdf"}));
         // The text file never reached the queue, so nothing was refused.
         QVERIFY(!app.model().errorMessage());
@@ -130,7 +133,7 @@ private slots:
     void windowTitleSizeAndLimits()
     {
         PagrexApp app({QStringLiteral("pagrex")});
-        MainWindow& window = app.window();
+        MainWindow &window = app.window();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.size(), QSize(480, 680));
         QCOMPARE(window.windowHandle()->title(), QStringLiteral("Pagrex"));
@@ -149,9 +152,9 @@ private slots:
     void keepOnTopFollowsTheSettingLive()
     {
         PagrexApp app({QStringLiteral("pagrex")});
-        MainWindow& window = app.window();
+        MainWindow &window = app.window();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QWindow* native = window.windowHandle();
+        QWindow *native = window.windowHandle();
         const WId id = native->winId();
         QVERIFY(native->flags().testFlag(Qt::WindowStaysOnTopHint));
         for (bool keepOnTop : {false, true, false}) {

@@ -6,7 +6,7 @@
 
 namespace pagrex::tests {
 
-void writeTestPdf(const QString& path, int pageCount)
+void writeTestPdf(const QString &path, int pageCount)
 {
     // Objects: 1 catalog, 2 page tree, 3 font, then a page and its content per page.
     QList<QByteArray> objects;
@@ -19,7 +19,8 @@ void writeTestPdf(const QString& path, int pageCount)
     for (int page = 0; page < pageCount; ++page) {
         const QByteArray content = "BT /F1 24 Tf 72 720 Td (Page " + QByteArray::number(page + 1) + ") Tj ET";
         objects << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 3 0 R >> >> "
-                   "/Contents " + QByteArray::number(5 + 2 * page) + " 0 R >>";
+                   "/Contents " +
+                       QByteArray::number(5 + 2 * page) + " 0 R >>";
         objects << "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream";
     }
     QByteArray pdf = "%PDF-1.4\n";

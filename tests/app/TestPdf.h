@@ -5,6 +5,6 @@
 namespace pagrex::tests {
 
 // Writes a small valid PDF of pageCount A4 pages, each with a line of text, to path.
-void writeTestPdf(const QString& path, int pageCount = 1);
+void writeTestPdf(const QString &path, int pageCount = 1);
 
 } // namespace pagrex::tests

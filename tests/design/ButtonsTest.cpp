@@ -46,7 +46,7 @@ QuendaIconButton *iconButton()
     return new QuendaIconButton(QStringLiteral("Settings"),
                                 new QuendaSymbolImage(QStringLiteral("gearshape"), 18, QSize(18, 18)));
 }
-}
+} // namespace
 
 class ButtonsTest : public QObject
 {
@@ -268,10 +268,10 @@ void ButtonsTest::iconButtonLooks()
     host.place(button);
     QCOMPARE(button->size(), QSize(34, 30));
 
-    const QColor fill = !enabled ? token(QuendaTheme::controlSurface())
-        : pressed                ? token(QuendaTheme::fillSelection())
-        : primary                ? token(QuendaTheme::fillAccent())
-                                 : token(QuendaTheme::controlSurface());
+    const QColor fill = !enabled  ? token(QuendaTheme::controlSurface())
+                        : pressed ? token(QuendaTheme::fillSelection())
+                        : primary ? token(QuendaTheme::fillAccent())
+                                  : token(QuendaTheme::controlSurface());
     const QColor border = enabled && primary ? token(QuendaTheme::fillAccent()) : token(QuendaTheme::controlBorder());
     QUENDA_COMPARE_COLOR(host.pixel(button, {3, 15}), fill);
     if (enabled) {
@@ -281,9 +281,9 @@ void ButtonsTest::iconButtonLooks()
         QVERIFY(edge.contains(border.rgb()));
         QVERIFY(edge.contains(fill.rgb()));
     }
-    const QColor foreground = !enabled ? token(QuendaTheme::muted())
-        : pressed || primary           ? QColor(Qt::white)
-                                       : token(QuendaTheme::text());
+    const QColor foreground = !enabled             ? token(QuendaTheme::muted())
+                              : pressed || primary ? QColor(Qt::white)
+                                                   : token(QuendaTheme::text());
     QCOMPARE(button->foregroundColor().resolved(scheme), foreground);
 
     if (!enabled)
@@ -308,10 +308,10 @@ void ButtonsTest::iconButtonGroupCorners()
         auto *button = iconButton();
         button->setPosition(positions.at(i));
         host.place(button, {10 + 50 * i, 10});
-        const bool squareLeft = positions.at(i) == QuendaGroupPosition::middle
-            || positions.at(i) == QuendaGroupPosition::trailing;
-        const bool squareRight = positions.at(i) == QuendaGroupPosition::middle
-            || positions.at(i) == QuendaGroupPosition::leading;
+        const bool squareLeft =
+            positions.at(i) == QuendaGroupPosition::middle || positions.at(i) == QuendaGroupPosition::trailing;
+        const bool squareRight =
+            positions.at(i) == QuendaGroupPosition::middle || positions.at(i) == QuendaGroupPosition::leading;
         // A square corner's pixel is the outline; a round one lets the background through.
         QCOMPARE(sameColor(host.pixel(button, {0, 0}), border), squareLeft);
         QCOMPARE(sameColor(host.pixel(button, {33, 29}), border), squareRight);

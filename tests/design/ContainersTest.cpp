@@ -38,7 +38,7 @@ QuendaHairline *hairlineOf(QuendaSettingRow *row)
 {
     return row->findChild<QuendaHairline *>();
 }
-}
+} // namespace
 
 class ContainersTest : public QObject
 {
@@ -170,8 +170,8 @@ void ContainersTest::settingRowLayout()
     QCOMPARE(texts.at(1)->width(), texts.at(1)->sizeHint().width());
 
     // The same inside a card given its width after it was built.
-    auto *selected = new QuendaSettingRow(QStringLiteral("Selected row"), QStringLiteral("Tap to toggle the highlight"),
-                                          nullptr);
+    auto *selected =
+        new QuendaSettingRow(QStringLiteral("Selected row"), QStringLiteral("Tap to toggle the highlight"), nullptr);
     auto *card = new QuendaSectionCard(QStringLiteral("General"), std::nullopt, column({selected}));
     card->setFixedWidth(350);
     host.place(card, {10, 150});

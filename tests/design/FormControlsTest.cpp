@@ -31,7 +31,7 @@ QAbstractButton *segment(QuendaSegmentedControl *control, int index)
 {
     return control->findChild<QAbstractButton *>(QStringLiteral("segment%1").arg(index));
 }
-}
+} // namespace
 
 class FormControlsTest : public QObject
 {

@@ -47,13 +47,14 @@ struct Picker
 
     QuendaLanguageMenuRow *row(const QString &code) const
     {
-        return overlay->menu() ? overlay->menu()->findChild<QuendaLanguageMenuRow *>(QStringLiteral("languageRow_") + code)
-                               : nullptr;
+        return overlay->menu()
+                   ? overlay->menu()->findChild<QuendaLanguageMenuRow *>(QStringLiteral("languageRow_") + code)
+                   : nullptr;
     }
 
     void open() { QTest::mouseClick(selector, Qt::LeftButton, {}, selector->rect().center()); }
 };
-}
+} // namespace
 
 class LanguagePickerTest : public QObject
 {
@@ -85,7 +86,8 @@ void LanguagePickerTest::displayedCode_data()
     QTest::newRow("preference") << QStringLiteral(" fr ") << QStringLiteral("  ") << german << QStringLiteral("FR");
     QTest::newRow("system preference") << QStringLiteral("System") << QString() << german << QStringLiteral("DE");
     QTest::newRow("blank preference") << QStringLiteral("\t") << QString() << german << QStringLiteral("DE");
-    QTest::newRow("no locale language") << QStringLiteral("system") << QString() << QLocale::c() << QStringLiteral("EN");
+    QTest::newRow("no locale language") << QStringLiteral("system") << QString() << QLocale::c()
+                                        << QStringLiteral("EN");
 }
 
 void LanguagePickerTest::displayedCode()
@@ -251,8 +253,10 @@ void LanguagePickerTest::rowLooks()
         QUENDA_COMPARE_COLOR(picker.host.pixel(italian, empty), panel);
         hoverOver(italian, empty);
         QTRY_VERIFY(italian->underMouse());
-        QUENDA_COMPARE_COLOR(picker.host.pixel(italian, empty), composite(QuendaTheme::hover().resolved(scheme), panel));
-        QVERIFY(containsColor(picker.host.grabImage(), rectIn(&picker.host, italian), QuendaTheme::text().resolved(scheme), 12));
+        QUENDA_COMPARE_COLOR(picker.host.pixel(italian, empty),
+                             composite(QuendaTheme::hover().resolved(scheme), panel));
+        QVERIFY(containsColor(picker.host.grabImage(), rectIn(&picker.host, italian),
+                              QuendaTheme::text().resolved(scheme), 12));
     }
 }
 

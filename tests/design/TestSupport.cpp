@@ -53,8 +53,8 @@ QColor composite(const QColor &over, const QColor &under)
 
 bool sameColor(const QColor &a, const QColor &b, int tolerance)
 {
-    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
-        && qAbs(a.blue() - b.blue()) <= tolerance && qAbs(a.alpha() - b.alpha()) <= tolerance;
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
+           qAbs(a.blue() - b.blue()) <= tolerance && qAbs(a.alpha() - b.alpha()) <= tolerance;
 }
 
 QString describe(const QColor &color)
@@ -74,8 +74,7 @@ bool containsColor(const QImage &image, const QRect &area, const QColor &color, 
     return false;
 }
 
-bool showsColor(const QImage &image, const QRect &area, const QColor &color, const QColor &background,
-                qreal coverage)
+bool showsColor(const QImage &image, const QRect &area, const QColor &color, const QColor &background, qreal coverage)
 {
     // Estimate the blend factor from the channel that differs most, then check all channels.
     const int dr = color.red() - background.red();
@@ -88,9 +87,9 @@ bool showsColor(const QImage &image, const QRect &area, const QColor &color, con
     for (int y = bounded.top(); y <= bounded.bottom(); ++y) {
         for (int x = bounded.left(); x <= bounded.right(); ++x) {
             const QColor p = image.pixelColor(x, y);
-            const qreal a = widest == qAbs(dr) ? qreal(p.red() - background.red()) / dr
-                : widest == qAbs(dg)           ? qreal(p.green() - background.green()) / dg
-                                               : qreal(p.blue() - background.blue()) / db;
+            const qreal a = widest == qAbs(dr)   ? qreal(p.red() - background.red()) / dr
+                            : widest == qAbs(dg) ? qreal(p.green() - background.green()) / dg
+                                                 : qreal(p.blue() - background.blue()) / db;
             if (a < coverage || a > 1.05)
                 continue;
             QColor over = color;

@@ -29,13 +29,13 @@ bool sameColor(const QColor &a, const QColor &b, int tolerance = 2);
 QString describe(const QColor &color);
 
 // Fails the test with both colours named when they differ.
-#define QUENDA_COMPARE_COLOR(actual, expected)                                                       \
-    do {                                                                                             \
-        const QColor quendaActual = (actual);                                                        \
-        const QColor quendaExpected = (expected);                                                    \
-        if (!sameColor(quendaActual, quendaExpected))                                                \
-            QFAIL(qPrintable(QStringLiteral("colour %1, expected %2")                                \
-                                 .arg(describe(quendaActual), describe(quendaExpected))));           \
+#define QUENDA_COMPARE_COLOR(actual, expected)                                                                         \
+    do {                                                                                                               \
+        const QColor quendaActual = (actual);                                                                          \
+        const QColor quendaExpected = (expected);                                                                      \
+        if (!sameColor(quendaActual, quendaExpected))                                                                  \
+            QFAIL(qPrintable(                                                                                          \
+                QStringLiteral("colour %1, expected %2").arg(describe(quendaActual), describe(quendaExpected))));      \
     } while (false)
 
 // Whether any pixel of `area` is within `tolerance` of `color` (text strokes, outlines).

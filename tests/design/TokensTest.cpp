@@ -36,7 +36,7 @@ protected:
 private:
     QuendaColor m_color;
 };
-}
+} // namespace
 
 class TokensTest : public QObject
 {

@@ -15,10 +15,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const QHash<QString, std::function<int(int, char **)>> suites = {
-        {QStringLiteral("tokens"), runTokensTest},
-        {QStringLiteral("buttons"), runButtonsTest},
-        {QStringLiteral("forms"), runFormControlsTest},
-        {QStringLiteral("containers"), runContainersTest},
+        {QStringLiteral("tokens"), runTokensTest},           {QStringLiteral("buttons"), runButtonsTest},
+        {QStringLiteral("forms"), runFormControlsTest},      {QStringLiteral("containers"), runContainersTest},
         {QStringLiteral("language"), runLanguagePickerTest},
     };
     if (argc < 2 || !suites.contains(QString::fromLocal8Bit(argv[1]))) {

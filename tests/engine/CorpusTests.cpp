@@ -15,7 +15,8 @@ namespace {
 const std::filesystem::path corpus = PAGREX_CORPUS_DIR;
 
 // Real-world files live outside the repository; without them these tests have nothing to run on.
-class Corpus : public testing::Test {
+class Corpus : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -29,8 +30,9 @@ protected:
 TEST_F(Corpus, FlattensRealFilesAtTheirMediaBoxSize)
 {
     // Boxes of real files are not exact in binary, so a side may round to one pixel more or less.
-    struct Row {
-        const char* file;
+    struct Row
+    {
+        const char *file;
         std::vector<ExpectedPage> pages;
     };
     const Row rows[] = {
@@ -39,7 +41,7 @@ TEST_F(Corpus, FlattensRealFilesAtTheirMediaBoxSize)
         {"13-sizes-mixed.pdf", {{612, 792, 1275, 1651}, {649, 323, 1353, 673}, {792, 612, 1651, 1275}}},
         {"14-rotation.pdf", {{612, 792, 1275, 1651}, {612, 792, 1275, 1651, 0, 90}}},
     };
-    for (const Row& row : rows) {
+    for (const Row &row : rows) {
         SCOPED_TRACE(row.file);
         TestFolder output;
         const auto result = PDFRasterizer::rebuild(corpus / row.file, output / "out.pdf", QualityPreset::compact, {},
@@ -51,7 +53,7 @@ TEST_F(Corpus, FlattensRealFilesAtTheirMediaBoxSize)
 
 TEST_F(Corpus, RefusesEncryptedFiles)
 {
-    for (const char* file : {"17-bug900822-owner-pw.pdf", "18-print_protection-user-pw.pdf"}) {
+    for (const char *file : {"17-bug900822-owner-pw.pdf", "18-print_protection-user-pw.pdf"}) {
         SCOPED_TRACE(file);
         EXPECT_EQ(thrownError([&] { PDFRasterizer::inspect(corpus / file); }),
                   PDFProcessingError(PDFProcessingError::encryptedInput));
@@ -70,12 +72,12 @@ TEST_F(Corpus, DamagedFileIsFlattenedOrRefusedCleanly)
     const auto input = corpus / "15-poppler-90-0-fuzzed.pdf";
     TestFolder output;
     try {
-        const auto result = PDFRasterizer::rebuild(input, output / "out.pdf", QualityPreset::compact, {},
-                                                   [] { return false; });
+        const auto result =
+            PDFRasterizer::rebuild(input, output / "out.pdf", QualityPreset::compact, {}, [] { return false; });
         EXPECT_EQ(result.pageCount, PDFRasterizer::inspect(input).pageCount);
         const auto check = pdftools::qpdfCheck(output / "out.pdf");
         EXPECT_EQ(check.exitCode, 0) << check.output;
-    } catch (const PDFProcessingError& error) {
+    } catch (const PDFProcessingError &error) {
         EXPECT_EQ(output.names(), std::vector<std::string>{}) << error.what();
     }
 }

@@ -14,12 +14,13 @@ namespace {
 
 // English digit grouping when the machine has an English locale; otherwise a locale
 // without grouping. The engine may follow the environment or the global C++ locale, so both are set.
-class LocaleScope {
+class LocaleScope
+{
 public:
     LocaleScope()
         : m_previous(std::locale())
     {
-        if (const char* value = std::getenv("LC_ALL"))
+        if (const char *value = std::getenv("LC_ALL"))
             m_previousEnvironment = value;
         m_english = select("en_US.UTF-8");
         if (!m_english)
@@ -36,11 +37,11 @@ public:
     bool english() const { return m_english; }
 
 private:
-    static bool select(const char* name)
+    static bool select(const char *name)
     {
         try {
             std::locale::global(std::locale(name));
-        } catch (const std::runtime_error&) {
+        } catch (const std::runtime_error &) {
             return false;
         }
         setenv("LC_ALL", name, 1);
@@ -56,9 +57,10 @@ private:
 
 TEST(PDFProcessingError, DescriptionsOfCasesWithoutPayload)
 {
-    struct Row {
+    struct Row
+    {
         PDFProcessingError::Case errorCase;
-        const char* message;
+        const char *message;
     };
     const Row rows[] = {
         {PDFProcessingError::unreadableInput, "The selected file is not a readable PDF."},
@@ -70,7 +72,7 @@ TEST(PDFProcessingError, DescriptionsOfCasesWithoutPayload)
         {PDFProcessingError::cancelled, "The PDF operation was cancelled."},
         {PDFProcessingError::cannotCreateOutput, "Pagrex could not create the output file."},
     };
-    for (const Row& row : rows) {
+    for (const Row &row : rows) {
         const PDFProcessingError error(row.errorCase);
         EXPECT_EQ(error.errorDescription(), row.message);
         EXPECT_STREQ(error.what(), row.message);

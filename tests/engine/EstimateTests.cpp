@@ -18,11 +18,12 @@ namespace {
 
 // Points TMPDIR at a fresh folder for the life of the test, so that whatever the estimate
 // leaves in the temporary directory can be seen.
-class Estimate : public testing::Test {
+class Estimate : public testing::Test
+{
 protected:
     void SetUp() override
     {
-        if (const char* previous = std::getenv("TMPDIR"))
+        if (const char *previous = std::getenv("TMPDIR"))
             m_previousTmpdir = previous;
         setenv("TMPDIR", m_temporary.path().c_str(), 1);
     }
@@ -33,7 +34,7 @@ protected:
         else
             unsetenv("TMPDIR");
     }
-    const TestFolder& temporary() const { return m_temporary; }
+    const TestFolder &temporary() const { return m_temporary; }
 
     TestFolder m_source;
 
@@ -65,14 +66,13 @@ TEST_F(Estimate, EqualsTheSizeOfARealRebuildAndLeavesNothing)
 
 TEST_F(Estimate, FailuresLeaveNothingInTheTemporaryDirectory)
 {
-    for (const RefusedInput& input : refusedInputs()) {
+    for (const RefusedInput &input : refusedInputs()) {
         SCOPED_TRACE(input.name);
         const auto pdf = m_source / (std::string(input.name) + ".pdf");
         input.write(pdf);
-        EXPECT_EQ(thrownError([&] {
-                      PDFRasterizer::estimateSize(pdf, QualityPreset::compact, {}, [] { return false; });
-                  }),
-                  PDFProcessingError(input.expected));
+        EXPECT_EQ(
+            thrownError([&] { PDFRasterizer::estimateSize(pdf, QualityPreset::compact, {}, [] { return false; }); }),
+            PDFProcessingError(input.expected));
         EXPECT_EQ(temporary().names(), std::vector<std::string>{});
     }
 }

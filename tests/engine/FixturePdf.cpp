@@ -19,24 +19,24 @@ std::string reference(int object)
 
 } // namespace
 
-int PdfBuilder::addObject(const std::string& body)
+int PdfBuilder::addObject(const std::string &body)
 {
     m_objects.push_back(body);
     return firstFreeObject + int(m_objects.size()) - 1;
 }
 
-int PdfBuilder::addStream(const std::string& dictionaryEntries, const std::string& data)
+int PdfBuilder::addStream(const std::string &dictionaryEntries, const std::string &data)
 {
-    return addObject("<< " + dictionaryEntries + " /Length " + std::to_string(data.size()) + " >>\nstream\n"
-                     + data + "\nendstream");
+    return addObject("<< " + dictionaryEntries + " /Length " + std::to_string(data.size()) + " >>\nstream\n" + data +
+                     "\nendstream");
 }
 
-void PdfBuilder::setPageTreeEntries(const std::string& entries)
+void PdfBuilder::setPageTreeEntries(const std::string &entries)
 {
     m_pageTreeEntries = entries;
 }
 
-void PdfBuilder::addPage(const Page& page)
+void PdfBuilder::addPage(const Page &page)
 {
     std::string body = "<< /Type /Page /Parent " + reference(pageTreeObject);
     if (!page.mediaBox.empty())
@@ -56,15 +56,15 @@ void PdfBuilder::addPage(const Page& page)
     m_pages.push_back(addObject(body + " >>"));
 }
 
-void PdfBuilder::write(const std::filesystem::path& path) const
+void PdfBuilder::write(const std::filesystem::path &path) const
 {
     std::string kids;
     for (int page : m_pages)
         kids += reference(page) + " ";
     std::vector<std::string> bodies = {
         "<< /Type /Catalog /Pages " + reference(pageTreeObject) + " >>",
-        "<< /Type /Pages /Kids [ " + kids + "] /Count " + std::to_string(m_pages.size()) + " "
-            + m_pageTreeEntries + " >>",
+        "<< /Type /Pages /Kids [ " + kids + "] /Count " + std::to_string(m_pages.size()) + " " + m_pageTreeEntries +
+            " >>",
     };
     bodies.insert(bodies.end(), m_objects.begin(), m_objects.end());
 
@@ -81,8 +81,8 @@ void PdfBuilder::write(const std::filesystem::path& path) const
         std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
         file += entry;
     }
-    file += "trailer\n<< /Size " + std::to_string(bodies.size() + 1) + " /Root " + reference(catalogObject)
-        + " >>\nstartxref\n" + std::to_string(xrefOffset) + "\n%%EOF\n";
+    file += "trailer\n<< /Size " + std::to_string(bodies.size() + 1) + " /Root " + reference(catalogObject) +
+            " >>\nstartxref\n" + std::to_string(xrefOffset) + "\n%%EOF\n";
 
     std::ofstream out(path, std::ios::binary);
     out << file;
@@ -90,24 +90,24 @@ void PdfBuilder::write(const std::filesystem::path& path) const
         throw std::runtime_error("cannot write fixture " + path.string());
 }
 
-void writeDocument(const std::filesystem::path& path, const std::vector<Page>& pages,
-                   const std::string& pageTreeEntries)
+void writeDocument(const std::filesystem::path &path, const std::vector<Page> &pages,
+                   const std::string &pageTreeEntries)
 {
     PdfBuilder builder;
     builder.setPageTreeEntries(pageTreeEntries);
-    for (const Page& page : pages)
+    for (const Page &page : pages)
         builder.addPage(page);
     builder.write(path);
 }
 
-Page filledPage(const std::string& colour)
+Page filledPage(const std::string &colour)
 {
     Page page;
     page.content = colour + " rg 0 0 612 792 re f";
     return page;
 }
 
-void writeFilledDocument(const std::filesystem::path& path, int pageCount)
+void writeFilledDocument(const std::filesystem::path &path, int pageCount)
 {
     std::vector<Page> pages;
     for (int i = 0; i < pageCount; ++i)

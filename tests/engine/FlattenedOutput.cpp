@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-void expectFlattenedOutput(const std::filesystem::path& pdf, const std::vector<ExpectedPage>& pages)
+void expectFlattenedOutput(const std::filesystem::path &pdf, const std::vector<ExpectedPage> &pages)
 {
     const auto check = pdftools::qpdfCheck(pdf);
     EXPECT_EQ(check.exitCode, 0) << check.output;
@@ -19,8 +19,8 @@ void expectFlattenedOutput(const std::filesystem::path& pdf, const std::vector<E
     ASSERT_EQ(images.size(), pages.size()) << "one picture per page";
     for (size_t i = 0; i < pages.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "page " << i + 1);
-        const auto& box = summary.mediaBoxes[i];
-        const auto& page = pages[i];
+        const auto &box = summary.mediaBoxes[i];
+        const auto &page = pages[i];
         // pdfinfo prints boxes to two decimals.
         EXPECT_NEAR(box.x0, 0.0, 0.006);
         EXPECT_NEAR(box.y0, 0.0, 0.006);
@@ -34,22 +34,22 @@ void expectFlattenedOutput(const std::filesystem::path& pdf, const std::vector<E
     }
 
     const std::string objects = pdftools::uncompressedText(pdf);
-    for (const char* key : {"/Annots", "/Font", "/AcroForm", "/Outlines"})
+    for (const char *key : {"/Annots", "/Font", "/AcroForm", "/Outlines"})
         EXPECT_EQ(objects.find(key), std::string::npos) << key << " survived flattening";
 }
 
-std::vector<JpegImage> pagePictures(const std::filesystem::path& pdf, const std::filesystem::path& scratch)
+std::vector<JpegImage> pagePictures(const std::filesystem::path &pdf, const std::filesystem::path &scratch)
 {
     std::vector<JpegImage> pictures;
-    for (const auto& file : pdftools::extractJpegs(pdf, scratch))
+    for (const auto &file : pdftools::extractJpegs(pdf, scratch))
         pictures.emplace_back(file);
     return pictures;
 }
 
-testing::AssertionResult colourNear(const Rgb& actual, const Rgb& expected, int tolerance)
+testing::AssertionResult colourNear(const Rgb &actual, const Rgb &expected, int tolerance)
 {
-    if (std::abs(actual.red - expected.red) <= tolerance && std::abs(actual.green - expected.green) <= tolerance
-        && std::abs(actual.blue - expected.blue) <= tolerance)
+    if (std::abs(actual.red - expected.red) <= tolerance && std::abs(actual.green - expected.green) <= tolerance &&
+        std::abs(actual.blue - expected.blue) <= tolerance)
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << actual << " is not within " << tolerance << " of " << expected;
 }

@@ -24,7 +24,7 @@ TEST(Inspect, ReportsPageCountAndFileSize)
 TEST(Inspect, RefusesWhatCannotBeFlattened)
 {
     TestFolder folder;
-    for (const RefusedInput& input : refusedInputs()) {
+    for (const RefusedInput &input : refusedInputs()) {
         SCOPED_TRACE(input.name);
         const auto pdf = folder / (std::string(input.name) + ".pdf");
         input.write(pdf);

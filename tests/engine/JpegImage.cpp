@@ -8,20 +8,20 @@
 #include <stdexcept>
 #include <turbojpeg.h>
 
-std::ostream& operator<<(std::ostream& out, const Rgb& colour)
+std::ostream &operator<<(std::ostream &out, const Rgb &colour)
 {
     return out << "rgb(" << colour.red << ", " << colour.green << ", " << colour.blue << ")";
 }
 
-JpegImage::JpegImage(const std::filesystem::path& file)
+JpegImage::JpegImage(const std::filesystem::path &file)
 {
     std::string bytes = readFile(file);
     std::unique_ptr<void, int (*)(tjhandle)> decoder(tjInitDecompress(), tjDestroy);
-    auto* data = reinterpret_cast<unsigned char*>(bytes.data());
+    auto *data = reinterpret_cast<unsigned char *>(bytes.data());
     int subsampling = 0;
     int colourspace = 0;
-    if (!decoder
-        || tjDecompressHeader3(decoder.get(), data, bytes.size(), &m_width, &m_height, &subsampling, &colourspace) != 0)
+    if (!decoder ||
+        tjDecompressHeader3(decoder.get(), data, bytes.size(), &m_width, &m_height, &subsampling, &colourspace) != 0)
         throw std::runtime_error("not a JPEG: " + file.string());
     m_pixels.resize(size_t(m_width) * size_t(m_height) * 3);
     if (tjDecompress2(decoder.get(), data, bytes.size(), m_pixels.data(), m_width, 0, m_height, TJPF_RGB, 0) != 0)
@@ -32,11 +32,11 @@ Rgb JpegImage::atPagePosition(double xFraction, double yFraction) const
 {
     const int x = std::clamp(int(xFraction * m_width), 0, m_width - 1);
     const int row = std::clamp(int((1.0 - yFraction) * m_height), 0, m_height - 1);
-    const unsigned char* pixel = &m_pixels[(size_t(row) * size_t(m_width) + size_t(x)) * 3];
+    const unsigned char *pixel = &m_pixels[(size_t(row) * size_t(m_width) + size_t(x)) * 3];
     return {pixel[0], pixel[1], pixel[2]};
 }
 
-double JpegImage::meanDifference(const JpegImage& other) const
+double JpegImage::meanDifference(const JpegImage &other) const
 {
     if (other.m_width != m_width || other.m_height != m_height)
         throw std::invalid_argument("images differ in size");
@@ -46,7 +46,7 @@ double JpegImage::meanDifference(const JpegImage& other) const
     return total / double(m_pixels.size());
 }
 
-int luminanceQuantizerSum(const std::filesystem::path& file)
+int luminanceQuantizerSum(const std::filesystem::path &file)
 {
     const std::string bytes = readFile(file);
     const auto byteAt = [&](size_t i) { return int(static_cast<unsigned char>(bytes.at(i))); };

@@ -4,18 +4,20 @@
 #include <ostream>
 #include <vector>
 
-struct Rgb {
+struct Rgb
+{
     int red = 0;
     int green = 0;
     int blue = 0;
 };
 
-std::ostream& operator<<(std::ostream& out, const Rgb& colour);
+std::ostream &operator<<(std::ostream &out, const Rgb &colour);
 
 // A decoded JPEG file, read with libjpeg-turbo.
-class JpegImage {
+class JpegImage
+{
 public:
-    explicit JpegImage(const std::filesystem::path& file);
+    explicit JpegImage(const std::filesystem::path &file);
 
     int width() const { return m_width; }
     int height() const { return m_height; }
@@ -23,7 +25,7 @@ public:
     // as points are measured on a PDF page.
     Rgb atPagePosition(double xFraction, double yFraction) const;
     // Mean absolute difference per channel between the two images; both must have the same size.
-    double meanDifference(const JpegImage& other) const;
+    double meanDifference(const JpegImage &other) const;
 
 private:
     int m_width = 0;
@@ -33,4 +35,4 @@ private:
 
 // Sum of the 64 entries of the file's luminance quantization table (table 0), which the
 // encoder derives from its quality setting.
-int luminanceQuantizerSum(const std::filesystem::path& file);
+int luminanceQuantizerSum(const std::filesystem::path &file);

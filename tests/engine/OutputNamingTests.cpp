@@ -9,26 +9,21 @@ namespace PDFRasterizer = pagrex::PDFRasterizer;
 
 TEST(AvailableOutputURL, SuffixIsTrimmedAndLosesAPdfEnding)
 {
-    struct Row {
-        const char* suffix;
-        const char* expectedName;
+    struct Row
+    {
+        const char *suffix;
+        const char *expectedName;
     };
     const Row rows[] = {
-        {"-flattened", "Report-flattened.pdf"},
-        {"  -flat  ", "Report-flat.pdf"},
-        {"\n\t-flat\r\n", "Report-flat.pdf"},
-        {"\u00A0-flat\u3000", "Report-flat.pdf"},
-        {"-flat.PDF", "Report-flat.pdf"},
-        {"-flat.Pdf", "Report-flat.pdf"},
-        {"-flat.pdf  ", "Report-flat.pdf"},
-        {"-flat .pdf", "Report-flat .pdf"},
-        {"-flat.pdf.pdf", "Report-flat.pdf.pdf"},
-        {"-rev.2", "Report-rev.2.pdf"},
-        {"-final copy", "Report-final copy.pdf"},
-        {"_v2 (é)", "Report_v2 (é).pdf"},
+        {"-flattened", "Report-flattened.pdf"},   {"  -flat  ", "Report-flat.pdf"},
+        {"\n\t-flat\r\n", "Report-flat.pdf"},     {"\u00A0-flat\u3000", "Report-flat.pdf"},
+        {"-flat.PDF", "Report-flat.pdf"},         {"-flat.Pdf", "Report-flat.pdf"},
+        {"-flat.pdf  ", "Report-flat.pdf"},       {"-flat .pdf", "Report-flat .pdf"},
+        {"-flat.pdf.pdf", "Report-flat.pdf.pdf"}, {"-rev.2", "Report-rev.2.pdf"},
+        {"-final copy", "Report-final copy.pdf"}, {"_v2 (é)", "Report_v2 (é).pdf"},
     };
     TestFolder folder;
-    for (const Row& row : rows) {
+    for (const Row &row : rows) {
         SCOPED_TRACE(row.suffix);
         EXPECT_EQ(PDFRasterizer::availableOutputURL(folder / "Report.pdf", row.suffix), folder / row.expectedName);
     }
@@ -37,7 +32,7 @@ TEST(AvailableOutputURL, SuffixIsTrimmedAndLosesAPdfEnding)
 TEST(AvailableOutputURL, UnsafeSuffixesAreRefusedBeforeTouchingTheDisk)
 {
     const std::filesystem::path source = "/nonexistent-folder/Report.pdf";
-    for (const char* suffix : {"", "   ", "\n", ".pdf", " .PDF ", "a/b", "/", "x:y", "-flat:.pdf", "../up"}) {
+    for (const char *suffix : {"", "   ", "\n", ".pdf", " .PDF ", "a/b", "/", "x:y", "-flat:.pdf", "../up"}) {
         SCOPED_TRACE(suffix);
         EXPECT_EQ(thrownError([&] { PDFRasterizer::availableOutputURL(source, suffix); }),
                   PDFProcessingError(PDFProcessingError::unsafeSuffix));
@@ -46,9 +41,10 @@ TEST(AvailableOutputURL, UnsafeSuffixesAreRefusedBeforeTouchingTheDisk)
 
 TEST(AvailableOutputURL, BaseNameLosesOnlyTheLastExtension)
 {
-    struct Row {
-        const char* source;
-        const char* expectedName;
+    struct Row
+    {
+        const char *source;
+        const char *expectedName;
     };
     const Row rows[] = {
         {"scan.PDF", "scan-flattened.pdf"},
@@ -57,7 +53,7 @@ TEST(AvailableOutputURL, BaseNameLosesOnlyTheLastExtension)
         {"Annual Report.pdf", "Annual Report-flattened.pdf"},
     };
     TestFolder folder;
-    for (const Row& row : rows) {
+    for (const Row &row : rows) {
         SCOPED_TRACE(row.source);
         EXPECT_EQ(PDFRasterizer::availableOutputURL(folder / row.source, "-flattened"), folder / row.expectedName);
     }
@@ -65,11 +61,12 @@ TEST(AvailableOutputURL, BaseNameLosesOnlyTheLastExtension)
 
 TEST(AvailableOutputURL, TakenNamesAreNumberedFromTwo)
 {
-    struct Row {
-        const char* name;
-        std::vector<const char*> files;
-        std::vector<const char*> folders;
-        const char* expectedName;
+    struct Row
+    {
+        const char *name;
+        std::vector<const char *> files;
+        std::vector<const char *> folders;
+        const char *expectedName;
     };
     const Row rows[] = {
         {"nothing taken", {}, {}, "Report-flattened.pdf"},
@@ -85,12 +82,12 @@ TEST(AvailableOutputURL, TakenNamesAreNumberedFromTwo)
          {},
          "Report-flattened-10.pdf"},
     };
-    for (const Row& row : rows) {
+    for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         TestFolder folder;
-        for (const char* name : row.files)
+        for (const char *name : row.files)
             writeFile(folder / name, "taken");
-        for (const char* name : row.folders)
+        for (const char *name : row.folders)
             std::filesystem::create_directory(folder / name);
         const auto before = folder.names();
         EXPECT_EQ(PDFRasterizer::availableOutputURL(folder / "Report.pdf", "-flattened"), folder / row.expectedName);

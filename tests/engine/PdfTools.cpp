@@ -10,9 +10,9 @@
 
 namespace pdftools {
 
-CommandResult run(const std::string& commandLine)
+CommandResult run(const std::string &commandLine)
 {
-    FILE* pipe = popen((commandLine + " 2>&1").c_str(), "r");
+    FILE *pipe = popen((commandLine + " 2>&1").c_str(), "r");
     if (!pipe)
         throw std::runtime_error("cannot run " + commandLine);
     CommandResult result;
@@ -25,7 +25,7 @@ CommandResult run(const std::string& commandLine)
     return result;
 }
 
-std::string shellQuoted(const std::string& text)
+std::string shellQuoted(const std::string &text)
 {
     std::string result = "'";
     for (char c : text)
@@ -35,7 +35,7 @@ std::string shellQuoted(const std::string& text)
 
 namespace {
 
-CommandResult runOrThrow(const std::string& commandLine)
+CommandResult runOrThrow(const std::string &commandLine)
 {
     CommandResult result = run(commandLine);
     if (result.exitCode != 0)
@@ -45,19 +45,19 @@ CommandResult runOrThrow(const std::string& commandLine)
 
 } // namespace
 
-CommandResult qpdfCheck(const std::filesystem::path& pdf)
+CommandResult qpdfCheck(const std::filesystem::path &pdf)
 {
     return run("qpdf --check " + shellQuoted(pdf.string()));
 }
 
-void encrypt(const std::filesystem::path& input, const std::filesystem::path& output,
-             const std::string& userPassword, const std::string& ownerPassword)
+void encrypt(const std::filesystem::path &input, const std::filesystem::path &output, const std::string &userPassword,
+             const std::string &ownerPassword)
 {
-    runOrThrow("qpdf --encrypt " + shellQuoted(userPassword) + " " + shellQuoted(ownerPassword) + " 256 -- "
-               + shellQuoted(input.string()) + " " + shellQuoted(output.string()));
+    runOrThrow("qpdf --encrypt " + shellQuoted(userPassword) + " " + shellQuoted(ownerPassword) + " 256 -- " +
+               shellQuoted(input.string()) + " " + shellQuoted(output.string()));
 }
 
-DocumentSummary summary(const std::filesystem::path& pdf)
+DocumentSummary summary(const std::filesystem::path &pdf)
 {
     const std::string text = runOrThrow("pdfinfo -box -f 1 -l 1000000 " + shellQuoted(pdf.string())).output;
     DocumentSummary result;
@@ -68,7 +68,7 @@ DocumentSummary summary(const std::filesystem::path& pdf)
         result.creator = match[2];
     const std::regex boxLine(R"(Page\s+\d+ MediaBox:\s+(\S+)\s+(\S+)\s+(\S+)\s+(\S+))");
     for (auto it = std::sregex_iterator(text.begin(), text.end(), boxLine); it != std::sregex_iterator(); ++it) {
-        const auto& m = *it;
+        const auto &m = *it;
         result.mediaBoxes.push_back({std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])});
     }
     const std::regex rotationLine(R"(Page\s+\d+ rot:\s+(\d+))");
@@ -77,7 +77,7 @@ DocumentSummary summary(const std::filesystem::path& pdf)
     return result;
 }
 
-std::vector<ImageEntry> images(const std::filesystem::path& pdf)
+std::vector<ImageEntry> images(const std::filesystem::path &pdf)
 {
     std::istringstream lines(runOrThrow("pdfimages -list " + shellQuoted(pdf.string())).output);
     std::vector<ImageEntry> result;
@@ -86,18 +86,18 @@ std::vector<ImageEntry> images(const std::filesystem::path& pdf)
         std::istringstream fields(line);
         ImageEntry entry;
         std::string number, type, colour, components, bits;
-        if (fields >> entry.page >> number >> type >> entry.width >> entry.height >> colour >> components >> bits
-                   >> entry.encoding)
+        if (fields >> entry.page >> number >> type >> entry.width >> entry.height >> colour >> components >> bits >>
+            entry.encoding)
             result.push_back(entry);
     }
     return result;
 }
 
-std::vector<std::filesystem::path> extractJpegs(const std::filesystem::path& pdf, const std::filesystem::path& folder)
+std::vector<std::filesystem::path> extractJpegs(const std::filesystem::path &pdf, const std::filesystem::path &folder)
 {
     runOrThrow("pdfimages -j " + shellQuoted(pdf.string()) + " " + shellQuoted((folder / "image").string()));
     std::vector<std::filesystem::path> result;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    for (const auto &entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().filename().string().starts_with("image-"))
             result.push_back(entry.path());
     }
@@ -105,7 +105,7 @@ std::vector<std::filesystem::path> extractJpegs(const std::filesystem::path& pdf
     return result;
 }
 
-std::string uncompressedText(const std::filesystem::path& pdf)
+std::string uncompressedText(const std::filesystem::path &pdf)
 {
     return runOrThrow("qpdf --qdf --object-streams=disable " + shellQuoted(pdf.string()) + " -").output;
 }

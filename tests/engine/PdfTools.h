@@ -8,26 +8,29 @@
 // judged by readers other than the one that wrote it.
 namespace pdftools {
 
-struct CommandResult {
+struct CommandResult
+{
     int exitCode = -1;
     std::string output; // stdout and stderr together
 };
 
-CommandResult run(const std::string& commandLine);
-std::string shellQuoted(const std::string& text);
+CommandResult run(const std::string &commandLine);
+std::string shellQuoted(const std::string &text);
 
 // qpdf --check; the result's output says what qpdf found.
-CommandResult qpdfCheck(const std::filesystem::path& pdf);
+CommandResult qpdfCheck(const std::filesystem::path &pdf);
 
 // Copies input to output encrypted with AES-256 and the given passwords (the user password may be empty).
-void encrypt(const std::filesystem::path& input, const std::filesystem::path& output,
-             const std::string& userPassword, const std::string& ownerPassword);
+void encrypt(const std::filesystem::path &input, const std::filesystem::path &output, const std::string &userPassword,
+             const std::string &ownerPassword);
 
-struct Box {
+struct Box
+{
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
-struct DocumentSummary {
+struct DocumentSummary
+{
     int pageCount = 0;
     std::string creator;
     std::vector<Box> mediaBoxes;
@@ -35,9 +38,10 @@ struct DocumentSummary {
 };
 
 // From pdfinfo: page count, /Creator and every page's media box and rotation.
-DocumentSummary summary(const std::filesystem::path& pdf);
+DocumentSummary summary(const std::filesystem::path &pdf);
 
-struct ImageEntry {
+struct ImageEntry
+{
     int page = 0;
     int width = 0;
     int height = 0;
@@ -45,12 +49,12 @@ struct ImageEntry {
 };
 
 // From pdfimages -list: every image drawn, in page order.
-std::vector<ImageEntry> images(const std::filesystem::path& pdf);
+std::vector<ImageEntry> images(const std::filesystem::path &pdf);
 
 // Extracts each page's JPEG unchanged (pdfimages -j) into folder; returns the files in page order.
-std::vector<std::filesystem::path> extractJpegs(const std::filesystem::path& pdf, const std::filesystem::path& folder);
+std::vector<std::filesystem::path> extractJpegs(const std::filesystem::path &pdf, const std::filesystem::path &folder);
 
 // The file rewritten uncompressed (qpdf --qdf), for searching its objects as text.
-std::string uncompressedText(const std::filesystem::path& pdf);
+std::string uncompressedText(const std::filesystem::path &pdf);
 
 } // namespace pdftools

@@ -11,8 +11,9 @@ using pagrex::PDFRasterizer::pagePixelSize;
 
 namespace {
 
-struct SizeRow {
-    const char* name;
+struct SizeRow
+{
+    const char *name;
     double width;
     double height;
     QualityPreset quality;
@@ -37,8 +38,9 @@ const SizeRow acceptedSizes[] = {
     {"longest sliver", 15359999.9, 0.1, QualityPreset::compact, 32000000, 1},
 };
 
-struct RefusedRow {
-    const char* name;
+struct RefusedRow
+{
+    const char *name;
     double width;
     double height;
     QualityPreset quality;
@@ -59,7 +61,7 @@ const RefusedRow refusedSizes[] = {
 
 TEST(PagePixelSize, SidesRoundUpFromThePresetScale)
 {
-    for (const SizeRow& row : acceptedSizes) {
+    for (const SizeRow &row : acceptedSizes) {
         SCOPED_TRACE(row.name);
         const auto size = pagePixelSize(row.width, row.height, row.quality, 1);
         EXPECT_EQ(size.width, row.pixelWidth);
@@ -69,7 +71,7 @@ TEST(PagePixelSize, SidesRoundUpFromThePresetScale)
 
 TEST(PagePixelSize, OverTheLimitIsRefusedWithTheFixedPixelFigure)
 {
-    for (const RefusedRow& row : refusedSizes) {
+    for (const RefusedRow &row : refusedSizes) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(thrownError([&] { pagePixelSize(row.width, row.height, row.quality, 7); }),
                   PDFProcessingError::makePageTooLarge(7, 32000001));

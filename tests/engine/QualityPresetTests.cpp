@@ -8,9 +8,10 @@ using pagrex::QualityPreset;
 
 namespace {
 
-struct PresetRow {
+struct PresetRow
+{
     QualityPreset preset;
-    const char* rawValue;
+    const char *rawValue;
     int dpi;
     double jpegQuality;
 };
@@ -25,7 +26,7 @@ const PresetRow presetTable[] = {
 
 TEST(QualityPreset, ValuesOfEachCase)
 {
-    for (const PresetRow& row : presetTable) {
+    for (const PresetRow &row : presetTable) {
         SCOPED_TRACE(row.rawValue);
         EXPECT_EQ(row.preset.rawValue(), row.rawValue);
         EXPECT_EQ(row.preset.id(), row.rawValue);
@@ -45,7 +46,7 @@ TEST(QualityPreset, AllCasesInOfferedOrder)
 
 TEST(QualityPreset, FromRawValueRefusesOtherTexts)
 {
-    for (const char* text : {"High", "HIGH", "Compact", "", " high", "high ", "medium", "low"}) {
+    for (const char *text : {"High", "HIGH", "Compact", "", " high", "high ", "medium", "low"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(QualityPreset::fromRawValue(text).has_value());
     }

@@ -15,12 +15,11 @@ namespace PDFRasterizer = pagrex::PDFRasterizer;
 
 namespace {
 
-std::optional<PDFProcessingError> rebuildError(const std::filesystem::path& input, const std::filesystem::path& output,
-                                               const pagrex::ProgressCallback& progress = {})
+std::optional<PDFProcessingError> rebuildError(const std::filesystem::path &input, const std::filesystem::path &output,
+                                               const pagrex::ProgressCallback &progress = {})
 {
-    return thrownError([&] {
-        PDFRasterizer::rebuild(input, output, QualityPreset::compact, progress, [] { return false; });
-    });
+    return thrownError(
+        [&] { PDFRasterizer::rebuild(input, output, QualityPreset::compact, progress, [] { return false; }); });
 }
 
 } // namespace
@@ -42,7 +41,7 @@ TEST(Rebuild, RefusesAnOutputThatNamesTheInput)
         folder / "sub" / ".." / "." / "Report.pdf",
         folder / "sub" / "back" / "Report.pdf",
     };
-    for (const auto& output : outputs) {
+    for (const auto &output : outputs) {
         SCOPED_TRACE(output);
         EXPECT_EQ(rebuildError(input, output), PDFProcessingError(PDFProcessingError::outputMatchesInput));
         EXPECT_EQ(readFile(input), original);
@@ -70,7 +69,7 @@ TEST(Rebuild, NeverReplacesAnOutputThatAppearsDuringTheRun)
     TestFolder folder;
     fixture::writeFilledDocument(folder / "in.pdf", 3);
     const auto output = folder / "out.pdf";
-    const auto createOutputAfterFirstPage = [&](const pagrex::PDFProcessingProgress& report) {
+    const auto createOutputAfterFirstPage = [&](const pagrex::PDFProcessingProgress &report) {
         if (report.completedPages == 1)
             writeFile(output, "written meanwhile");
     };
@@ -97,7 +96,7 @@ TEST(Rebuild, ReportsAnOutputFolderThatCannotBeWritten)
         std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
         outputs.push_back(readOnly / "out.pdf");
     }
-    for (const auto& output : outputs) {
+    for (const auto &output : outputs) {
         SCOPED_TRACE(output);
         EXPECT_EQ(rebuildError(source / "in.pdf", output), PDFProcessingError(PDFProcessingError::cannotCreateOutput));
     }
@@ -111,7 +110,7 @@ TEST(Rebuild, ReportsAnOutputFolderThatCannotBeWritten)
 TEST(Rebuild, RefusesTheSameInputsAsInspection)
 {
     TestFolder source;
-    for (const RefusedInput& input : refusedInputs()) {
+    for (const RefusedInput &input : refusedInputs()) {
         SCOPED_TRACE(input.name);
         TestFolder output;
         const auto pdf = source / (std::string(input.name) + ".pdf");

@@ -24,7 +24,7 @@ const Rgb blue{0, 0, 255};
 const ExpectedPage letterAtCompact{612, 792, 1275, 1651};
 
 // Flattens a one-page fixture at compact, checks the output file and returns its picture.
-JpegImage flattenedPicture(const std::filesystem::path& input, const ExpectedPage& expected = letterAtCompact)
+JpegImage flattenedPicture(const std::filesystem::path &input, const ExpectedPage &expected = letterAtCompact)
 {
     const std::filesystem::path output = input.string() + "-flattened.pdf";
     PDFRasterizer::rebuild(input, output, QualityPreset::compact, {}, [] { return false; });
@@ -45,7 +45,7 @@ std::string quarters(int x, int y)
     return "1 0 0 rg " + at(x, y) + " 306 396 re f 0 0 1 rg " + at(x + 306, y + 396) + " 306 396 re f";
 }
 
-void expectQuarters(const JpegImage& picture)
+void expectQuarters(const JpegImage &picture)
 {
     EXPECT_TRUE(colourNear(picture.atPagePosition(0.25, 0.25), red));
     EXPECT_TRUE(colourNear(picture.atPagePosition(0.75, 0.75), blue));
@@ -57,10 +57,11 @@ void expectQuarters(const JpegImage& picture)
 
 TEST(RebuildPage, MediaBoxOriginIsMovedToZero)
 {
-    struct Row {
-        const char* name;
-        const char* mediaBox;
-        const char* pageTreeEntries;
+    struct Row
+    {
+        const char *name;
+        const char *mediaBox;
+        const char *pageTreeEntries;
         int x, y;
     };
     const Row rows[] = {
@@ -76,7 +77,7 @@ TEST(RebuildPage, MediaBoxOriginIsMovedToZero)
     const JpegImage expected = flattenedPicture(folder / "reference.pdf");
     expectQuarters(expected);
 
-    for (const Row& row : rows) {
+    for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         fixture::Page page;
         page.mediaBox = row.mediaBox;
@@ -91,15 +92,15 @@ TEST(RebuildPage, MediaBoxOriginIsMovedToZero)
 
 TEST(RebuildPage, DrawsTheFullMediaBoxAroundASmallerCropBox)
 {
-    const std::string drawing =
-        "1 0 0 rg 153 198 306 396 re f 0 1 0 rg 0 0 100 100 re f 512 692 100 100 re f";
-    struct Row {
-        const char* name;
+    const std::string drawing = "1 0 0 rg 153 198 306 396 re f 0 1 0 rg 0 0 100 100 re f 512 692 100 100 re f";
+    struct Row
+    {
+        const char *name;
         bool inTransparencyGroup;
     };
     const Row rows[] = {{"page content", false}, {"transparency group", true}};
     TestFolder folder;
-    for (const Row& row : rows) {
+    for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         fixture::PdfBuilder builder;
         fixture::Page page;
@@ -128,10 +129,11 @@ TEST(RebuildPage, DrawsTheFullMediaBoxAroundASmallerCropBox)
 // own width and height; it carries the source's rotation so that viewers turn it as they turn the source.
 TEST(RebuildPage, RotatedPagesArePaintedUprightAndKeepTheirRotation)
 {
-    struct Row {
-        const char* name;
+    struct Row
+    {
+        const char *name;
         int rotate;
-        const char* pageTreeEntries;
+        const char *pageTreeEntries;
         int outputRotation;
     };
     const Row rows[] = {
@@ -142,7 +144,7 @@ TEST(RebuildPage, RotatedPagesArePaintedUprightAndKeepTheirRotation)
         {"rotate 90 inherited from the page tree", 0, "/Rotate 90", 90},
     };
     TestFolder folder;
-    for (const Row& row : rows) {
+    for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         fixture::Page page;
         page.rotate = row.rotate;
@@ -163,8 +165,8 @@ TEST(RebuildPage, AnnotationAppearancesAreDrawn)
         builder.addStream("/Type /XObject /Subtype /Form /BBox [0 0 306 396]", "0 0 1 rg 0 0 306 396 re f");
     fixture::Page page;
     page.content = "1 0 0 rg 0 0 306 396 re f";
-    page.annotations = {builder.addObject("<< /Type /Annot /Subtype /Square /Rect [306 396 612 792] /F 4 /AP << /N "
-                                          + std::to_string(appearance) + " 0 R >> >>")};
+    page.annotations = {builder.addObject("<< /Type /Annot /Subtype /Square /Rect [306 396 612 792] /F 4 /AP << /N " +
+                                          std::to_string(appearance) + " 0 R >> >>")};
     builder.addPage(page);
     builder.write(folder / "annotated.pdf");
 
@@ -177,9 +179,10 @@ TEST(RebuildPage, TransparentAreasComeOutWhite)
     fixture::PdfBuilder builder;
     const std::string halfOpaque = "/Half << /Type /ExtGState /ca 0.5 >>";
     // Blue at half opacity inside a transparency group, upper right.
-    const int group = builder.addStream("/Type /XObject /Subtype /Form /BBox [0 0 612 792] /Resources << /ExtGState << "
-                                            + halfOpaque + " >> >> /Group << /S /Transparency /I true >>",
-                                        "/Half gs 0 0 1 rg 306 396 306 396 re f");
+    const int group =
+        builder.addStream("/Type /XObject /Subtype /Form /BBox [0 0 612 792] /Resources << /ExtGState << " +
+                              halfOpaque + " >> >> /Group << /S /Transparency /I true >>",
+                          "/Half gs 0 0 1 rg 306 396 306 396 re f");
     // A luminosity mask that is opaque over the left half of the upper-left quarter only.
     const int mask = builder.addStream(
         "/Type /XObject /Subtype /Form /BBox [0 0 612 792] /Group << /S /Transparency /CS /DeviceGray >>",
@@ -187,8 +190,8 @@ TEST(RebuildPage, TransparentAreasComeOutWhite)
     fixture::Page page;
     const std::string masked =
         "/Masked << /Type /ExtGState /SMask << /Type /Mask /S /Luminosity /G " + std::to_string(mask) + " 0 R >> >>";
-    page.resources = "/ExtGState << " + halfOpaque + " " + masked + " >> /XObject << /G " + std::to_string(group)
-        + " 0 R >>";
+    page.resources =
+        "/ExtGState << " + halfOpaque + " " + masked + " >> /XObject << /G " + std::to_string(group) + " 0 R >>";
     page.content = "q /Half gs 1 0 0 rg 0 0 306 396 re f Q /G Do q /Masked gs 0 1 0 rg 0 396 306 396 re f Q";
     builder.addPage(page);
     builder.write(folder / "transparent.pdf");
@@ -205,9 +208,10 @@ TEST(RebuildPage, KnockoutGroupsKeepTheirMeaning)
 {
     // Red over the whole group, then blue over its right half. In a knockout group the blue
     // replaces the red instead of blending with it.
-    struct Row {
-        const char* name;
-        const char* opacity;
+    struct Row
+    {
+        const char *name;
+        const char *opacity;
         Rgb left;
         Rgb right;
     };
@@ -216,12 +220,12 @@ TEST(RebuildPage, KnockoutGroupsKeepTheirMeaning)
         {"half-opaque fills", "0.5", {255, 128, 128}, {128, 128, 255}},
     };
     TestFolder folder;
-    for (const Row& row : rows) {
+    for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         fixture::PdfBuilder builder;
         const int group = builder.addStream(
-            "/Type /XObject /Subtype /Form /BBox [0 0 612 792] /Resources << /ExtGState << /A << /ca "
-                + std::string(row.opacity) + " >> >> >> /Group << /S /Transparency /K true >>",
+            "/Type /XObject /Subtype /Form /BBox [0 0 612 792] /Resources << /ExtGState << /A << /ca " +
+                std::string(row.opacity) + " >> >> >> /Group << /S /Transparency /K true >>",
             "/A gs 1 0 0 rg 0 0 612 792 re f 0 0 1 rg 306 0 306 792 re f");
         fixture::Page page;
         page.resources = "/XObject << /G " + std::to_string(group) + " 0 R >>";
@@ -241,10 +245,9 @@ TEST(RebuildPage, PictureSizeAndJpegQualityFollowThePreset)
     // libjpeg's standard luminance table, scaled by the encoder for a quality from 1 to 100.
     const auto standardLuminanceSum = [](int quality) {
         static const int base[64] = {
-            16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
-            14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
-            18, 22, 37, 56, 68,  109, 103, 77,  24, 35, 55, 64, 81,  104, 113, 92,
-            49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99,
+            16, 11,  10,  16, 24, 40, 51, 61, 12,  12,  14,  19,  26, 58, 60, 55,  14,  13,  16,  24, 40, 57,
+            69, 56,  14,  17, 22, 29, 51, 87, 80,  62,  18,  22,  37, 56, 68, 109, 103, 77,  24,  35, 55, 64,
+            81, 104, 113, 92, 49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98,  112, 100, 103, 99,
         };
         const int scale = quality < 50 ? 5000 / quality : 200 - 2 * quality;
         int sum = 0;
@@ -252,7 +255,8 @@ TEST(RebuildPage, PictureSizeAndJpegQualityFollowThePreset)
             sum += std::clamp((value * scale + 50) / 100, 1, 255);
         return sum;
     };
-    struct Row {
+    struct Row
+    {
         QualityPreset preset;
         int pixelWidth, pixelHeight;
         int jpegQuality;
@@ -264,7 +268,7 @@ TEST(RebuildPage, PictureSizeAndJpegQualityFollowThePreset)
     };
     TestFolder folder;
     fixture::writeDocument(folder / "letter.pdf", {fixture::filledPage("0.2 0.6 0.4")});
-    for (const Row& row : rows) {
+    for (const Row &row : rows) {
         SCOPED_TRACE(row.preset.rawValue());
         const auto output = folder / (std::string(row.preset.rawValue()) + ".pdf");
         PDFRasterizer::rebuild(folder / "letter.pdf", output, row.preset, {}, [] { return false; });
@@ -279,9 +283,10 @@ TEST(RebuildPage, PictureSizeAndJpegQualityFollowThePreset)
 
 TEST(RebuildPage, PageFailuresNameThePageAndLeaveNothing)
 {
-    struct Row {
-        const char* name;
-        const char* failingBox;
+    struct Row
+    {
+        const char *name;
+        const char *failingBox;
         int failingPage;
         PDFProcessingError expected;
     };
@@ -291,7 +296,7 @@ TEST(RebuildPage, PageFailuresNameThePageAndLeaveNothing)
         {"zero height", "[0 0 612 0]", 2, PDFProcessingError::makeCannotRenderPage(2)},
     };
     TestFolder source;
-    for (const Row& row : rows) {
+    for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         std::vector<fixture::Page> pages(3, fixture::filledPage("0 0 1"));
         pages[size_t(row.failingPage - 1)].mediaBox = row.failingBox;
@@ -299,8 +304,7 @@ TEST(RebuildPage, PageFailuresNameThePageAndLeaveNothing)
         fixture::writeDocument(pdf, pages);
         TestFolder output;
         EXPECT_EQ(thrownError([&] {
-                      PDFRasterizer::rebuild(pdf, output / "out.pdf", QualityPreset::compact, {},
-                                             [] { return false; });
+                      PDFRasterizer::rebuild(pdf, output / "out.pdf", QualityPreset::compact, {}, [] { return false; });
                   }),
                   row.expected);
         EXPECT_EQ(output.names(), std::vector<std::string>{});

@@ -38,16 +38,17 @@ TEST(Rebuild, RunsWithoutAProgressCallback)
 {
     TestFolder folder;
     fixture::writeFilledDocument(folder / "in.pdf", 2);
-    const auto result = PDFRasterizer::rebuild(folder / "in.pdf", folder / "out.pdf", QualityPreset::compact, {},
-                                               [] { return false; });
+    const auto result =
+        PDFRasterizer::rebuild(folder / "in.pdf", folder / "out.pdf", QualityPreset::compact, {}, [] { return false; });
     EXPECT_EQ(result.pageCount, 2);
     EXPECT_TRUE(std::filesystem::exists(folder / "out.pdf"));
 }
 
 TEST(Rebuild, CancellationLeavesNothingBehind)
 {
-    struct Row {
-        const char* name;
+    struct Row
+    {
+        const char *name;
         int cancelFromQuery;
         int lastReported;
     };
@@ -59,7 +60,7 @@ TEST(Rebuild, CancellationLeavesNothingBehind)
     TestFolder source;
     fixture::writeFilledDocument(source / "three.pdf", 3);
     const std::string original = readFile(source / "three.pdf");
-    for (const Row& row : rows) {
+    for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         TestFolder output;
         RunRecorder recorder{row.cancelFromQuery};
@@ -115,12 +116,12 @@ TEST(Rebuild, RunsOnDifferentDocumentsInParallel)
             try {
                 results[size_t(i)] = PDFRasterizer::rebuild(folder / ("in-" + name), folder / ("out-" + name),
                                                             QualityPreset::compact, {}, [] { return false; });
-            } catch (const std::exception& error) {
+            } catch (const std::exception &error) {
                 failures[size_t(i)] = error.what();
             }
         });
     }
-    for (auto& thread : threads)
+    for (auto &thread : threads)
         thread.join();
     for (int i = 0; i < runs; ++i) {
         SCOPED_TRACE(i);

@@ -6,8 +6,11 @@
 
 // Records a run's progress reports and answers its cancellation queries, saying yes from
 // query number cancelFromQuery on (counted from 1; 0 never cancels).
-struct RunRecorder {
-    explicit RunRecorder(int cancelFrom = 0) : cancelFromQuery(cancelFrom) {}
+struct RunRecorder
+{
+    explicit RunRecorder(int cancelFrom = 0)
+        : cancelFromQuery(cancelFrom)
+    {}
 
     int cancelFromQuery;
     int queries = 0;
@@ -15,7 +18,7 @@ struct RunRecorder {
 
     pagrex::ProgressCallback progress()
     {
-        return [this](const pagrex::PDFProcessingProgress& report) { reports.push_back(report); };
+        return [this](const pagrex::PDFProcessingProgress &report) { reports.push_back(report); };
     }
     pagrex::CancellationQuery shouldCancel()
     {

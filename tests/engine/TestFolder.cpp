@@ -25,7 +25,7 @@ TestFolder::~TestFolder()
 std::vector<std::string> TestFolder::names() const
 {
     std::vector<std::string> result;
-    for (const auto& entry : std::filesystem::directory_iterator(m_path))
+    for (const auto &entry : std::filesystem::directory_iterator(m_path))
         result.push_back(entry.path().filename().string());
     std::sort(result.begin(), result.end());
     return result;
@@ -35,10 +35,10 @@ bool TestFolder::holdsStagingFile() const
 {
     const auto all = names();
     return std::any_of(all.begin(), all.end(),
-                       [](const std::string& name) { return name.starts_with(".Pagrex-staging-"); });
+                       [](const std::string &name) { return name.starts_with(".Pagrex-staging-"); });
 }
 
-std::string readFile(const std::filesystem::path& path)
+std::string readFile(const std::filesystem::path &path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream contents;
@@ -46,7 +46,7 @@ std::string readFile(const std::filesystem::path& path)
     return contents.str();
 }
 
-void writeFile(const std::filesystem::path& path, const std::string& contents)
+void writeFile(const std::filesystem::path &path, const std::string &contents)
 {
     std::ofstream out(path, std::ios::binary);
     out << contents;

@@ -5,15 +5,16 @@
 #include <vector>
 
 // A fresh folder under the system's temporary directory, removed with everything in it.
-class TestFolder {
+class TestFolder
+{
 public:
     TestFolder();
     ~TestFolder();
-    TestFolder(const TestFolder&) = delete;
-    TestFolder& operator=(const TestFolder&) = delete;
+    TestFolder(const TestFolder &) = delete;
+    TestFolder &operator=(const TestFolder &) = delete;
 
-    const std::filesystem::path& path() const { return m_path; }
-    std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
+    const std::filesystem::path &path() const { return m_path; }
+    std::filesystem::path operator/(const std::string &name) const { return m_path / name; }
 
     // Names of the items directly inside, hidden ones included, sorted.
     std::vector<std::string> names() const;
@@ -23,5 +24,5 @@ private:
     std::filesystem::path m_path;
 };
 
-std::string readFile(const std::filesystem::path& path);
-void writeFile(const std::filesystem::path& path, const std::string& contents);
+std::string readFile(const std::filesystem::path &path);
+void writeFile(const std::filesystem::path &path, const std::string &contents);

@@ -15,9 +15,9 @@ constexpr int runTimeout = 120000;
 // loaded machine: finishing it would take tens of seconds.
 constexpr int longPageCount = 3000;
 
-bool leftoverFiles(const QStringList& names)
+bool leftoverFiles(const QStringList &names)
 {
-    for (const QString& name : names) {
+    for (const QString &name : names) {
         if (name.startsWith(QLatin1String(".Pagrex-staging-")) || name.startsWith(QLatin1String("long-flattened")))
             return true;
     }
@@ -26,7 +26,8 @@ bool leftoverFiles(const QStringList& names)
 
 } // namespace
 
-class CancellationTests : public QObject {
+class CancellationTests : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -34,8 +35,10 @@ private slots:
     {
         test::Fixtures fixtures;
         PDFProcessingViewModel model(fixtures.defaults());
-        model.enqueue({fixtures.writePDF(QStringLiteral("first.pdf"), 2), fixtures.writePDF(QStringLiteral("long.pdf"), longPageCount, 400, 400),
-                       fixtures.writePDF(QStringLiteral("after.pdf"), 1), fixtures.writePDF(QStringLiteral("failed.pdf"), 1)},
+        model.enqueue({fixtures.writePDF(QStringLiteral("first.pdf"), 2),
+                       fixtures.writePDF(QStringLiteral("long.pdf"), longPageCount, 400, 400),
+                       fixtures.writePDF(QStringLiteral("after.pdf"), 1),
+                       fixtures.writePDF(QStringLiteral("failed.pdf"), 1)},
                       AppLanguage::english);
         const QUuid longID = test::jobNamed(model, QStringLiteral("long.pdf")).id;
         const QUuid failedID = test::jobNamed(model, QStringLiteral("failed.pdf")).id;
@@ -45,9 +48,10 @@ private slots:
         const FlattenJob failedBefore = test::jobNamed(model, QStringLiteral("failed.pdf"));
 
         QList<bool> cancellingSeen;
-        connect(&model, &PDFProcessingViewModel::isCancellingChanged, this, [&] { cancellingSeen << model.isCancelling(); });
+        connect(&model, &PDFProcessingViewModel::isCancellingChanged, this,
+                [&] { cancellingSeen << model.isCancelling(); });
         connect(&model, &PDFProcessingViewModel::jobsChanged, this, [&] {
-            const FlattenJob& job = test::jobNamed(model, QStringLiteral("long.pdf"));
+            const FlattenJob &job = test::jobNamed(model, QStringLiteral("long.pdf"));
             if (job.state.stateCase() == FlattenJobState::Case::processing && job.completedPageCount >= 2) {
                 model.cancelCurrentWork();
                 model.cancelCurrentWork();
@@ -58,7 +62,7 @@ private slots:
 
         QCOMPARE(cancellingSeen, (QList<bool>{false, true, false}));
         QCOMPARE(test::jobNamed(model, QStringLiteral("first.pdf")).state.stateCase(), FlattenJobState::Case::saved);
-        const FlattenJob& interrupted = test::jobNamed(model, QStringLiteral("long.pdf"));
+        const FlattenJob &interrupted = test::jobNamed(model, QStringLiteral("long.pdf"));
         QCOMPARE(interrupted.id, longID);
         QCOMPARE(interrupted.state.stateCase(), FlattenJobState::Case::ready);
         QCOMPARE(interrupted.completedPageCount, 0);
@@ -81,7 +85,8 @@ private slots:
     {
         test::Fixtures fixtures;
         PDFProcessingViewModel model(fixtures.defaults());
-        model.enqueue({fixtures.writePDF(QStringLiteral("small.pdf"), 1), fixtures.writePDF(QStringLiteral("long.pdf"), longPageCount, 400, 400),
+        model.enqueue({fixtures.writePDF(QStringLiteral("small.pdf"), 1),
+                       fixtures.writePDF(QStringLiteral("long.pdf"), longPageCount, 400, 400),
                        fixtures.writePDF(QStringLiteral("later.pdf"), 1)},
                       AppLanguage::english);
         model.estimateAll(AppLanguage::english);
@@ -94,13 +99,14 @@ private slots:
         model.setQuality(QualityPreset::high);
         QCOMPARE(fixtures.reopenDefaults()->value(QStringLiteral("PagrexQuality")).toString(), QStringLiteral("high"));
         QCOMPARE(test::jobNamed(model, QStringLiteral("small.pdf")).estimatedByteCount, smallEstimate);
-        QCOMPARE(test::jobNamed(model, QStringLiteral("long.pdf")).state.stateCase(), FlattenJobState::Case::estimating);
+        QCOMPARE(test::jobNamed(model, QStringLiteral("long.pdf")).state.stateCase(),
+                 FlattenJobState::Case::estimating);
 
         model.cancelCurrentWork();
         QVERIFY(model.isCancelling());
         QTRY_VERIFY_WITH_TIMEOUT(!model.isBusy(), runTimeout);
 
-        for (const FlattenJob& job : model.jobs())
+        for (const FlattenJob &job : model.jobs())
             QCOMPARE(job.state.stateCase(), FlattenJobState::Case::ready);
         QCOMPARE(test::jobNamed(model, QStringLiteral("small.pdf")).estimatedByteCount, smallEstimate);
         QCOMPARE(test::jobNamed(model, QStringLiteral("long.pdf")).completedPageCount, 0);
@@ -115,7 +121,8 @@ private slots:
         test::Fixtures fixtures;
         {
             PDFProcessingViewModel model(fixtures.defaults());
-            model.enqueue({fixtures.writePDF(QStringLiteral("long.pdf"), longPageCount, 400, 400)}, AppLanguage::english);
+            model.enqueue({fixtures.writePDF(QStringLiteral("long.pdf"), longPageCount, 400, 400)},
+                          AppLanguage::english);
             model.flattenAll(AppLanguage::english);
             QTRY_VERIFY_WITH_TIMEOUT(model.jobs().first().completedPageCount >= 1, runTimeout);
         }

@@ -10,26 +10,28 @@ namespace pagrex {
 
 namespace {
 
-class FakeChooser : public PDFFileChooser {
+class FakeChooser : public PDFFileChooser
+{
 public:
     QList<QUrl> answer;
     QStringList titles;
 
-    QList<QUrl> choosePDFs(const QString& confirmButtonTitle) override
+    QList<QUrl> choosePDFs(const QString &confirmButtonTitle) override
     {
         titles << confirmButtonTitle;
         return answer;
     }
 };
 
-QString line(const QString& name, const QString& key, AppLanguage language)
+QString line(const QString &name, const QString &key, AppLanguage language)
 {
     return name + QStringLiteral(": ") + L10n::text(key, language);
 }
 
 } // namespace
 
-class EnqueueTests : public QObject {
+class EnqueueTests : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -45,7 +47,7 @@ private slots:
         QCOMPARE(changes.count(), 1);
         QCOMPARE(model.jobs().size(), 3);
         QStringList names;
-        for (const FlattenJob& job : model.jobs()) {
+        for (const FlattenJob &job : model.jobs()) {
             names << QString::fromStdString(job.sourceURL.filename().string());
             QVERIFY(!job.id.isNull());
             QCOMPARE(job.state.stateCase(), FlattenJobState::Case::ready);
@@ -53,7 +55,7 @@ private slots:
             QVERIFY(!job.estimatedByteCount);
         }
         QCOMPARE(names, (QStringList{"b.pdf", "SCAN.PDF", "a.Pdf"}));
-        const FlattenJob& scan = test::jobNamed(model, QStringLiteral("SCAN.PDF"));
+        const FlattenJob &scan = test::jobNamed(model, QStringLiteral("SCAN.PDF"));
         QCOMPARE(scan.inputInfo.pageCount, 1);
         QCOMPARE(scan.inputInfo.byteCount, QFileInfo(fixtures.path(QStringLiteral("SCAN.PDF"))).size());
         QCOMPARE(test::jobNamed(model, QStringLiteral("a.Pdf")).inputInfo.pageCount, 4);
@@ -73,7 +75,8 @@ private slots:
         model.enqueue({dotted}, AppLanguage::english);
 
         QCOMPARE(model.jobs().size(), 1);
-        QCOMPARE(QString::fromStdString(model.jobs().first().sourceURL.string()), fixtures.path(QStringLiteral("report.pdf")));
+        QCOMPARE(QString::fromStdString(model.jobs().first().sourceURL.string()),
+                 fixtures.path(QStringLiteral("report.pdf")));
         QVERIFY(!model.errorMessage());
     }
 
@@ -82,11 +85,12 @@ private slots:
         test::Fixtures fixtures;
         PDFProcessingViewModel model(fixtures.defaults());
         const AppLanguage italian = AppLanguage::italian;
-        model.enqueue({fixtures.writeFile(QStringLiteral("notes.txt"), "hello"), fixtures.writePDF(QStringLiteral("good.pdf"), 2),
-                       fixtures.writeFile(QStringLiteral("fake.pdf"), "plain text, not a PDF"),
-                       fixtures.writePDF(QStringLiteral("report"), 1), fixtures.writePDF(QStringLiteral("empty.pdf"), 0),
-                       test::Fixtures::encryptedPDF(), fixtures.writePDF(QStringLiteral("good2.pdf"), 1)},
-                      italian);
+        model.enqueue(
+            {fixtures.writeFile(QStringLiteral("notes.txt"), "hello"), fixtures.writePDF(QStringLiteral("good.pdf"), 2),
+             fixtures.writeFile(QStringLiteral("fake.pdf"), "plain text, not a PDF"),
+             fixtures.writePDF(QStringLiteral("report"), 1), fixtures.writePDF(QStringLiteral("empty.pdf"), 0),
+             test::Fixtures::encryptedPDF(), fixtures.writePDF(QStringLiteral("good2.pdf"), 1)},
+            italian);
 
         QCOMPARE(model.jobs().size(), 2);
         const QStringList lines{
@@ -107,8 +111,9 @@ private slots:
         model.enqueue({fixtures.url(QStringLiteral("gone.pdf"))}, AppLanguage::english);
         QVERIFY(model.jobs().isEmpty());
         QCOMPARE(model.errorMessage().value_or(QString()),
-                 L10n::format(QStringLiteral("error_files_rejected"), AppLanguage::english,
-                              {line(QStringLiteral("gone.pdf"), QStringLiteral("error_unreadable_pdf"), AppLanguage::english)}));
+                 L10n::format(
+                     QStringLiteral("error_files_rejected"), AppLanguage::english,
+                     {line(QStringLiteral("gone.pdf"), QStringLiteral("error_unreadable_pdf"), AppLanguage::english)}));
     }
 
     void acceptedFilesLeaveAnEarlierMessage()
@@ -175,7 +180,8 @@ private slots:
         QVERIFY(model.jobs().isEmpty());
         QVERIFY(!model.errorMessage());
 
-        chooser.answer = {fixtures.writePDF(QStringLiteral("one.pdf"), 1), fixtures.writeFile(QStringLiteral("two.txt"), "x")};
+        chooser.answer = {fixtures.writePDF(QStringLiteral("one.pdf"), 1),
+                          fixtures.writeFile(QStringLiteral("two.txt"), "x")};
         model.choosePDFs(AppLanguage::english);
         QCOMPARE(model.jobs().size(), 1);
         QVERIFY(model.errorMessage());

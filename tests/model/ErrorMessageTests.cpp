@@ -14,7 +14,8 @@ Q_DECLARE_METATYPE(std::exception_ptr)
 
 namespace pagrex {
 
-class ErrorMessageTests : public QObject {
+class ErrorMessageTests : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -22,14 +23,18 @@ private slots:
     {
         QTest::addColumn<PDFProcessingError>("error");
         QTest::addColumn<QString>("key");
-        QTest::newRow("unreadable") << PDFProcessingError(PDFProcessingError::unreadableInput) << "error_unreadable_pdf";
+        QTest::newRow("unreadable") << PDFProcessingError(PDFProcessingError::unreadableInput)
+                                    << "error_unreadable_pdf";
         QTest::newRow("encrypted") << PDFProcessingError(PDFProcessingError::encryptedInput) << "error_encrypted_pdf";
         QTest::newRow("empty") << PDFProcessingError(PDFProcessingError::emptyDocument) << "error_empty_pdf";
         QTest::newRow("unsafe suffix") << PDFProcessingError(PDFProcessingError::unsafeSuffix) << "error_unsafe_suffix";
-        QTest::newRow("output is input") << PDFProcessingError(PDFProcessingError::outputMatchesInput) << "error_output_matches_input";
-        QTest::newRow("output exists") << PDFProcessingError(PDFProcessingError::outputAlreadyExists) << "error_output_exists";
+        QTest::newRow("output is input") << PDFProcessingError(PDFProcessingError::outputMatchesInput)
+                                         << "error_output_matches_input";
+        QTest::newRow("output exists") << PDFProcessingError(PDFProcessingError::outputAlreadyExists)
+                                       << "error_output_exists";
         QTest::newRow("cancelled") << PDFProcessingError(PDFProcessingError::cancelled) << "error_cancelled";
-        QTest::newRow("cannot create") << PDFProcessingError(PDFProcessingError::cannotCreateOutput) << "error_processing_pdf";
+        QTest::newRow("cannot create") << PDFProcessingError(PDFProcessingError::cannotCreateOutput)
+                                       << "error_processing_pdf";
         QTest::newRow("cannot render") << PDFProcessingError::makeCannotRenderPage(12) << "error_processing_pdf";
         QTest::newRow("too large") << PDFProcessingError::makePageTooLarge(1200, 32000001) << "error_processing_pdf";
     }
@@ -49,14 +54,14 @@ private slots:
         const std::filesystem::filesystem_error missing("cannot get file size", std::filesystem::path("/x/a.pdf"),
                                                         std::make_error_code(std::errc::no_such_file_or_directory));
         QTest::newRow("file system") << std::make_exception_ptr(missing) << "No such file or directory.";
-        QTest::newRow("permission")
-            << std::make_exception_ptr(std::system_error(std::make_error_code(std::errc::permission_denied), "rename"))
-            << "Permission denied.";
+        QTest::newRow("permission") << std::make_exception_ptr(std::system_error(
+                                           std::make_error_code(std::errc::permission_denied), "rename"))
+                                    << "Permission denied.";
         QTest::newRow("memory") << std::make_exception_ptr(std::bad_alloc()) << "Cannot allocate memory.";
         QTest::newRow("anything else") << std::make_exception_ptr(std::runtime_error("boom"))
                                        << L10n::text(QStringLiteral("error_processing_pdf"), AppLanguage::english);
-        QTest::newRow("not an exception class") << std::make_exception_ptr(42)
-                                                << L10n::text(QStringLiteral("error_processing_pdf"), AppLanguage::english);
+        QTest::newRow("not an exception class")
+            << std::make_exception_ptr(42) << L10n::text(QStringLiteral("error_processing_pdf"), AppLanguage::english);
     }
 
     void otherErrorsReadAsSentences()

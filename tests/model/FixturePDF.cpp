@@ -6,7 +6,7 @@ QByteArray fixturePDF(int pageCount, int width, int height)
 {
     QByteArray pdf("%PDF-1.4\n");
     std::vector<qsizetype> offsets;
-    auto object = [&](const QByteArray& body) {
+    auto object = [&](const QByteArray &body) {
         offsets.push_back(pdf.size());
         pdf += QByteArray::number(qsizetype(offsets.size())) + " 0 obj\n" + body + "\nendobj\n";
     };
@@ -20,15 +20,15 @@ QByteArray fixturePDF(int pageCount, int width, int height)
     object("<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pageCount) + " >>");
     object("<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream");
     for (int page = 0; page < pageCount; ++page) {
-        object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + QByteArray::number(width) + " "
-               + QByteArray::number(height) + "] /Contents 3 0 R >>");
+        object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + QByteArray::number(width) + " " +
+               QByteArray::number(height) + "] /Contents 3 0 R >>");
     }
 
     const qsizetype xref = pdf.size();
     pdf += "xref\n0 " + QByteArray::number(qsizetype(offsets.size()) + 1) + "\n0000000000 65535 f \n";
     for (qsizetype offset : offsets)
         pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(qsizetype(offsets.size()) + 1) + " /Root 1 0 R >>\nstartxref\n"
-        + QByteArray::number(xref) + "\n%%EOF\n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(qsizetype(offsets.size()) + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           QByteArray::number(xref) + "\n%%EOF\n";
     return pdf;
 }

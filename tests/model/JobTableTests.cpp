@@ -11,12 +11,14 @@ namespace pagrex {
 
 namespace {
 
-struct Event {
+struct Event
+{
     enum Kind { fileStarted, pageCompleted, estimated, saved, failed, cancelledEnd, completedEnd } kind;
     int value = 0;
 };
 
-struct Expected {
+struct Expected
+{
     FlattenJobState::Case state;
     int completedPageCount;
     std::optional<std::int64_t> estimatedByteCount;
@@ -30,15 +32,16 @@ Q_DECLARE_METATYPE(pagrex::Expected)
 
 namespace pagrex {
 
-class JobTableTests : public QObject {
+class JobTableTests : public QObject
+{
     Q_OBJECT
 
 private:
-    void deliver(PDFProcessingViewModel& model, const FlattenJob& job, const std::vector<Event>& events)
+    void deliver(PDFProcessingViewModel &model, const FlattenJob &job, const std::vector<Event> &events)
     {
         BatchRunPoster poster(model, model.workIdentifier(), AppLanguage::english);
         const PDFProcessingResult result{job.sourceURL.parent_path() / "a-flattened.pdf", 999, job.inputInfo.pageCount};
-        for (const Event& event : events) {
+        for (const Event &event : events) {
             switch (event.kind) {
             case Event::fileStarted: poster.fileStarted(job.id); break;
             case Event::pageCompleted: poster.pageCompleted(job.id, event.value); break;
@@ -64,16 +67,17 @@ private slots:
 
         QTest::newRow("file queued") << std::vector<E>{} << Expected{S::ready, 0, std::nullopt};
         QTest::newRow("progress") << std::vector<E>{{E::pageCompleted, 2}} << Expected{S::ready, 2, std::nullopt};
-        QTest::newRow("estimate succeeded") << std::vector<E>{{E::pageCompleted, 1}, {E::estimated, 1234}}
-                                            << Expected{S::ready, 3, 1234};
+        QTest::newRow("estimate succeeded")
+            << std::vector<E>{{E::pageCompleted, 1}, {E::estimated, 1234}} << Expected{S::ready, 3, 1234};
         QTest::newRow("estimate failed keeps the pages reached")
             << std::vector<E>{{E::pageCompleted, 1}, {E::failed}} << Expected{S::failed, 1, std::nullopt};
-        QTest::newRow("flattening starts") << std::vector<E>{{E::estimated, 500}, {E::pageCompleted, 3}, {E::fileStarted}}
-                                           << Expected{S::processing, 0, 500};
-        QTest::newRow("flattening progress") << std::vector<E>{{E::fileStarted}, {E::pageCompleted, 2}}
-                                             << Expected{S::processing, 2, std::nullopt};
-        QTest::newRow("flattening succeeded") << std::vector<E>{{E::estimated, 500}, {E::fileStarted}, {E::saved}}
-                                              << Expected{S::saved, 3, 999};
+        QTest::newRow("flattening starts")
+            << std::vector<E>{{E::estimated, 500}, {E::pageCompleted, 3}, {E::fileStarted}}
+            << Expected{S::processing, 0, 500};
+        QTest::newRow("flattening progress")
+            << std::vector<E>{{E::fileStarted}, {E::pageCompleted, 2}} << Expected{S::processing, 2, std::nullopt};
+        QTest::newRow("flattening succeeded")
+            << std::vector<E>{{E::estimated, 500}, {E::fileStarted}, {E::saved}} << Expected{S::saved, 3, 999};
         QTest::newRow("flattening failed keeps pages and estimate")
             << std::vector<E>{{E::estimated, 500}, {E::fileStarted}, {E::pageCompleted, 1}, {E::failed}}
             << Expected{S::failed, 1, 500};
@@ -86,7 +90,8 @@ private slots:
             << std::vector<E>{{E::fileStarted}, {E::pageCompleted, 1}, {E::failed}, {E::cancelledEnd}}
             << Expected{S::failed, 1, std::nullopt};
         QTest::newRow("completed run resets nothing")
-            << std::vector<E>{{E::fileStarted}, {E::pageCompleted, 2}, {E::completedEnd}} << Expected{S::processing, 2, std::nullopt};
+            << std::vector<E>{{E::fileStarted}, {E::pageCompleted, 2}, {E::completedEnd}}
+            << Expected{S::processing, 2, std::nullopt};
     }
 
     void events()
@@ -99,7 +104,7 @@ private slots:
         QCOMPARE(model.jobs().size(), 1);
 
         deliver(model, model.jobs().first(), events);
-        const FlattenJob& job = model.jobs().first();
+        const FlattenJob &job = model.jobs().first();
         QCOMPARE(job.state.stateCase(), expected.state);
         QCOMPARE(job.completedPageCount, expected.completedPageCount);
         QCOMPARE(job.estimatedByteCount, expected.estimatedByteCount);
@@ -121,7 +126,8 @@ private slots:
         QFETCH(bool, changeSuffix);
         test::Fixtures fixtures;
         PDFProcessingViewModel model(fixtures.defaults());
-        model.enqueue({fixtures.writePDF(QStringLiteral("saved.pdf"), 3), fixtures.writePDF(QStringLiteral("failed.pdf"), 2),
+        model.enqueue({fixtures.writePDF(QStringLiteral("saved.pdf"), 3),
+                       fixtures.writePDF(QStringLiteral("failed.pdf"), 2),
                        fixtures.writePDF(QStringLiteral("estimated.pdf"), 2)},
                       AppLanguage::english);
         deliver(model, test::jobNamed(model, QStringLiteral("saved.pdf")), {{Event::fileStarted}, {Event::saved}});
@@ -134,12 +140,12 @@ private slots:
         else
             model.setQuality(model.quality());
 
-        const FlattenJob& saved = test::jobNamed(model, QStringLiteral("saved.pdf"));
+        const FlattenJob &saved = test::jobNamed(model, QStringLiteral("saved.pdf"));
         QCOMPARE(saved.state.stateCase(), FlattenJobState::Case::saved);
         QCOMPARE(saved.completedPageCount, 3);
         QCOMPARE(saved.estimatedByteCount, std::nullopt);
-        for (const QString& name : {QStringLiteral("failed.pdf"), QStringLiteral("estimated.pdf")}) {
-            const FlattenJob& job = test::jobNamed(model, name);
+        for (const QString &name : {QStringLiteral("failed.pdf"), QStringLiteral("estimated.pdf")}) {
+            const FlattenJob &job = test::jobNamed(model, name);
             QCOMPARE(job.state.stateCase(), FlattenJobState::Case::ready);
             QCOMPARE(job.completedPageCount, 0);
             QCOMPARE(job.estimatedByteCount, std::nullopt);
@@ -181,7 +187,7 @@ private slots:
                        fixtures.writePDF(QStringLiteral("c.pdf"), 3)},
                       AppLanguage::english);
         std::int64_t inputTotal = 0;
-        for (const char* name : {"a.pdf", "b.pdf", "c.pdf"})
+        for (const char *name : {"a.pdf", "b.pdf", "c.pdf"})
             inputTotal += QFileInfo(fixtures.path(name)).size();
         QCOMPARE(model.inputByteCount(), inputTotal);
 

@@ -8,7 +8,8 @@
 
 namespace pagrex {
 
-class ModelSettingsTests : public QObject {
+class ModelSettingsTests : public QObject
+{
     Q_OBJECT
 
 private slots:

@@ -12,20 +12,19 @@ namespace pagrex::test {
 
 Fixtures::Fixtures()
     : m_defaults(DefaultsStore::open(path(QStringLiteral("defaults.json"))))
-{
-}
+{}
 
-QString Fixtures::path(const QString& name) const
+QString Fixtures::path(const QString &name) const
 {
     return m_folder.filePath(name);
 }
 
-QUrl Fixtures::writePDF(const QString& name, int pageCount, int width, int height) const
+QUrl Fixtures::writePDF(const QString &name, int pageCount, int width, int height) const
 {
     return writeFile(name, fixturePDF(pageCount, width, height));
 }
 
-QUrl Fixtures::writeFile(const QString& name, const QByteArray& bytes) const
+QUrl Fixtures::writeFile(const QString &name, const QByteArray &bytes) const
 {
     QFile file(path(name));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
@@ -51,9 +50,9 @@ std::unique_ptr<QSettings> Fixtures::reopenDefaults() const
     return DefaultsStore::open(path(QStringLiteral("defaults.json")));
 }
 
-const FlattenJob& jobNamed(const PDFProcessingViewModel& model, const QString& fileName)
+const FlattenJob &jobNamed(const PDFProcessingViewModel &model, const QString &fileName)
 {
-    for (const FlattenJob& job : model.jobs()) {
+    for (const FlattenJob &job : model.jobs()) {
         if (QString::fromStdString(job.sourceURL.filename().string()) == fileName)
             return job;
     }
@@ -67,7 +66,7 @@ void deliverPostedUpdates()
 
 namespace {
 
-std::map<QString, TestFactory>& registry()
+std::map<QString, TestFactory> &registry()
 {
     static std::map<QString, TestFactory> tests;
     return tests;
@@ -75,13 +74,13 @@ std::map<QString, TestFactory>& registry()
 
 } // namespace
 
-bool registerTest(const char* name, TestFactory factory)
+bool registerTest(const char *name, TestFactory factory)
 {
     registry()[QString::fromLatin1(name)] = std::move(factory);
     return true;
 }
 
-const std::map<QString, TestFactory>& registeredTests()
+const std::map<QString, TestFactory> &registeredTests()
 {
     return registry();
 }

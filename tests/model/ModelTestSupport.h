@@ -13,22 +13,23 @@
 namespace pagrex::test {
 
 // A temporary folder for fixture files and a defaults store of its own.
-class Fixtures {
+class Fixtures
+{
 public:
     Fixtures();
 
-    QString path(const QString& name) const;
-    QUrl url(const QString& name) const { return QUrl::fromLocalFile(path(name)); }
+    QString path(const QString &name) const;
+    QUrl url(const QString &name) const { return QUrl::fromLocalFile(path(name)); }
     // Writes a valid PDF and returns its URL.
-    QUrl writePDF(const QString& name, int pageCount, int width = 200, int height = 200) const;
+    QUrl writePDF(const QString &name, int pageCount, int width = 200, int height = 200) const;
     // Writes any bytes, for files that are not PDFs.
-    QUrl writeFile(const QString& name, const QByteArray& bytes) const;
+    QUrl writeFile(const QString &name, const QByteArray &bytes) const;
     // The encrypted PDF of the shared corpus, used in place.
     static QUrl encryptedPDF();
     // Every name in the folder, hidden ones included.
     QStringList fileNames() const;
 
-    QSettings& defaults() { return *m_defaults; }
+    QSettings &defaults() { return *m_defaults; }
     // A new store over the same file, as a restarted application would open it.
     std::unique_ptr<QSettings> reopenDefaults() const;
 
@@ -38,17 +39,17 @@ private:
 };
 
 // The job in model's queue whose source has the given file name; asserts that it exists.
-const FlattenJob& jobNamed(const PDFProcessingViewModel& model, const QString& fileName);
+const FlattenJob &jobNamed(const PDFProcessingViewModel &model, const QString &fileName);
 
 // Delivers the updates already posted to the main thread.
 void deliverPostedUpdates();
 
 // Test classes register themselves so that main can run one by name.
 using TestFactory = std::function<std::unique_ptr<QObject>()>;
-bool registerTest(const char* name, TestFactory factory);
-const std::map<QString, TestFactory>& registeredTests();
+bool registerTest(const char *name, TestFactory factory);
+const std::map<QString, TestFactory> &registeredTests();
 
 } // namespace pagrex::test
 
-#define PAGREX_REGISTER_MODEL_TEST(Class) \
+#define PAGREX_REGISTER_MODEL_TEST(Class)                                                                              \
     static const bool Class##Registered = pagrex::test::registerTest(#Class, [] { return std::make_unique<Class>(); });

@@ -14,7 +14,8 @@ constexpr int runTimeout = 120000;
 
 } // namespace
 
-class RunTests : public QObject {
+class RunTests : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -29,14 +30,14 @@ private slots:
         model.estimateAll(AppLanguage::english);
         QVERIFY(model.isEstimating());
         QVERIFY(!model.isProcessing());
-        for (const FlattenJob& job : model.jobs()) {
+        for (const FlattenJob &job : model.jobs()) {
             QCOMPARE(job.state.stateCase(), FlattenJobState::Case::estimating);
             QCOMPARE(job.completedPageCount, 0);
             QVERIFY(!job.estimatedByteCount);
         }
         QTRY_VERIFY_WITH_TIMEOUT(!model.isBusy(), runTimeout);
         std::int64_t total = 0;
-        for (const FlattenJob& job : model.jobs()) {
+        for (const FlattenJob &job : model.jobs()) {
             QCOMPARE(job.state.stateCase(), FlattenJobState::Case::ready);
             QCOMPARE(job.completedPageCount, job.inputInfo.pageCount);
             QVERIFY(job.estimatedByteCount.value_or(0) > 0);
@@ -50,8 +51,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!model.isBusy(), runTimeout);
         QCOMPARE(model.savedJobCount(), 3);
         QVERIFY(model.queuedJobs().isEmpty());
-        for (const FlattenJob& job : model.jobs()) {
-            const PDFProcessingResult* result = job.state.result();
+        for (const FlattenJob &job : model.jobs()) {
+            const PDFProcessingResult *result = job.state.result();
             QVERIFY(result);
             QCOMPARE(job.estimatedByteCount, std::optional<std::int64_t>(result->byteCount));
             QCOMPARE(job.completedPageCount, result->pageCount);
@@ -72,7 +73,7 @@ private slots:
 
         // A preset change leaves saved jobs saved, complete and without estimate.
         model.setQuality(QualityPreset::compact);
-        for (const FlattenJob& job : model.jobs()) {
+        for (const FlattenJob &job : model.jobs()) {
             QCOMPARE(job.state.stateCase(), FlattenJobState::Case::saved);
             QCOMPARE(job.completedPageCount, job.inputInfo.pageCount);
             QVERIFY(!job.estimatedByteCount);
@@ -95,7 +96,7 @@ private slots:
         PDFProcessingViewModel model(fixtures.defaults());
         const QStringList names{"one.pdf", "two.pdf", "three.pdf", "four.pdf", "five.pdf"};
         QList<QUrl> urls;
-        for (const QString& name : names)
+        for (const QString &name : names)
             urls << fixtures.writePDF(name, 2);
         model.enqueue(urls, AppLanguage::english);
         QCOMPARE(model.jobs().size(), 5);
@@ -107,12 +108,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!model.isBusy(), runTimeout);
 
         QCOMPARE(model.savedJobCount(), 3);
-        for (const char* name : {"two.pdf", "four.pdf"}) {
-            const FlattenJob& job = test::jobNamed(model, name);
+        for (const char *name : {"two.pdf", "four.pdf"}) {
+            const FlattenJob &job = test::jobNamed(model, name);
             QCOMPARE(job.state.stateCase(), FlattenJobState::Case::failed);
             QCOMPARE(job.state.message(), L10n::text(QStringLiteral("error_unreadable_pdf"), AppLanguage::italian));
         }
-        QCOMPARE(model.errorMessage(), std::optional<QString>(L10n::text(QStringLiteral("error_flatten_failed"), AppLanguage::italian)));
+        QCOMPARE(model.errorMessage(),
+                 std::optional<QString>(L10n::text(QStringLiteral("error_flatten_failed"), AppLanguage::italian)));
         QVERIFY(!fixtures.fileNames().contains(QStringLiteral("two-flattened.pdf")));
 
         // Repaired, the failed files are taken by the next run; saved ones are not flattened again.
@@ -132,14 +134,16 @@ private slots:
     {
         test::Fixtures fixtures;
         PDFProcessingViewModel model(fixtures.defaults());
-        model.enqueue({fixtures.writePDF(QStringLiteral("good.pdf"), 1), fixtures.writePDF(QStringLiteral("bad.pdf"), 1)},
-                      AppLanguage::english);
+        model.enqueue(
+            {fixtures.writePDF(QStringLiteral("good.pdf"), 1), fixtures.writePDF(QStringLiteral("bad.pdf"), 1)},
+            AppLanguage::english);
         fixtures.writeFile(QStringLiteral("bad.pdf"), "damaged");
         model.estimateAll(AppLanguage::english);
         QTRY_VERIFY_WITH_TIMEOUT(!model.isBusy(), runTimeout);
         QCOMPARE(test::jobNamed(model, QStringLiteral("bad.pdf")).state.stateCase(), FlattenJobState::Case::failed);
         QVERIFY(test::jobNamed(model, QStringLiteral("good.pdf")).estimatedByteCount);
-        QCOMPARE(model.errorMessage(), std::optional<QString>(L10n::text(QStringLiteral("error_estimate_failed"), AppLanguage::english)));
+        QCOMPARE(model.errorMessage(),
+                 std::optional<QString>(L10n::text(QStringLiteral("error_estimate_failed"), AppLanguage::english)));
 
         // A preset change turns the failed job back to ready.
         model.setQuality(QualityPreset::high);
@@ -168,11 +172,12 @@ private slots:
         model.flattenAll(AppLanguage::english);
         QTRY_VERIFY_WITH_TIMEOUT(!model.isBusy(), runTimeout);
 
-        for (const FlattenJob& job : model.jobs()) {
+        for (const FlattenJob &job : model.jobs()) {
             QCOMPARE(job.state.stateCase(), FlattenJobState::Case::failed);
             QCOMPARE(job.state.message(), L10n::text(QStringLiteral("error_unsafe_suffix"), AppLanguage::english));
         }
-        QCOMPARE(model.errorMessage(), std::optional<QString>(L10n::text(QStringLiteral("error_flatten_failed"), AppLanguage::english)));
+        QCOMPARE(model.errorMessage(),
+                 std::optional<QString>(L10n::text(QStringLiteral("error_flatten_failed"), AppLanguage::english)));
         QCOMPARE(fixtures.fileNames(), before);
     }
 };

@@ -6,7 +6,8 @@
 
 namespace pagrex {
 
-class TestAppConfiguration : public QObject {
+class TestAppConfiguration : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -60,7 +61,8 @@ private slots:
         QVERIFY2(!encoded.contains(QLatin1Char(' ')), qPrintable(encoded));
         // A raw "+" reads as a space on the receiving page.
         QVERIFY2(!encoded.contains(QLatin1Char('+')), qPrintable(encoded));
-        QVERIFY2(encoded.endsWith(QStringLiteral("&lang=%1#feedback").arg(appLanguage.rawValue())), qPrintable(encoded));
+        QVERIFY2(encoded.endsWith(QStringLiteral("&lang=%1#feedback").arg(appLanguage.rawValue())),
+                 qPrintable(encoded));
         QCOMPARE(encoded.count(QLatin1Char('&')), 5);
         QCOMPARE(AppConfiguration::feedbackURL(appLanguage), link);
     }

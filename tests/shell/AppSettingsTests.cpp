@@ -12,14 +12,18 @@
 
 namespace pagrex {
 
-class TestAppSettings : public QObject {
+class TestAppSettings : public QObject
+{
     Q_OBJECT
 
 private:
     QTemporaryDir m_folder;
     QString m_path;
 
-    std::unique_ptr<AppSettings> makeSettings(QSettings& defaults) { return std::unique_ptr<AppSettings>(new AppSettings(defaults)); }
+    std::unique_ptr<AppSettings> makeSettings(QSettings &defaults)
+    {
+        return std::unique_ptr<AppSettings>(new AppSettings(defaults));
+    }
 
     QJsonObject fileContents() const
     {
@@ -86,8 +90,8 @@ private slots:
         auto defaults = DefaultsStore::open(m_path);
         auto settings = makeSettings(*defaults);
         const QString loaded = key == QLatin1String("PagrexAppearance") ? settings->appearance().rawValue()
-            : key == QLatin1String("PagrexLanguage")                    ? settings->language().rawValue()
-            : settings->keepWindowOnTop()                               ? QStringLiteral("true")
+                               : key == QLatin1String("PagrexLanguage") ? settings->language().rawValue()
+                               : settings->keepWindowOnTop()            ? QStringLiteral("true")
                                                                         : QStringLiteral("false");
         QCOMPARE(loaded, expected);
     }

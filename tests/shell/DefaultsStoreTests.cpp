@@ -9,7 +9,8 @@
 
 namespace pagrex {
 
-class TestDefaultsStore : public QObject {
+class TestDefaultsStore : public QObject
+{
     Q_OBJECT
 
 private:
@@ -22,16 +23,17 @@ private:
         return path;
     }
 
-    static void writeFile(const QString& path, const QByteArray& bytes)
+    static void writeFile(const QString &path, const QByteArray &bytes)
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
     }
 
-    QStringList damagedCopies(const QString& path) const
+    QStringList damagedCopies(const QString &path) const
     {
-        return QDir(m_folder.path()).entryList({QFileInfo(path).fileName() + QStringLiteral(".damaged-*")}, QDir::Files);
+        return QDir(m_folder.path())
+            .entryList({QFileInfo(path).fileName() + QStringLiteral(".damaged-*")}, QDir::Files);
     }
 
 private slots:
@@ -103,7 +105,10 @@ private slots:
         QCOMPARE(store->status(), QSettings::NoError);
         QVERIFY(QFileInfo(path).isFile());
         QCOMPARE(damagedCopies(path).size(), 0); // folders are not listed as files
-        QCOMPARE(QDir(m_folder.path()).entryList({QFileInfo(path).fileName() + QStringLiteral(".damaged-*")}, QDir::Dirs).size(), 1);
+        QCOMPARE(QDir(m_folder.path())
+                     .entryList({QFileInfo(path).fileName() + QStringLiteral(".damaged-*")}, QDir::Dirs)
+                     .size(),
+                 1);
     }
 
     void unreadableFileIsSetAside()

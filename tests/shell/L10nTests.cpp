@@ -12,39 +12,101 @@ namespace pagrex {
 namespace {
 
 // Every key the interface and the model look up, with the values formatted into it.
-const std::map<QString, std::map<int, char>>& requiredKeys()
+const std::map<QString, std::map<int, char>> &requiredKeys()
 {
     static const std::map<QString, std::map<int, char>> keys = [] {
         std::map<QString, std::map<int, char>> table;
-        const char* plain[] = {
+        const char *plain[] = {
             // messages of the model
-            "add_pdfs", "error_busy", "error_not_pdf", "error_unreadable_pdf", "error_encrypted_pdf",
-            "error_empty_pdf", "error_unsafe_suffix", "error_output_matches_input", "error_output_exists",
-            "error_cancelled", "error_processing_pdf", "error_estimate_failed", "error_flatten_failed",
+            "add_pdfs",
+            "error_busy",
+            "error_not_pdf",
+            "error_unreadable_pdf",
+            "error_encrypted_pdf",
+            "error_empty_pdf",
+            "error_unsafe_suffix",
+            "error_output_matches_input",
+            "error_output_exists",
+            "error_cancelled",
+            "error_processing_pdf",
+            "error_estimate_failed",
+            "error_flatten_failed",
             // menu commands
-            "settings_title", "send_feedback", "menu_file", "menu_edit", "menu_help", "quit", "show_window",
+            "settings_title",
+            "send_feedback",
+            "menu_file",
+            "menu_edit",
+            "menu_help",
+            "quit",
+            "show_window",
             // queue window toolbars, popover and alert
-            "queue_title", "appearance_cycle_help", "language_title", "language_english", "language_italian",
-            "keep_on_top", "keep_on_top_help", "clear_list", "quality_title", "quality_high", "quality_balanced",
-            "quality_compact", "quality_detail_high", "quality_detail_balanced", "quality_detail_compact",
-            "error_title", "ok",
+            "queue_title",
+            "appearance_cycle_help",
+            "language_title",
+            "language_english",
+            "language_italian",
+            "keep_on_top",
+            "keep_on_top_help",
+            "clear_list",
+            "quality_title",
+            "quality_high",
+            "quality_balanced",
+            "quality_compact",
+            "quality_detail_high",
+            "quality_detail_balanced",
+            "quality_detail_compact",
+            "error_title",
+            "ok",
             // queue list and rows
-            "file_column", "output_column", "estimated_output", "drop_title", "drop_description", "empty_title",
-            "drop_release", "page", "pages", "status_saved", "status_failed", "status_ready", "status_estimating",
-            "status_processing", "page_progress", "show_in_finder", "remove_file",
+            "file_column",
+            "output_column",
+            "estimated_output",
+            "drop_title",
+            "drop_description",
+            "empty_title",
+            "drop_release",
+            "page",
+            "pages",
+            "status_saved",
+            "status_failed",
+            "status_ready",
+            "status_estimating",
+            "status_processing",
+            "page_progress",
+            "show_in_finder",
+            "remove_file",
             // footer
-            "footer_cancelling", "footer_estimating", "footer_processing", "footer_empty", "input_total",
-            "cancel", "cancelling", "estimate_size", "flatten_one",
+            "footer_cancelling",
+            "footer_estimating",
+            "footer_processing",
+            "footer_empty",
+            "input_total",
+            "cancel",
+            "cancelling",
+            "estimate_size",
+            "flatten_one",
             // settings page
-            "back_to_queue", "settings_subtitle", "settings_general", "appearance_title", "appearance_system",
-            "appearance_light", "appearance_dark", "keep_on_top_detail", "settings_output", "suffix",
-            "suffix_detail", "settings_about", "version_title", "feedback_footer",
+            "back_to_queue",
+            "settings_subtitle",
+            "settings_general",
+            "appearance_title",
+            "appearance_system",
+            "appearance_light",
+            "appearance_dark",
+            "keep_on_top_detail",
+            "settings_output",
+            "suffix",
+            "suffix_detail",
+            "settings_about",
+            "version_title",
+            "feedback_footer",
         };
-        for (const char* key : plain)
+        for (const char *key : plain)
             table[QString::fromLatin1(key)] = {};
         table[QStringLiteral("error_files_rejected")] = {{1, 's'}};
         table[QStringLiteral("page_progress_value")] = {{1, 'd'}, {2, 'd'}};
-        for (const char* key : {"footer_complete_one", "footer_complete", "footer_ready_one", "footer_ready", "flatten_many"})
+        for (const char *key :
+             {"footer_complete_one", "footer_complete", "footer_ready_one", "footer_ready", "flatten_many"})
             table[QString::fromLatin1(key)] = {{1, 'd'}};
         return table;
     }();
@@ -73,7 +135,8 @@ std::map<QString, QString> translationSource(AppLanguage language)
 
 } // namespace
 
-class TestL10n : public QObject {
+class TestL10n : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -81,7 +144,7 @@ private slots:
     {
         for (AppLanguage language : AppLanguage::allCases()) {
             const auto source = translationSource(language);
-            for (const auto& [key, placeholders] : requiredKeys()) {
+            for (const auto &[key, placeholders] : requiredKeys()) {
                 const QString where = language.rawValue() + ": " + key;
                 QVERIFY2(source.count(key) && !source.at(key).trimmed().isEmpty(), qPrintable(where));
                 // The compiled table in the program's resources holds the same text.
@@ -97,7 +160,7 @@ private slots:
         const auto italian = translationSource(AppLanguage::italian);
         QVERIFY(!english.empty());
         QCOMPARE(english.size(), italian.size());
-        for (const auto& [key, text] : english) {
+        for (const auto &[key, text] : english) {
             QVERIFY2(italian.count(key), qPrintable(key));
             QVERIFY2(TextFormat::placeholders(text) == TextFormat::placeholders(italian.at(key)), qPrintable(key));
             QVERIFY2(requiredKeys().count(key), qPrintable("unused key " + key));
@@ -126,7 +189,8 @@ private slots:
     void missingItalianTableFallsBackToEnglish()
     {
         QTemporaryDir folder;
-        QVERIFY(QFile::copy(QStringLiteral(TEST_TABLES_DIR "/pagrex_en.qm"), folder.filePath(QStringLiteral("pagrex_en.qm"))));
+        QVERIFY(QFile::copy(QStringLiteral(TEST_TABLES_DIR "/pagrex_en.qm"),
+                            folder.filePath(QStringLiteral("pagrex_en.qm"))));
         const StringTables tables(folder.path());
         QCOMPARE(tables.text(QStringLiteral("shared"), AppLanguage::italian), QStringLiteral("Shared"));
         QCOMPARE(tables.text(QStringLiteral("only_english"), AppLanguage::italian), QStringLiteral("Only English"));

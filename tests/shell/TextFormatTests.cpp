@@ -6,10 +6,10 @@ namespace pagrex {
 
 namespace {
 
-std::vector<TextFormat::Argument> arguments(const QVariantList& values)
+std::vector<TextFormat::Argument> arguments(const QVariantList &values)
 {
     std::vector<TextFormat::Argument> converted;
-    for (const QVariant& value : values) {
+    for (const QVariant &value : values) {
         if (value.typeId() == QMetaType::QString)
             converted.emplace_back(value.toString());
         else
@@ -20,7 +20,8 @@ std::vector<TextFormat::Argument> arguments(const QVariantList& values)
 
 } // namespace
 
-class TestTextFormat : public QObject {
+class TestTextFormat : public QObject
+{
     Q_OBJECT
 
 private slots:

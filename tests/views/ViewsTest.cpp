@@ -45,7 +45,7 @@ int darkPixels(const QImage &image, const QColor &background)
     }
     return count;
 }
-}
+} // namespace
 
 class ViewsTest : public QObject
 {
@@ -169,8 +169,8 @@ void ViewsTest::statusTagColours()
     QUENDA_COMPARE_COLOR(host.pixel(tag, {3, 10}), token(QuendaTheme::background()));
     const QImage image = host.grabImage();
     QVERIFY(containsColor(image, rectIn(&host, tag->findChild<QuendaText *>()), color, 30));
-    QWidget *pictogram = progress ? static_cast<QWidget *>(tag->findChild<ActivitySpinner *>())
-                                  : tag->findChild<PhosphorIcon *>();
+    QWidget *pictogram =
+        progress ? static_cast<QWidget *>(tag->findChild<ActivitySpinner *>()) : tag->findChild<PhosphorIcon *>();
     QVERIFY(showsColor(image, rectIn(&host, pictogram), color, token(QuendaTheme::background())));
 }
 
@@ -187,7 +187,8 @@ void ViewsTest::statusTagLongTitle()
     host.place(row);
     // Squeezed by its row, the tag keeps its full width rather than cutting the title.
     row->resize(60, 40);
-    QTRY_VERIFY(tag->width() >= QFontMetrics(QuendaFont::system(11, 500)).horizontalAdvance(longTitle) + 7 + 12 + 4 + 7);
+    QTRY_VERIFY(tag->width() >=
+                QFontMetrics(QuendaFont::system(11, 500)).horizontalAdvance(longTitle) + 7 + 12 + 4 + 7);
     QCOMPARE(tag->height(), 20);
 }
 
@@ -206,8 +207,12 @@ void ViewsTest::choiceRowLayout()
     host.place(panel);
     QTRY_COMPARE(selected->width(), 300 - 12);
 
-    const auto title = [](PagrexChoiceRow *row) { return row->findChild<QuendaText *>(QStringLiteral("choiceRowTitle")); };
-    const auto detail = [](PagrexChoiceRow *row) { return row->findChild<QuendaText *>(QStringLiteral("choiceRowDetail")); };
+    const auto title = [](PagrexChoiceRow *row) {
+        return row->findChild<QuendaText *>(QStringLiteral("choiceRowTitle"));
+    };
+    const auto detail = [](PagrexChoiceRow *row) {
+        return row->findChild<QuendaText *>(QStringLiteral("choiceRowDetail"));
+    };
     // The invisible check mark keeps its 16 points and the 10 of spacing.
     QCOMPARE(title(selected)->x(), 12 + 16 + 10);
     QCOMPARE(title(plain)->x(), title(selected)->x());

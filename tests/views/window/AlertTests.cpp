@@ -11,7 +11,8 @@
 using namespace pagrex;
 using namespace pagrex::test;
 
-class AlertTests : public QObject {
+class AlertTests : public QObject
+{
     Q_OBJECT
 
 private slots:

@@ -10,7 +10,8 @@ using namespace pagrex::test;
 
 namespace {
 
-struct Buttons {
+struct Buttons
+{
     QAbstractButton *cancel;
     QAbstractButton *estimate;
     QAbstractButton *flatten;
@@ -50,7 +51,8 @@ QString title(const QAbstractButton *button)
 
 } // namespace
 
-class FooterTests : public QObject {
+class FooterTests : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -143,8 +145,9 @@ private slots:
         QVERIFY(h.waitUntilIdle());
 
         QCOMPARE(h.model().savedJobCount(), 0);
-        QCOMPARE(QDir(h.path(QString())).entryList({QStringLiteral("*flattened*"), QStringLiteral(".Pagrex-staging-*")},
-                                                   QDir::Files | QDir::Hidden),
+        QCOMPARE(QDir(h.path(QString()))
+                     .entryList({QStringLiteral("*flattened*"), QStringLiteral(".Pagrex-staging-*")},
+                                QDir::Files | QDir::Hidden),
                  QStringList());
         QCOMPARE(state(buttons(h).flatten), QStringLiteral("enabled"));
         QCOMPARE(summary(h), QStringLiteral("2 files ready"));

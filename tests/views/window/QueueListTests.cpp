@@ -39,7 +39,8 @@ QMimeData *filesData(const QList<QUrl> &urls)
 
 } // namespace
 
-class QueueListTests : public QObject {
+class QueueListTests : public QObject
+{
     Q_OBJECT
 
 private slots:

@@ -58,7 +58,8 @@ QString rowValue(QuendaSettingRow *row)
 
 } // namespace
 
-class SettingsPageTests : public QObject {
+class SettingsPageTests : public QObject
+{
     Q_OBJECT
 
 private slots:

@@ -33,7 +33,8 @@ QString qualityText(WindowHarness &h)
 
 } // namespace
 
-class ToolbarTests : public QObject {
+class ToolbarTests : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -84,10 +85,12 @@ private slots:
     void appearanceButtonCyclesAndShowsTheAppearance()
     {
         WindowHarness h;
-        auto *icon = qobject_cast<PhosphorIcon *>(static_cast<QuendaIconButton *>(button(h, "appearanceButton"))->icon());
-        const QList<std::pair<AppAppearance, PhosphorGlyph>> cycle = {{AppAppearance::light, PhosphorGlyph::sun},
-                                                                       {AppAppearance::dark, PhosphorGlyph::moon},
-                                                                       {AppAppearance::system, PhosphorGlyph::circleHalf}};
+        auto *icon =
+            qobject_cast<PhosphorIcon *>(static_cast<QuendaIconButton *>(button(h, "appearanceButton"))->icon());
+        const QList<std::pair<AppAppearance, PhosphorGlyph>> cycle = {
+            {AppAppearance::light, PhosphorGlyph::sun},
+            {AppAppearance::dark, PhosphorGlyph::moon},
+            {AppAppearance::system, PhosphorGlyph::circleHalf}};
         QCOMPARE(icon->glyph(), PhosphorGlyph::circleHalf);
         for (const auto &[appearance, glyph] : cycle) {
             QVERIFY(WindowHarness::click(button(h, "appearanceButton")));

@@ -25,7 +25,8 @@ class JobRow;
 namespace test {
 
 // Records what the window asked of the desktop.
-class FakeWorkspace : public WorkspaceService {
+class FakeWorkspace : public WorkspaceService
+{
 public:
     void revealFile(const QString &path) override { revealed.append(path); }
     void openURL(const QUrl &url) override { opened.append(url); }
@@ -35,7 +36,8 @@ public:
 };
 
 // Answers the open panel with the files set beforehand.
-class FakeFileChooser : public PDFFileChooser {
+class FakeFileChooser : public PDFFileChooser
+{
 public:
     QList<QUrl> choosePDFs(const QString &) override { return std::exchange(nextAnswer, {}); }
 
@@ -45,7 +47,8 @@ public:
 // The real root view over the real model and engine, shown at 480 by 680, with fixture files
 // and a defaults store in a folder of its own. The settings store is the process's one
 // instance (under the temporary XDG_CONFIG_HOME set by main); it is reset to its defaults.
-class WindowHarness {
+class WindowHarness
+{
 public:
     WindowHarness();
     ~WindowHarness();
@@ -64,8 +67,7 @@ public:
 
     // The visible widget of type T named `name` in the window (or in any top-level window,
     // for popups); fails the test when there is none.
-    template <typename T = QWidget>
-    T *find(const QString &name) const;
+    template <typename T = QWidget> T *find(const QString &name) const;
     // The visible rows of the queue list, top to bottom.
     QList<JobRow *> rows() const;
     JobRow *rowNamed(const QString &fileName) const;
@@ -100,8 +102,7 @@ using TestFactory = std::function<std::unique_ptr<QObject>()>;
 bool registerTest(const char *name, TestFactory factory);
 const std::map<QString, TestFactory> &registeredTests();
 
-template <typename T>
-T *WindowHarness::find(const QString &name) const
+template <typename T> T *WindowHarness::find(const QString &name) const
 {
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (!window->isVisible())
@@ -120,5 +121,5 @@ T *WindowHarness::find(const QString &name) const
 } // namespace test
 } // namespace pagrex
 
-#define PAGREX_REGISTER_WINDOW_TEST(Class) \
+#define PAGREX_REGISTER_WINDOW_TEST(Class)                                                                             \
     static const bool Class##Registered = pagrex::test::registerTest(#Class, [] { return std::make_unique<Class>(); });

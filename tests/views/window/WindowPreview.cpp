@@ -27,7 +27,8 @@ using namespace pagrex;
 
 namespace {
 
-class NoWorkspace : public WorkspaceService {
+class NoWorkspace : public WorkspaceService
+{
 public:
     void revealFile(const QString &) override {}
     void openURL(const QUrl &) override {}

@@ -1,10 +1,45 @@
 #include "KnockoutFilter.h"
 
+#include <algorithm>
+#include <limits>
+#include <new>
 #include <vector>
 
 namespace pagrex {
 
 namespace {
+
+// Standard containers in the memory of the document's context, so that the scan's records
+// count against the same memory as the rest of the page. A refusal throws std::bad_alloc.
+template <typename T> class ContextMemory
+{
+public:
+    using value_type = T;
+
+    explicit ContextMemory(fz_context *ctx) noexcept
+        : m_ctx(ctx)
+    {}
+    template <typename U>
+    ContextMemory(const ContextMemory<U> &other) noexcept
+        : m_ctx(other.context())
+    {}
+
+    T *allocate(std::size_t count)
+    {
+        if (count > std::numeric_limits<std::size_t>::max() / sizeof(T))
+            throw std::bad_array_new_length();
+        void *block = fz_malloc_no_throw(m_ctx, count * sizeof(T));
+        if (!block)
+            throw std::bad_alloc();
+        return static_cast<T *>(block);
+    }
+    void deallocate(T *block, std::size_t) noexcept { fz_free(m_ctx, block); }
+    fz_context *context() const noexcept { return m_ctx; }
+    friend bool operator==(const ContextMemory &a, const ContextMemory &b) { return a.m_ctx == b.m_ctx; }
+
+private:
+    fz_context *m_ctx;
+};
 
 // First pass: decides, group by group in the order the list opens them, whether the group
 // holds only opaque, normally blended content and no see-through nested group or soft mask.
@@ -14,23 +49,37 @@ struct GroupFacts
     bool opaque;
 };
 
+using GroupList = std::vector<GroupFacts, ContextMemory<GroupFacts>>;
+
+// What the scan learns. It outlives the scanning device, which is gone when the run ends.
+struct GroupScan
+{
+    explicit GroupScan(fz_context *ctx)
+        : groups(ContextMemory<GroupFacts>(ctx))
+        , openGroups(ContextMemory<size_t>(ctx))
+    {}
+
+    GroupList groups; // by opening order
+    std::vector<size_t, ContextMemory<size_t>> openGroups; // indices into groups, innermost last
+    bool failed = false; // a record could not be kept: the decisions would be wrong
+};
+
 struct GroupScanDevice
 {
     fz_device super;
-    std::vector<GroupFacts> *groups; // by opening order
-    std::vector<size_t> *openGroups; // indices into groups, innermost last
+    GroupScan *scan;
 };
 
-GroupScanDevice *scanner(fz_device *device)
+GroupScan *scanner(fz_device *device)
 {
-    return reinterpret_cast<GroupScanDevice *>(device);
+    return reinterpret_cast<GroupScanDevice *>(device)->scan;
 }
 
 void markSeeThrough(fz_device *device)
 {
-    GroupScanDevice *scan = scanner(device);
-    if (!scan->openGroups->empty())
-        (*scan->groups)[scan->openGroups->back()].opaque = false;
+    GroupScan *scan = scanner(device);
+    if (!scan->openGroups.empty())
+        scan->groups[scan->openGroups.back()].opaque = false;
 }
 
 void noteAlpha(fz_device *device, float alpha)
@@ -87,22 +136,28 @@ void scanBeginMask(fz_context *, fz_device *d, fz_rect, int, fz_colorspace *, co
     markSeeThrough(d);
 }
 
-void scanBeginGroup(fz_context *, fz_device *d, fz_rect, fz_colorspace *, int, int knockout, int blendmode, float alpha)
+void scanBeginGroup(fz_context *, fz_device *d, fz_rect, fz_colorspace *, int, int knockout, int blendmode,
+                    float alpha) noexcept
 {
-    GroupScanDevice *scan = scanner(d);
+    GroupScan *scan = scanner(d);
     if (alpha < 1.0f || blendmode != FZ_BLEND_NORMAL)
         markSeeThrough(d);
-    scan->groups->push_back(GroupFacts{knockout != 0, true});
-    scan->openGroups->push_back(scan->groups->size() - 1);
+    try {
+        scan->groups.push_back(GroupFacts{knockout != 0, true});
+        scan->openGroups.push_back(scan->groups.size() - 1);
+    } catch (...) {
+        // An exception must not unwind through MuPDF's C frames: the run checks the flag.
+        scan->failed = true;
+    }
 }
 
 void scanEndGroup(fz_context *, fz_device *d)
 {
-    GroupScanDevice *scan = scanner(d);
-    if (scan->openGroups->empty())
+    GroupScan *scan = scanner(d);
+    if (scan->openGroups.empty())
         return;
-    const bool opaque = (*scan->groups)[scan->openGroups->back()].opaque;
-    scan->openGroups->pop_back();
+    const bool opaque = scan->groups[scan->openGroups.back()].opaque;
+    scan->openGroups.pop_back();
     if (!opaque)
         markSeeThrough(d); // a see-through child makes its parent see-through
 }
@@ -112,7 +167,7 @@ struct ForwardingDevice
 {
     fz_device super;
     fz_device *target;
-    const std::vector<GroupFacts> *groups;
+    const GroupList *groups;
     size_t nextGroup;
 };
 
@@ -263,49 +318,25 @@ void forwardEndLayer(fz_context *ctx, fz_device *d)
     fz_end_layer(ctx, target(d));
 }
 
-// Runs the list into one of our own devices, closes and drops it; false when MuPDF fails.
-bool runIntoOwnedDevice(fz_context *ctx, fz_display_list *list, fz_device *device, fz_matrix transform, fz_rect scissor)
+fz_device *newScanDevice(fz_context *ctx, GroupScan &scan)
 {
-    volatile bool ran = false;
-    fz_try(ctx)
-    {
-        fz_run_display_list(ctx, list, device, transform, scissor, nullptr);
-        fz_close_device(ctx, device);
-        ran = true;
-    }
-    fz_always(ctx)
-    {
-        fz_drop_device(ctx, device);
-    }
-    fz_catch(ctx)
-    {
-        ran = false;
-    }
-    return ran;
+    GroupScanDevice *device = fz_new_derived_device(ctx, GroupScanDevice);
+    device->scan = &scan;
+    fz_device &d = device->super;
+    d.fill_path = scanFillPath;
+    d.stroke_path = scanStrokePath;
+    d.fill_text = scanFillText;
+    d.stroke_text = scanStrokeText;
+    d.fill_shade = scanFillShade;
+    d.fill_image = scanFillImage;
+    d.fill_image_mask = scanFillImageMask;
+    d.begin_mask = scanBeginMask;
+    d.begin_group = scanBeginGroup;
+    d.end_group = scanEndGroup;
+    return &device->super;
 }
 
-bool scanGroups(fz_context *ctx, fz_display_list *list, fz_matrix transform, fz_rect scissor,
-                std::vector<GroupFacts> &groups)
-{
-    std::vector<size_t> openGroups;
-    GroupScanDevice *scan = fz_new_derived_device(ctx, GroupScanDevice);
-    scan->groups = &groups;
-    scan->openGroups = &openGroups;
-    scan->super.fill_path = scanFillPath;
-    scan->super.stroke_path = scanStrokePath;
-    scan->super.fill_text = scanFillText;
-    scan->super.stroke_text = scanStrokeText;
-    scan->super.fill_shade = scanFillShade;
-    scan->super.fill_image = scanFillImage;
-    scan->super.fill_image_mask = scanFillImageMask;
-    scan->super.begin_mask = scanBeginMask;
-    scan->super.begin_group = scanBeginGroup;
-    scan->super.end_group = scanEndGroup;
-    return runIntoOwnedDevice(ctx, list, &scan->super, transform, scissor);
-}
-
-bool runForwarding(fz_context *ctx, fz_display_list *list, fz_device *draw, fz_matrix transform, fz_rect scissor,
-                   const std::vector<GroupFacts> &groups)
+fz_device *newForwardingDevice(fz_context *ctx, fz_device *draw, const GroupList &groups)
 {
     ForwardingDevice *forward = fz_new_derived_device(ctx, ForwardingDevice);
     forward->target = draw;
@@ -336,28 +367,40 @@ bool runForwarding(fz_context *ctx, fz_display_list *list, fz_device *draw, fz_m
     f.set_default_colorspaces = forwardSetDefaultColorspaces;
     f.begin_layer = forwardBeginLayer;
     f.end_layer = forwardEndLayer;
-    return runIntoOwnedDevice(ctx, list, &forward->super, transform, scissor);
+    return &forward->super;
 }
 
-} // namespace
-
-bool runWithoutNeedlessKnockout(fz_context *ctx, fz_display_list *list, fz_device *draw, fz_matrix transform,
-                                fz_rect scissor)
+// Runs the list into the device that newDevice() makes (inside the try, so that a failure to
+// make it is caught too), then closes and drops it. False when MuPDF fails.
+template <typename NewDevice>
+bool runIntoNewDevice(fz_context *ctx, fz_display_list *list, fz_matrix transform, fz_rect scissor, NewDevice newDevice)
 {
-    std::vector<GroupFacts> groups;
-    if (!scanGroups(ctx, list, transform, scissor, groups))
-        return false;
-    bool clearable = false;
-    for (const GroupFacts &group : groups)
-        clearable = clearable || (group.knockout && group.opaque);
-    if (clearable)
-        return runForwarding(ctx, list, draw, transform, scissor, groups);
-
-    // Ordinary pages take the plain path and render exactly as MuPDF renders them.
+    fz_device *volatile device = nullptr;
     volatile bool ran = false;
     fz_try(ctx)
     {
-        fz_run_display_list(ctx, list, draw, transform, scissor, nullptr);
+        device = newDevice();
+        fz_run_display_list(ctx, list, device, transform, scissor, nullptr);
+        fz_close_device(ctx, device);
+        ran = true;
+    }
+    fz_always(ctx)
+    {
+        fz_drop_device(ctx, device);
+    }
+    fz_catch(ctx)
+    {
+        ran = false;
+    }
+    return ran;
+}
+
+bool runInto(fz_context *ctx, fz_display_list *list, fz_device *device, fz_matrix transform, fz_rect scissor)
+{
+    volatile bool ran = false;
+    fz_try(ctx)
+    {
+        fz_run_display_list(ctx, list, device, transform, scissor, nullptr);
         ran = true;
     }
     fz_catch(ctx)
@@ -365,6 +408,27 @@ bool runWithoutNeedlessKnockout(fz_context *ctx, fz_display_list *list, fz_devic
         ran = false;
     }
     return ran;
+}
+
+} // namespace
+
+bool runWithoutNeedlessKnockout(fz_context *ctx, fz_display_list *list, fz_device *draw, fz_matrix transform,
+                                fz_rect scissor) noexcept
+{
+    // The scan's records are C++ objects: MuPDF is only called through the helpers above,
+    // which catch its every failure, so that no longjmp leaves them behind.
+    GroupScan scan(ctx);
+    if (!runIntoNewDevice(ctx, list, transform, scissor, [ctx, &scan] { return newScanDevice(ctx, scan); }) ||
+        scan.failed)
+        return false;
+    const bool clearable = std::any_of(scan.groups.begin(), scan.groups.end(),
+                                       [](const GroupFacts &group) { return group.knockout && group.opaque; });
+    if (!clearable) {
+        // Ordinary pages take the plain path and render exactly as MuPDF renders them.
+        return runInto(ctx, list, draw, transform, scissor);
+    }
+    return runIntoNewDevice(ctx, list, transform, scissor,
+                            [ctx, draw, &scan] { return newForwardingDevice(ctx, draw, scan.groups); });
 }
 
 } // namespace pagrex

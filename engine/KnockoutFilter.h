@@ -9,8 +9,10 @@ namespace pagrex {
 // blending. For such a group knockout changes nothing visible (only anti-aliased seams), yet
 // MuPDF 1.21 composites each object of a knockout group through page-sized buffers, which
 // turns some CAD and chart pages from seconds into minutes at print resolutions.
-// Returns false when MuPDF fails; never throws (no longjmp leaves this function).
+// Returns false when MuPDF fails or the scan runs out of memory. Neither a longjmp nor an
+// exception leaves this function. Errors of the target device, which MuPDF swallows while it
+// runs a list, do not count as failures here.
 bool runWithoutNeedlessKnockout(fz_context *ctx, fz_display_list *list, fz_device *target, fz_matrix transform,
-                                fz_rect scissor);
+                                fz_rect scissor) noexcept;
 
 } // namespace pagrex

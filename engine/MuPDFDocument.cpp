@@ -5,40 +5,46 @@
 #include <mupdf/fitz.h>
 #include <mupdf/pdf.h>
 
-#include <mutex>
+#include <algorithm>
 
 namespace pagrex {
 
+// MuPDF reports failures by longjmp, which is undefined behaviour across a frame that holds
+// C++ objects with destructors, and it leaks them. So every fz_try below sits in a function
+// whose locals are plain values, and C++ objects are made before MuPDF's, never inside a try.
+
 namespace {
 
-// Store of decoded resources shared by all documents: bounded so long documents stay small.
+// Decoded resources a document keeps: bounded so that long documents stay small.
 constexpr size_t resourceStoreBytes = 64 << 20;
 
-std::mutex mupdfLocks[FZ_LOCK_MAX];
+void *allocateHook(void *allocator, size_t size)
+{
+    return static_cast<ContextAllocator *>(allocator)->allocateForMuPDF(size);
+}
 
-void lockMuPDF(void *, int lock)
+void *reallocateHook(void *allocator, void *block, size_t size)
 {
-    mupdfLocks[lock].lock();
+    return static_cast<ContextAllocator *>(allocator)->reallocateForMuPDF(block, size);
 }
-void unlockMuPDF(void *, int lock)
+
+void releaseHook(void *allocator, void *block)
 {
-    mupdfLocks[lock].unlock();
+    static_cast<ContextAllocator *>(allocator)->releaseForMuPDF(block);
 }
+
 void ignoreMessage(void *, const char *) {}
 
-// One process-wide context with locks; every document works in a clone of its own, which
-// is what MuPDF needs for documents used on different threads.
-fz_context *baseContext()
+// A context of the document's own, without locks: the document is used by one thread at a
+// time and shares nothing with other documents. Null when MuPDF cannot set it up.
+fz_context *newContext(ContextAllocator &allocator)
 {
-    static fz_locks_context locks = {nullptr, lockMuPDF, unlockMuPDF};
-    static fz_context *context = [] {
-        fz_context *created = fz_new_context(nullptr, &locks, resourceStoreBytes);
-        if (created) {
-            fz_set_warning_callback(created, ignoreMessage, nullptr);
-            fz_set_error_callback(created, ignoreMessage, nullptr);
-        }
-        return created;
-    }();
+    const fz_alloc_context hooks = {&allocator, allocateHook, reallocateHook, releaseHook};
+    fz_context *context = fz_new_context(&hooks, nullptr, resourceStoreBytes);
+    if (context) {
+        fz_set_warning_callback(context, ignoreMessage, nullptr);
+        fz_set_error_callback(context, ignoreMessage, nullptr);
+    }
     return context;
 }
 
@@ -87,6 +93,127 @@ void adoptCatalogWhenRootIsWrong(fz_context *ctx, pdf_document *document)
     }
 }
 
+// Null when the file cannot be parsed as a PDF.
+pdf_document *openedPDF(fz_context *ctx, const char *path)
+{
+    pdf_document *volatile document = nullptr;
+    fz_try(ctx)
+    {
+        // Always the PDF parser, whatever the file's name says.
+        document = pdf_open_document(ctx, path);
+        adoptCatalogWhenRootIsWrong(ctx, document);
+    }
+    fz_catch(ctx)
+    {
+        pdf_drop_document(ctx, document);
+        document = nullptr;
+    }
+    return document;
+}
+
+int countedPages(fz_context *ctx, pdf_document *document)
+{
+    volatile int count = -1;
+    fz_try(ctx)
+    {
+        count = pdf_count_pages(ctx, document);
+    }
+    fz_catch(ctx)
+    {
+        count = -1;
+    }
+    return count;
+}
+
+// False when the page cannot be fetched.
+bool readGeometry(fz_context *ctx, pdf_document *document, int index, fz_rect &mediaBox, int &rotation)
+{
+    volatile bool found = false;
+    fz_try(ctx)
+    {
+        pdf_obj *page = pdf_lookup_page_obj(ctx, document, index);
+        pdf_obj *box = pdf_dict_get_inheritable(ctx, page, PDF_NAME(MediaBox));
+        // A missing box would read as a huge inverted rectangle; readers take US Letter.
+        mediaBox = pdf_is_array(ctx, box) ? pdf_to_rect(ctx, box) : fz_make_rect(0, 0, 612, 792);
+        rotation = pdf_to_int(ctx, pdf_dict_get_inheritable(ctx, page, PDF_NAME(Rotate)));
+        found = true;
+    }
+    fz_catch(ctx)
+    {
+        found = false;
+    }
+    return found;
+}
+
+int rightAngle(int degrees)
+{
+    const int normalized = ((degrees % 360) + 360) % 360;
+    return normalized % 90 == 0 ? normalized : 0;
+}
+
+// MuPDF draws the crop box with /Rotate applied. Pointing the page's own crop box at the
+// media box and clearing its rotation, in memory only, makes it draw the whole media box
+// upright, with transparency groups clipped to the right area. Throws MuPDF's errors.
+void showWholeMediaBoxUpright(fz_context *ctx, pdf_document *document, int index, fz_rect mediaBox)
+{
+    pdf_obj *pageObject = pdf_lookup_page_obj(ctx, document, index);
+    // Before MuPDF 1.21 changes an object it copies it into a section for incremental saving;
+    // when that copy runs out of memory, both sections keep the one object, which is then
+    // freed twice. Changes made while the repair flag is up skip the copy, as those of MuPDF's
+    // own repair do. Nothing is ever saved from here.
+    document->repair_in_progress = 1;
+    fz_try(ctx)
+    {
+        pdf_dict_put_drop(ctx, pageObject, PDF_NAME(MediaBox), pdf_new_rect(ctx, document, mediaBox));
+        pdf_dict_put_drop(ctx, pageObject, PDF_NAME(CropBox), pdf_new_rect(ctx, document, mediaBox));
+        pdf_dict_put_int(ctx, pageObject, PDF_NAME(Rotate), 0);
+    }
+    fz_always(ctx)
+    {
+        document->repair_in_progress = 0;
+    }
+    fz_catch(ctx)
+    {
+        fz_rethrow(ctx);
+    }
+}
+
+// The page drawn as MuPDFDocument::render describes; null on failure.
+fz_pixmap *drawnPage(fz_context *ctx, pdf_document *document, int index, fz_rect mediaBox, float scale, int width,
+                     int height)
+{
+    fz_page *volatile page = nullptr;
+    fz_display_list *volatile list = nullptr;
+    fz_pixmap *volatile pixmap = nullptr;
+    fz_device *volatile device = nullptr;
+    fz_try(ctx)
+    {
+        showWholeMediaBoxUpright(ctx, document, index, mediaBox);
+        page = fz_load_page(ctx, &document->super, index);
+        list = fz_new_display_list_from_page(ctx, page);
+
+        pixmap = fz_new_pixmap(ctx, fz_device_rgb(ctx), width, height, nullptr, 0);
+        fz_clear_pixmap_with_value(ctx, pixmap, 255);
+        device = fz_new_draw_device(ctx, fz_identity, pixmap);
+        if (!runWithoutNeedlessKnockout(ctx, list, device, fz_scale(scale, scale),
+                                        fz_make_rect(0, 0, float(width), float(height))))
+            fz_throw(ctx, FZ_ERROR_GENERIC, "cannot draw page");
+        fz_close_device(ctx, device);
+    }
+    fz_always(ctx)
+    {
+        fz_drop_device(ctx, device);
+        fz_drop_display_list(ctx, list);
+        fz_drop_page(ctx, page);
+    }
+    fz_catch(ctx)
+    {
+        fz_drop_pixmap(ctx, pixmap);
+        pixmap = nullptr;
+    }
+    return pixmap;
+}
+
 } // namespace
 
 PagePixels::~PagePixels()
@@ -106,33 +233,28 @@ int PagePixels::stride() const
 
 std::unique_ptr<MuPDFDocument> MuPDFDocument::open(const std::filesystem::path &path)
 {
-    fz_context *base = baseContext();
-    fz_context *context = base ? fz_clone_context(base) : nullptr;
-    if (!context)
+    return open(path, std::make_unique<ContextAllocator>());
+}
+
+std::unique_ptr<MuPDFDocument> MuPDFDocument::open(const std::filesystem::path &path,
+                                                   std::unique_ptr<ContextAllocator> allocator)
+{
+    std::unique_ptr<MuPDFDocument> document(new MuPDFDocument(std::move(allocator)));
+    document->m_context = newContext(*document->m_allocator);
+    if (!document->m_context)
         return nullptr;
-    pdf_document *volatile document = nullptr;
-    fz_try(context)
-    {
-        // Always the PDF parser, whatever the file's name says.
-        document = pdf_open_document(context, path.c_str());
-        adoptCatalogWhenRootIsWrong(context, document);
-    }
-    fz_catch(context)
-    {
-        pdf_drop_document(context, document);
-        document = nullptr;
-    }
-    if (!document) {
-        fz_drop_context(context);
+    document->m_document = openedPDF(document->m_context, path.c_str());
+    if (!document->m_document)
         return nullptr;
-    }
-    return std::unique_ptr<MuPDFDocument>(new MuPDFDocument(context, document));
+    return document;
 }
 
 MuPDFDocument::~MuPDFDocument()
 {
-    pdf_drop_document(m_context, m_document);
-    fz_drop_context(m_context);
+    if (m_context) {
+        pdf_drop_document(m_context, m_document);
+        fz_drop_context(m_context);
+    }
 }
 
 bool MuPDFDocument::isEncrypted() const
@@ -143,107 +265,30 @@ bool MuPDFDocument::isEncrypted() const
 
 std::optional<int> MuPDFDocument::pageCount() const
 {
-    volatile int count = -1;
-    fz_try(m_context)
-    {
-        count = pdf_count_pages(m_context, m_document);
-    }
-    fz_catch(m_context)
-    {
-        count = -1;
-    }
+    const int count = countedPages(m_context, m_document);
     if (count < 0)
         return std::nullopt;
     return count;
 }
 
-std::optional<PageBox> MuPDFDocument::mediaBox(int index) const
+std::optional<PageGeometry> MuPDFDocument::pageGeometry(int index) const
 {
-    volatile bool found = false;
-    fz_rect rect = fz_make_rect(0, 0, 612, 792);
-    fz_try(m_context)
-    {
-        pdf_obj *page = pdf_lookup_page_obj(m_context, m_document, index);
-        pdf_obj *box = pdf_dict_get_inheritable(m_context, page, PDF_NAME(MediaBox));
-        // A missing box would read as a huge inverted rectangle; readers take US Letter.
-        if (pdf_is_array(m_context, box))
-            rect = pdf_to_rect(m_context, box);
-        found = true;
-    }
-    fz_catch(m_context)
-    {
-        found = false;
-    }
-    if (!found)
+    fz_rect mediaBox;
+    int rotation = 0;
+    if (!readGeometry(m_context, m_document, index, mediaBox, rotation))
         return std::nullopt;
-    return standardized(rect);
-}
-
-int MuPDFDocument::rotation(int index) const
-{
-    volatile int degrees = 0;
-    fz_try(m_context)
-    {
-        pdf_obj *page = pdf_lookup_page_obj(m_context, m_document, index);
-        degrees = pdf_to_int(m_context, pdf_dict_get_inheritable(m_context, page, PDF_NAME(Rotate)));
-    }
-    fz_catch(m_context)
-    {
-        degrees = 0;
-    }
-    const int normalized = ((degrees % 360) + 360) % 360;
-    return normalized % 90 == 0 ? normalized : 0;
+    return PageGeometry{standardized(mediaBox), rightAngle(rotation)};
 }
 
 std::unique_ptr<PagePixels> MuPDFDocument::render(int index, const PageBox &mediaBox, double scale, int width,
-                                                  int height) const
+                                                  int height)
 {
-    fz_context *ctx = m_context;
-    fz_page *volatile page = nullptr;
-    fz_display_list *volatile list = nullptr;
-    fz_pixmap *volatile pixmap = nullptr;
-    fz_device *volatile device = nullptr;
-    volatile bool drawn = false;
-    fz_var(page);
-    fz_var(list);
-    fz_var(pixmap);
-    fz_var(device);
-    fz_try(ctx)
-    {
-        // MuPDF draws the crop box with /Rotate applied. Pointing the page's own crop box
-        // at the media box and clearing its rotation, in memory only, makes it draw the
-        // whole media box upright, with transparency groups clipped to the right area.
-        pdf_obj *pageObject = pdf_lookup_page_obj(ctx, m_document, index);
-        pdf_dict_put_drop(ctx, pageObject, PDF_NAME(MediaBox), pdf_new_rect(ctx, m_document, toRect(mediaBox)));
-        pdf_dict_put_drop(ctx, pageObject, PDF_NAME(CropBox), pdf_new_rect(ctx, m_document, toRect(mediaBox)));
-        pdf_dict_put_int(ctx, pageObject, PDF_NAME(Rotate), 0);
-        page = fz_load_page(ctx, &m_document->super, index);
-        list = fz_new_display_list_from_page(ctx, page);
-
-        pixmap = fz_new_pixmap(ctx, fz_device_rgb(ctx), width, height, nullptr, 0);
-        fz_clear_pixmap_with_value(ctx, pixmap, 255);
-        device = fz_new_draw_device(ctx, fz_identity, pixmap);
-        const fz_matrix transform = fz_scale(float(scale), float(scale));
-        if (!runWithoutNeedlessKnockout(ctx, list, device, transform, fz_make_rect(0, 0, float(width), float(height))))
-            fz_throw(ctx, FZ_ERROR_GENERIC, "cannot draw page");
-        fz_close_device(ctx, device);
-        drawn = true;
-    }
-    fz_always(ctx)
-    {
-        fz_drop_device(ctx, device);
-        fz_drop_display_list(ctx, list);
-        fz_drop_page(ctx, page);
-    }
-    fz_catch(ctx)
-    {
-        drawn = false;
-    }
-    if (!drawn) {
-        fz_drop_pixmap(ctx, pixmap);
+    std::unique_ptr<PagePixels> pixels(new PagePixels(m_context));
+    m_allocator->takeRefusal(); // earlier work's refusals are not this page's
+    pixels->m_pixmap = drawnPage(m_context, m_document, index, toRect(mediaBox), float(scale), width, height);
+    if (m_allocator->takeRefusal() || !pixels->m_pixmap)
         return nullptr;
-    }
-    return std::make_unique<PagePixels>(ctx, pixmap);
+    return pixels;
 }
 
 } // namespace pagrex

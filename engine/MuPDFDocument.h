@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ContextAllocator.h"
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,14 +20,20 @@ struct PageBox
     double height() const { return y1 - y0; }
 };
 
-// One rendered page: packed RGB, 3 bytes per pixel, rows from the top.
+// Where a page sits and how viewers turn it, as the file says.
+struct PageGeometry
+{
+    // Inherited from the page tree where the page has none; US Letter where no box is given.
+    PageBox mediaBox;
+    // /Rotate (inherited too) as 0, 90, 180 or 270; 0 when missing or not a right angle.
+    int rotation = 0;
+};
+
+// One rendered page: packed RGB, 3 bytes per pixel, rows from the top. Only the document
+// makes one: the pixels belong to its MuPDF context, which must outlive them.
 class PagePixels
 {
 public:
-    PagePixels(fz_context *context, fz_pixmap *pixmap)
-        : m_context(context)
-        , m_pixmap(pixmap)
-    {}
     ~PagePixels();
     PagePixels(const PagePixels &) = delete;
     PagePixels &operator=(const PagePixels &) = delete;
@@ -34,17 +42,25 @@ public:
     int stride() const;
 
 private:
+    friend class MuPDFDocument;
+    explicit PagePixels(fz_context *context)
+        : m_context(context)
+    {}
+
     fz_context *m_context;
-    fz_pixmap *m_pixmap;
+    fz_pixmap *m_pixmap = nullptr;
 };
 
-// A PDF opened with MuPDF for one operation on one thread. Never prints: MuPDF's own
-// warnings about damaged files are silenced, failures come back as empty results.
+// A PDF opened with MuPDF for one operation on one thread, in a MuPDF context of its own that
+// takes its memory from the given allocator. Never prints: MuPDF's own warnings about damaged
+// files are silenced, failures come back as empty results.
 class MuPDFDocument
 {
 public:
     // Nothing when the file cannot be parsed as a PDF (also after MuPDF's repair attempt).
     static std::unique_ptr<MuPDFDocument> open(const std::filesystem::path &path);
+    static std::unique_ptr<MuPDFDocument> open(const std::filesystem::path &path,
+                                               std::unique_ptr<ContextAllocator> allocator);
     ~MuPDFDocument();
     MuPDFDocument(const MuPDFDocument &) = delete;
     MuPDFDocument &operator=(const MuPDFDocument &) = delete;
@@ -53,23 +69,23 @@ public:
     bool isEncrypted() const;
     // Nothing when the page tree cannot be read.
     std::optional<int> pageCount() const;
-    // The page's media box, inherited from the page tree where the page has none, and
-    // US Letter where no box is given at all; nothing when the page cannot be fetched.
-    std::optional<PageBox> mediaBox(int index) const;
-    // The page's /Rotate (inherited too) as 0, 90, 180 or 270; 0 when missing or not a right angle.
-    int rotation(int index) const;
-    // Draws the whole media box, unrotated, with annotations and form-field appearances, at
-    // `scale` pixels per unit onto an opaque white width x height bitmap. Nothing on failure.
-    std::unique_ptr<PagePixels> render(int index, const PageBox &mediaBox, double scale, int width, int height) const;
+    // Nothing when the page cannot be fetched. Read it before render(), which changes it.
+    std::optional<PageGeometry> pageGeometry(int index) const;
+    // Draws the whole of mediaBox, unrotated, with annotations and form-field appearances, at
+    // `scale` pixels per unit onto an opaque white width x height bitmap. Nothing on failure,
+    // also when MuPDF was refused memory on the way and may have left content out.
+    // To get there it rewrites the page in memory (never in the file): its own /MediaBox and
+    // /CropBox become mediaBox and its /Rotate 0, so pageGeometry(index) reads those afterwards.
+    std::unique_ptr<PagePixels> render(int index, const PageBox &mediaBox, double scale, int width, int height);
 
 private:
-    MuPDFDocument(fz_context *context, pdf_document *document)
-        : m_context(context)
-        , m_document(document)
+    explicit MuPDFDocument(std::unique_ptr<ContextAllocator> allocator)
+        : m_allocator(std::move(allocator))
     {}
 
-    fz_context *m_context;
-    pdf_document *m_document;
+    std::unique_ptr<ContextAllocator> m_allocator; // outlives the context, which it serves
+    fz_context *m_context = nullptr;
+    pdf_document *m_document = nullptr;
 };
 
 } // namespace pagrex

@@ -39,7 +39,7 @@ PixelSize pagePixelSize(double widthUnits, double heightUnits, QualityPreset qua
     return PixelSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
-PageImage rasterizedImage(const MuPDFDocument &document, int index, const PageBox &mediaBox, QualityPreset quality,
+PageImage rasterizedImage(MuPDFDocument &document, int index, const PageBox &mediaBox, QualityPreset quality,
                           int pageNumber)
 {
     const PixelSize size = pagePixelSize(mediaBox.width(), mediaBox.height(), quality, pageNumber);

@@ -28,7 +28,8 @@ PixelSize pagePixelSize(double widthUnits, double heightUnits, QualityPreset qua
 
 // Renders the page at `index` (whose standardized media box the caller read) and compresses it.
 // Throws pageTooLarge, or cannotRenderPage(pageNumber) for any drawing or codec failure.
-PageImage rasterizedImage(const MuPDFDocument &document, int index, const PageBox &mediaBox, QualityPreset quality,
+// Rendering rewrites the page's boxes and rotation in memory (see MuPDFDocument::render).
+PageImage rasterizedImage(MuPDFDocument &document, int index, const PageBox &mediaBox, QualityPreset quality,
                           int pageNumber);
 
 } // namespace pagrex::PDFRasterizer

@@ -40,21 +40,22 @@ void report(const ProgressCallback &progress, int completedPages, int totalPages
         progress(PDFProcessingProgress{completedPages, totalPages});
 }
 
-void renderPages(const OpenedSource &source, PDFStreamWriter &writer, QualityPreset quality,
-                 const ProgressCallback &progress, const CancellationQuery &shouldCancel)
+void renderPages(OpenedSource &source, PDFStreamWriter &writer, QualityPreset quality, const ProgressCallback &progress,
+                 const CancellationQuery &shouldCancel)
 {
     for (int index = 0; index < source.pageCount; ++index) {
         const int pageNumber = index + 1;
         if (shouldCancel())
             throw PDFProcessingError(PDFProcessingError::cancelled);
-        const std::optional<PageBox> mediaBox = source.document->mediaBox(index);
-        if (!mediaBox || !(mediaBox->width() > 0) || !(mediaBox->height() > 0))
+        // Read before drawing, which rewrites the page's boxes and rotation in memory.
+        const std::optional<PageGeometry> geometry = source.document->pageGeometry(index);
+        if (!geometry || !(geometry->mediaBox.width() > 0) || !(geometry->mediaBox.height() > 0))
             throw PDFProcessingError::makeCannotRenderPage(pageNumber);
+        const PageBox &mediaBox = geometry->mediaBox;
+        const PageImage image = rasterizedImage(*source.document, index, mediaBox, quality, pageNumber);
         // The picture is drawn upright from the media box; the output page keeps the source's
         // rotation so that viewers show it turned the same way as the source.
-        const int rotation = source.document->rotation(index);
-        const PageImage image = rasterizedImage(*source.document, index, *mediaBox, quality, pageNumber);
-        writer.addJPEGPage(mediaBox->width(), mediaBox->height(), rotation, image.jpeg, image.size.width,
+        writer.addJPEGPage(mediaBox.width(), mediaBox.height(), geometry->rotation, image.jpeg, image.size.width,
                            image.size.height);
         report(progress, pageNumber, source.pageCount);
     }
@@ -71,7 +72,7 @@ PDFProcessingResult rebuild(const fs::path &inputURL, const fs::path &outputURL,
         throw PDFProcessingError(PDFProcessingError::outputMatchesInput);
     if (FileOperations::itemExists(outputURL))
         throw PDFProcessingError(PDFProcessingError::outputAlreadyExists);
-    const OpenedSource source = openSource(inputURL);
+    OpenedSource source = openSource(inputURL);
 
     const fs::path stagingURL =
         outputURL.parent_path() / (".Pagrex-staging-" + FileOperations::newUUIDString() + ".pdf");

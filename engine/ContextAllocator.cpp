@@ -1,0 +1,47 @@
+#include "ContextAllocator.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace pagrex {
+
+void *ContextAllocator::allocateForMuPDF(std::size_t size) noexcept
+{
+    void *block = allocate(size);
+    m_refused = m_refused || !block;
+    return block;
+}
+
+void *ContextAllocator::reallocateForMuPDF(void *block, std::size_t size) noexcept
+{
+    void *moved = reallocate(block, size);
+    m_refused = m_refused || !moved;
+    return moved;
+}
+
+void ContextAllocator::releaseForMuPDF(void *block) noexcept
+{
+    release(block);
+}
+
+bool ContextAllocator::takeRefusal() noexcept
+{
+    return std::exchange(m_refused, false);
+}
+
+void *ContextAllocator::allocate(std::size_t size) noexcept
+{
+    return std::malloc(size);
+}
+
+void *ContextAllocator::reallocate(void *block, std::size_t size) noexcept
+{
+    return std::realloc(block, size);
+}
+
+void ContextAllocator::release(void *block) noexcept
+{
+    std::free(block);
+}
+
+} // namespace pagrex

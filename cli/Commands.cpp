@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "ByteCountText.h"
+#include "FailureText.h"
 #include "Interruption.h"
 #include "PDFRasterizer.h"
 #include "ProgressBar.h"
@@ -63,13 +64,10 @@ ExitStatus runFiles(const Job &job, FileCommand command)
             const std::string line = command(job, file, progress);
             progressBar.clear();
             std::cout << line << std::endl;
-        } catch (const PDFProcessingError &error) {
+        } catch (const std::exception &error) {
+            // Whatever one file throws fails that file alone; the engine has cleaned up behind it.
             progressBar.clear();
-            reportFailure(file, error.errorDescription());
-            anyFailed = true;
-        } catch (const std::filesystem::filesystem_error &error) {
-            progressBar.clear();
-            reportFailure(file, error.what());
+            reportFailure(file, failureText(error));
             anyFailed = true;
         }
     }

@@ -1,26 +1,6 @@
 #include "PDFProcessingError.h"
 
-#include <locale>
-#include <sstream>
-
 namespace pagrex {
-
-namespace {
-
-// The user's locale decides digit grouping; an unusable locale setting means no grouping.
-std::string groupedInteger(long long value)
-{
-    std::ostringstream out;
-    try {
-        out.imbue(std::locale(""));
-    } catch (const std::runtime_error &) {
-        out.imbue(std::locale::classic());
-    }
-    out << value;
-    return out.str();
-}
-
-} // namespace
 
 PDFProcessingError::PDFProcessingError(Case errorCase, int page, long long pixels)
     : m_case(errorCase)
@@ -44,7 +24,7 @@ std::string PDFProcessingError::errorDescription() const
     switch (m_case) {
     case cannotRenderPage: return "Pagrex could not render page " + std::to_string(m_page) + ".";
     case pageTooLarge:
-        return "Page " + std::to_string(m_page) + " would require " + groupedInteger(m_pixels) +
+        return "Page " + std::to_string(m_page) + " would require " + std::to_string(m_pixels) +
                " pixels and is too large to process safely.";
     case unreadableInput: return "The selected file is not a readable PDF.";
     case encryptedInput: return "The selected PDF is encrypted. Unlock it before processing.";

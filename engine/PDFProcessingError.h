@@ -35,7 +35,8 @@ public:
     // Pixel figure of pageTooLarge; 0 otherwise.
     long long pixels() const { return m_pixels; }
 
-    // The English message. The pixel figure is grouped as the user's locale groups digits.
+    // The English message, its numbers in plain digits whatever the locale. Callers that show
+    // errors to people word them and format the numbers their own way.
     std::string errorDescription() const;
     const char *what() const noexcept override;
 

@@ -38,4 +38,28 @@ expect_equal "unsafe suffix messages" 2 \
 expect_equal "full stdout status" 1 $?
 expect_contains "full stdout message" "pagrex-cli: cannot write to standard output" err
 
+# A page too large to draw: the message groups the pixel figure in threes.
+mkdir large
+make_pdf large/huge.pdf 612x792 14400x14400
+"$cli" flatten large/huge.pdf >out 2>err
+expect_equal "too large status" 1 $?
+expect_contains "too large message" \
+    "pagrex-cli: large/huge.pdf: Page 2 would require 32,000,001 pixels and is too large to process safely." err
+
+# Memory that runs out partway through a file (here when the picture of its large page is
+# copied) fails that file alone: it is reported, leaves nothing behind, and the next file is worked.
+mkdir memory memory-tmp
+make_pdf memory/a-large.pdf 612x792 2000x2000
+make_pdf memory/b-small.pdf 612x792
+for command in flatten estimate; do
+    TMPDIR=$PWD/memory-tmp LD_PRELOAD=$refuse_large_new PAGREX_TEST_NEW_LIMIT=262144 \
+        "$cli" "$command" memory/*.pdf >out 2>err
+    expect_equal "$command out of memory status" 1 $?
+    expect_equal "$command out of memory messages" "pagrex-cli: memory/a-large.pdf: Cannot allocate memory" "$(cat err)"
+    expect_contains "$command reports the next file" "b-small" out
+done
+expect_equal "files after running out of memory" "a-large.pdf b-small-flattened.pdf b-small.pdf" \
+    "$(ls -A memory | paste -sd' ')"
+expect_equal "temporary files after running out of memory" "" "$(ls -A memory-tmp)"
+
 finish

@@ -1,12 +1,15 @@
 # shellcheck shell=bash
 # Shared by the pagrex-cli tests: arguments, a scratch folder (the working directory), checks
-# and a PDF maker. Usage in a test: source lib.sh "$@"  (arguments: CLI CORPUS_DIR VERSION)
+# and a PDF maker. Usage in a test: source lib.sh "$@"
+# (arguments: CLI CORPUS_DIR VERSION REFUSE_LARGE_NEW, the last a library to preload into the
+# program: with PAGREX_TEST_NEW_LIMIT=BYTES set, its operator new refuses requests that large)
 # shellcheck disable=SC2034  # the variables are for the tests that source this file
 set -uo pipefail
 
 cli=$1
 corpus=$2
 version=$3
+refuse_large_new=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1

@@ -6,6 +6,7 @@
 #include <mupdf/pdf.h>
 
 #include <algorithm>
+#include <mutex>
 
 namespace pagrex {
 
@@ -39,8 +40,15 @@ void ignoreMessage(void *, const char *) {}
 // time and shares nothing with other documents. Null when MuPDF cannot set it up.
 fz_context *newContext(ContextAllocator &allocator)
 {
+    // Setting a context up writes a static buffer in MuPDF 1.21 (fz_seed48): one at a time.
+    static std::mutex creation;
     const fz_alloc_context hooks = {&allocator, allocateHook, reallocateHook, releaseHook};
-    fz_context *context = fz_new_context(&hooks, nullptr, resourceStoreBytes);
+    fz_context *context = nullptr;
+    {
+        // fz_new_context returns null on failure: no longjmp crosses the lock.
+        const std::lock_guard<std::mutex> lock(creation);
+        context = fz_new_context(&hooks, nullptr, resourceStoreBytes);
+    }
     if (context) {
         fz_set_warning_callback(context, ignoreMessage, nullptr);
         fz_set_error_callback(context, ignoreMessage, nullptr);

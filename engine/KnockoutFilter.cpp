@@ -318,6 +318,7 @@ void forwardEndLayer(fz_context *ctx, fz_device *d)
     fz_end_layer(ctx, target(d));
 }
 
+// The two device makers throw MuPDF's errors: they are called inside runIntoNewDevice's try.
 fz_device *newScanDevice(fz_context *ctx, GroupScan &scan)
 {
     GroupScanDevice *device = fz_new_derived_device(ctx, GroupScanDevice);

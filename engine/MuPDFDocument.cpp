@@ -281,7 +281,7 @@ std::optional<int> MuPDFDocument::pageCount() const
 
 std::optional<PageGeometry> MuPDFDocument::pageGeometry(int index) const
 {
-    fz_rect mediaBox;
+    fz_rect mediaBox = fz_empty_rect;
     int rotation = 0;
     if (!readGeometry(m_context, m_document, index, mediaBox, rotation))
         return std::nullopt;

@@ -63,7 +63,7 @@ bool QuendaDecoration::eventFilter(QObject *watched, QEvent *event)
 
 void QuendaDecoration::follow()
 {
-    if (m_following)
+    if (m_following || !m_target)
         return;
     m_following = true;
     QWidget *host = nullptr;
@@ -115,6 +115,8 @@ bool QuendaDecoration::isStackedBeside(QWidget *branch) const
 
 void QuendaDecoration::paintEvent(QPaintEvent *)
 {
+    if (!m_target)
+        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     m_paint(painter, QRectF(m_outset.left(), m_outset.top(), m_target->width(), m_target->height()));

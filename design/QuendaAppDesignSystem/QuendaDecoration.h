@@ -30,7 +30,8 @@ private:
     void watchChain();
     bool isStackedBeside(QWidget *branch) const;
 
-    QWidget *m_target;
+    // Cleared when the target goes; the decoration follows it on the next turn of the loop.
+    QPointer<QWidget> m_target;
     QMargins m_outset;
     Layer m_layer;
     Painter m_paint;

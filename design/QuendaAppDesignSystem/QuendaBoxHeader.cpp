@@ -1,0 +1,41 @@
+#include "QuendaBoxHeader.h"
+
+#include "QuendaSmallCapsTitle.h"
+#include "QuendaSymbolImage.h"
+
+#include <QHBoxLayout>
+
+namespace {
+constexpr int imageSize = 14;
+}
+
+QuendaBoxHeader::QuendaBoxHeader(const QString &title, const std::optional<QString> &systemImage, QWidget *parent)
+    : QWidget(parent)
+    , m_layout(new QHBoxLayout(this))
+    , m_title(new QuendaSmallCapsTitle(title))
+{
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(6);
+    m_layout->addWidget(m_title, 0, Qt::AlignVCenter);
+    m_layout->addStretch(1);
+    setSystemImage(systemImage);
+}
+
+QString QuendaBoxHeader::title() const
+{
+    return m_title->text();
+}
+
+void QuendaBoxHeader::setSystemImage(const std::optional<QString> &systemImage)
+{
+    if (!systemImage) {
+        delete m_image;
+        m_image = nullptr;
+        return;
+    }
+    if (!m_image) {
+        m_image = new QuendaSymbolImage(*systemImage, imageSize, QSize(imageSize, imageSize));
+        m_layout->insertWidget(0, m_image, 0, Qt::AlignVCenter);
+    }
+    m_image->setName(*systemImage);
+}

@@ -1,0 +1,6 @@
+#include "QuendaResizeFeedback.h"
+
+bool QuendaResizeFeedback::showsAccent(bool, bool isDragging)
+{
+    return isDragging;
+}

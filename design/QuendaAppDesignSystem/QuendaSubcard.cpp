@@ -1,0 +1,57 @@
+#include "QuendaSubcard.h"
+
+#include "QuendaBoxHeader.h"
+#include "QuendaControlBorder.h"
+#include "QuendaForeground.h"
+#include "QuendaHairline.h"
+#include "QuendaMetrics.h"
+#include "QuendaTheme.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int headerMinimumHeight = 35;
+constexpr int headerPadding = 8;
+constexpr int sideInset = 13;
+} // namespace
+
+QuendaSubcard::QuendaSubcard(const QString &title, const std::optional<QString> &systemImage, QWidget *content,
+                             QWidget *parent)
+    : QWidget(parent)
+    , m_header(new QuendaBoxHeader(title, systemImage))
+    , m_content(content)
+{
+    m_header->setObjectName(QStringLiteral("quendaSubcardHeader"));
+    QuendaForeground::setColor(m_header, QuendaTheme::muted());
+    m_header->setMinimumHeight(headerMinimumHeight);
+    m_header->layout()->setContentsMargins(0, headerPadding, 0, headerPadding);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(sideInset, 1, sideInset, 1);
+    column->setSpacing(0);
+    column->addWidget(m_header);
+    column->addWidget(new QuendaHairline(false, QuendaTheme::line()));
+    if (content)
+        column->addWidget(content);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+QString QuendaSubcard::title() const
+{
+    return m_header->title();
+}
+
+void QuendaSubcard::setSystemImage(const std::optional<QString> &systemImage)
+{
+    m_header->setSystemImage(systemImage);
+}
+
+void QuendaSubcard::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QuendaShape shape = QuendaShape::rounded(rect(), QuendaMetrics::subcardRadius);
+    painter.fillPath(shape.path(), QuendaTheme::background().resolved(this));
+    QuendaControlBorder::strokeInside(painter, shape, QuendaTheme::line().resolved(this), 1.0);
+}

@@ -13,3 +13,10 @@ QWidget *makeContainersSection();
 QWidget *makeLanguagePickerSection(QWidget *overlay);
 QWidget *makeAppViewsSection();
 QWidget *makeChoiceRowsSection();
+
+// The second page: window chrome, pipeline tabs, panels, boxes and tiles.
+QWidget *makeWindowChromeSection();
+QWidget *makePipelineTabsSection();
+QWidget *makeResizablePanelsSection();
+QWidget *makeBoxesSection();
+QWidget *makeTilesSection();

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -31,6 +32,23 @@ private:
     QuendaColor m_color;
 };
 
+// A page of the gallery: its columns in a scroll area over the window's background.
+QScrollArea *page(QWidget *columns)
+{
+    auto *content = new QWidget;
+    content->setAutoFillBackground(false);
+    auto *contentLayout = new QHBoxLayout(content);
+    contentLayout->setContentsMargins(16, 14, 16, 14);
+    contentLayout->setSpacing(28);
+    contentLayout->addWidget(columns);
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setWidget(content);
+    return scroll;
+}
+
 QVBoxLayout *column(const QList<QWidget *> &sections)
 {
     auto *layout = new QVBoxLayout;
@@ -44,9 +62,9 @@ QVBoxLayout *column(const QList<QWidget *> &sections)
 
 GalleryWindow::GalleryWindow(QWidget *parent)
     : QWidget(parent)
+    , m_pages(new QStackedWidget)
 {
     setWindowTitle(QStringLiteral("Quenda Gallery"));
-    auto *content = new QWidget;
     auto *overlay = new QuendaLanguageMenuOverlay(this);
     overlay->setChoices({
         {QStringLiteral("en"), QStringLiteral("English"), true, std::nullopt},
@@ -59,18 +77,15 @@ GalleryWindow::GalleryWindow(QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(makeHeader());
     layout->addWidget(new QuendaHairline(false, QuendaTheme::line()));
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
-    auto *contentLayout = new QHBoxLayout(content);
-    contentLayout->setContentsMargins(16, 14, 16, 14);
-    contentLayout->setSpacing(28);
-    contentLayout->addWidget(makeColumns(overlay));
-    scroll->setWidget(content);
-    layout->addWidget(scroll, 1);
+    m_pages->addWidget(page(makeColumns(overlay)));
+    m_pages->addWidget(page(makeFurtherColumns()));
+    layout->addWidget(m_pages, 1);
     overlay->raise();
+}
+
+void GalleryWindow::setPage(Page page)
+{
+    m_pageSwitch->setSelection(int(page));
 }
 
 QWidget *GalleryWindow::makeHeader()
@@ -79,7 +94,8 @@ QWidget *GalleryWindow::makeHeader()
     header->setFixedHeight(QuendaMetrics::pageHeaderHeight);
     auto *title = new QuendaText(QStringLiteral("QuendaAppDesignSystem"));
     title->setFont(QuendaFont::system(15, 650));
-    auto *subtitle = new QuendaText(QStringLiteral("Tokens, controls, containers, language picker and app views"));
+    auto *subtitle = new QuendaText(
+        QStringLiteral("Tokens, controls, containers, language picker, app views, window chrome, tabs, panels, boxes"));
     subtitle->setFont(QuendaFont::system(11, 400));
     subtitle->setColor(QuendaTheme::muted());
     auto *titles = new QVBoxLayout;
@@ -98,10 +114,20 @@ QWidget *GalleryWindow::makeHeader()
             value.toString() == QLatin1String("dark") ? QuendaColorScheme::dark : QuendaColorScheme::light);
     });
 
+    m_pageSwitch = new QuendaSegmentedControl(
+        {{int(Page::components), QStringLiteral("Components"), std::nullopt, std::nullopt},
+         {int(Page::further), QStringLiteral("Chrome, tabs, panels, boxes"), std::nullopt, std::nullopt}},
+        int(Page::components), false);
+    m_pageSwitch->setObjectName(QStringLiteral("pageSwitch"));
+    connect(m_pageSwitch, &QuendaSegmentedControl::selectionChanged, this,
+            [this](const QVariant &value) { m_pages->setCurrentIndex(value.toInt()); });
+
     auto *layout = new QHBoxLayout(header);
     layout->setContentsMargins(16, 0, 16, 0);
     layout->addLayout(titles);
     layout->addStretch(1);
+    layout->addWidget(m_pageSwitch);
+    layout->addSpacing(12);
     layout->addWidget(scheme);
     return header;
 }
@@ -115,6 +141,17 @@ QWidget *GalleryWindow::makeColumns(QuendaLanguageMenuOverlay *overlay)
     layout->addLayout(column({makeTokensSection(), makeFontsSection(), makeAppViewsSection()}));
     layout->addLayout(column({makeButtonsSection(), makeIconButtonsSection(), makeFormControlsSection()}));
     layout->addLayout(column({makeContainersSection(), makeLanguagePickerSection(overlay), makeChoiceRowsSection()}));
+    return columns;
+}
+
+QWidget *GalleryWindow::makeFurtherColumns()
+{
+    auto *columns = new QWidget;
+    auto *layout = new QHBoxLayout(columns);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(24);
+    layout->addLayout(column({makeWindowChromeSection(), makePipelineTabsSection(), makeResizablePanelsSection()}));
+    layout->addLayout(column({makeBoxesSection(), makeTilesSection()}));
     return columns;
 }
 

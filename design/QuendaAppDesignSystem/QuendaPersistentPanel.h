@@ -1,12 +1,12 @@
 #pragma once
 
 #include "QuendaPanelWidth.h"
+#include "QuendaResizeHandle.h"
 
 #include <QPointer>
 #include <QWidget>
 
 class QSettings;
-class QuendaResizeHandle;
 
 // A side panel whose width the user sets with a resize handle on one of its edges, kept in
 // the caller's settings store under `preferenceKey` (QuendaDesignPreferenceKey::panelWidth()

@@ -49,7 +49,8 @@ void QuendaWindowButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const Look look = lookOf(m_kind);
-    const bool active = window()->isActiveWindow() || underMouse();
+    // The tone shows the button can act: in the active window, or under the pointer.
+    const bool active = isEnabled() && (window()->isActiveWindow() || underMouse());
     painter.setPen(Qt::NoPen);
     painter.setBrush((active ? look.fill : QuendaTheme::controlBorder()).resolved(this));
     painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));

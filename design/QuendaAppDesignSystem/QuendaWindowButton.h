@@ -4,8 +4,8 @@
 
 // One of the three standard window buttons that a window drawing its own chrome shows:
 // a 14-point disc in the tone of its action (close `fillError`, minimise `fillWarning`, zoom
-// `fillSuccess`), `controlBorder` while the window is inactive, with its symbol under the
-// pointer.
+// `fillSuccess`), `controlBorder` while the window is inactive or the button disabled, with its
+// symbol under the pointer.
 class QuendaWindowButton : public QAbstractButton
 {
     Q_OBJECT

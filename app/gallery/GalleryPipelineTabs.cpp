@@ -1,0 +1,31 @@
+#include "GallerySection.h"
+#include "GallerySections.h"
+#include "GalleryTabsModel.h"
+
+#include <QuendaAppDesignSystem/QuendaPipelineTabItem.h>
+#include <QuendaAppDesignSystem/QuendaPipelineTabs.h>
+
+#include <QTimer>
+
+QWidget *makePipelineTabsSection()
+{
+    auto *section = new GallerySection(QStringLiteral("Pipeline tabs"));
+    auto *live = new QuendaPipelineTabs(galleryPipelineTabs().mid(0, 4), QStringLiteral("review"));
+    live->setObjectName(QStringLiteral("galleryPipeline"));
+    galleryOwnTabs(live);
+    section->addWide(0, live, QStringLiteral("drag to reorder; arrows, Home and End move; Delete closes"));
+
+    auto *states = new QuendaPipelineTabs(galleryPipelineTabs().mid(1, 2) + galleryPipelineTabs().mid(4, 2),
+                                          QStringLiteral("review"));
+    // One tab under the pointer, the selected one with keyboard focus.
+    auto *hovered = states->item(QStringLiteral("pages"));
+    galleryShowHover(hovered);
+    states->setTabs(states->tabs());
+    QTimer::singleShot(0, states, [states] { states->item(QStringLiteral("review"))->setFocus(Qt::TabFocusReason); });
+    section->addWide(1, states, QStringLiteral("selected with focus, hovered (close shown), plain; preview, locked"));
+
+    auto *narrow = new QuendaPipelineTabs(galleryPipelineTabs(), QStringLiteral("import"));
+    narrow->setFixedWidth(380);
+    section->addWide(2, narrow, QStringLiteral("380 points: tabs share what room there is"));
+    return section;
+}

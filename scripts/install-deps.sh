@@ -13,9 +13,11 @@ packages=(
   # application: Qt 6 Widgets, translations, fonts for headless runs
   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools libgl-dev
   fonts-dejavu-core
+  # design system: GIO reads the desktop's title-bar double-click setting from its schema
+  libglib2.0-dev gsettings-desktop-schemas
   # tests and benchmarks
   locales libgtest-dev qpdf poppler-utils mupdf-tools img2pdf ghostscript time
-  xvfb xauth imagemagick x11-utils xdotool dbus
+  xvfb xauth imagemagick x11-utils xdotool dbus openbox
 )
 
 # Tests check digit grouping in an English locale, which a fresh machine has not generated.

@@ -6,6 +6,7 @@
 #include <QuendaAppDesignSystem/QuendaDesignPreferenceKey.h>
 #include <QuendaAppDesignSystem/QuendaEmptyState.h>
 #include <QuendaAppDesignSystem/QuendaFont.h>
+#include <QuendaAppDesignSystem/QuendaHairline.h>
 #include <QuendaAppDesignSystem/QuendaInfoBox.h>
 #include <QuendaAppDesignSystem/QuendaPersistentPanel.h>
 #include <QuendaAppDesignSystem/QuendaPipelineTabs.h>
@@ -37,7 +38,11 @@ QWidget *sidebar()
     text->setWrapping(true);
     text->setFont(QuendaFont::system(12, 400));
     text->setColor(QuendaTheme::muted());
-    layout->addWidget(new QuendaSubcard(QStringLiteral("Sources"), QStringLiteral("folder"), text));
+    auto *padded = new QWidget;
+    auto *paddedLayout = new QVBoxLayout(padded);
+    paddedLayout->setContentsMargins(0, 8, 0, 10);
+    paddedLayout->addWidget(text);
+    layout->addWidget(new QuendaSubcard(QStringLiteral("Sources"), QStringLiteral("folder"), padded));
     layout->addStretch(1);
     return content;
 }
@@ -87,6 +92,7 @@ GalleryChromeWindow::GalleryChromeWindow(QWidget *parent)
     auto *row = new QHBoxLayout;
     row->setSpacing(0);
     row->addWidget(panel);
+    row->addWidget(new QuendaHairline(true, QuendaTheme::line()));
     row->addWidget(body(), 1);
 
     auto *layout = new QVBoxLayout(this);

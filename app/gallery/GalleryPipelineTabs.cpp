@@ -5,8 +5,6 @@
 #include <QuendaAppDesignSystem/QuendaPipelineTabItem.h>
 #include <QuendaAppDesignSystem/QuendaPipelineTabs.h>
 
-#include <QTimer>
-
 QWidget *makePipelineTabsSection()
 {
     auto *section = new GallerySection(QStringLiteral("Pipeline tabs"));
@@ -21,7 +19,7 @@ QWidget *makePipelineTabsSection()
     auto *hovered = states->item(QStringLiteral("pages"));
     galleryShowHover(hovered);
     states->setTabs(states->tabs());
-    QTimer::singleShot(0, states, [states] { states->item(QStringLiteral("review"))->setFocus(Qt::TabFocusReason); });
+    galleryFocusWhenShown(states->item(QStringLiteral("review")));
     section->addWide(1, states, QStringLiteral("selected with focus, hovered (close shown), plain; preview, locked"));
 
     auto *narrow = new QuendaPipelineTabs(galleryPipelineTabs(), QStringLiteral("import"));

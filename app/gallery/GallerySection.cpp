@@ -5,8 +5,10 @@
 #include <QuendaAppDesignSystem/QuendaText.h>
 #include <QuendaAppDesignSystem/QuendaTheme.h>
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 GallerySection::GallerySection(const QString &title, QWidget *parent)
@@ -56,4 +58,31 @@ QWidget *GallerySection::captioned(QWidget *sample, const QString &caption)
 void galleryShowHover(QWidget *widget)
 {
     widget->setAttribute(Qt::WA_UnderMouse, true);
+}
+
+namespace {
+class FocusOnShow : public QObject
+{
+public:
+    explicit FocusOnShow(QWidget *widget)
+        : QObject(widget)
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto *widget = static_cast<QWidget *>(watched);
+            QTimer::singleShot(0, widget, [widget] { widget->setFocus(Qt::TabFocusReason); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
+
+void galleryFocusWhenShown(QWidget *widget)
+{
+    new FocusOnShow(widget);
 }

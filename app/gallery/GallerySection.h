@@ -25,3 +25,5 @@ private:
 
 // Shows a widget in its pointer-over look without a pointer.
 void galleryShowHover(QWidget *widget);
+// Gives `widget` the keyboard focus whenever its page of the gallery is shown.
+void galleryFocusWhenShown(QWidget *widget);

@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "TestHost.h"
 
 #include <QuendaAppDesignSystem/QuendaBoxHeader.h>
 #include <QuendaAppDesignSystem/QuendaEmptyState.h>

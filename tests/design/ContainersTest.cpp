@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "TestHost.h"
 
 #include <QuendaAppDesignSystem/QuendaButton.h>
 #include <QuendaAppDesignSystem/QuendaHairline.h>

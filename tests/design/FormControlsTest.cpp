@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "TestHost.h"
 
 #include <QuendaAppDesignSystem/QuendaField.h>
 #include <QuendaAppDesignSystem/QuendaSegmentedControl.h>

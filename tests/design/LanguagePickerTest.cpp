@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "TestHost.h"
 
 #include <QuendaAppDesignSystem/QuendaLanguageMenuOverlay.h>
 #include <QuendaAppDesignSystem/QuendaLanguageMenuPlacement.h>

@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "TestHost.h"
 
 #include <QuendaAppDesignSystem/QuendaPipelineBadgeView.h>
 #include <QuendaAppDesignSystem/QuendaPipelineCloseButton.h>

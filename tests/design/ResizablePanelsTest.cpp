@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "TestHost.h"
 
 #include <QuendaAppDesignSystem/QuendaDesignPreferenceKey.h>
 #include <QuendaAppDesignSystem/QuendaPersistentPanel.h>

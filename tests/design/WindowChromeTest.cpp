@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "TestHost.h"
 
 #include <QuendaAppDesignSystem/QuendaAppearance.h>
 #include <QuendaAppDesignSystem/QuendaHairline.h>

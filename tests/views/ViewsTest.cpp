@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "TestHost.h"
 
 #include <ActivitySpinner.h>
 #include <PagrexChoiceRow.h>

@@ -3,7 +3,7 @@
 // corpus, reached through symbolic links so that every name is a distinct file).
 //   enqueue-many [COUNT]          (default 300)
 #include "DefaultsStore.h"
-#include "FixturePDF.h"
+#include "FixtureFiles.h"
 #include "PDFProcessingViewModel.h"
 
 #include <QCoreApplication>
@@ -51,12 +51,8 @@ int main(int argc, char *argv[])
     QTemporaryDir folder;
     auto defaults = DefaultsStore::open(folder.filePath(QStringLiteral("defaults.json")));
 
-    const QByteArray small = fixturePDF(1);
-    const QList<QUrl> generated = makeFiles(folder, QStringLiteral("small"), count, [&](const QString &path) {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(small);
-    });
+    const QList<QUrl> generated = makeFiles(folder, QStringLiteral("small"), count,
+                                            [](const QString &path) { test::writeFixturePDF(path, 1, 200, 200); });
     auto linksTo = [&](const QString &stem, const QString &corpusFile) {
         return makeFiles(folder, stem, count, [&](const QString &path) {
             QFile::link(QStringLiteral(PAGREX_CORPUS_DIR "/") + corpusFile, path);

@@ -8,7 +8,7 @@
 #include "AppSettings.h"
 #include "ContentView.h"
 #include "DefaultsStore.h"
-#include "FixturePDF.h"
+#include "FixtureFiles.h"
 #include "JobRow.h"
 #include "PDFProcessingViewModel.h"
 #include "QueueList.h"
@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -58,12 +57,10 @@ int main(int argc, char *argv[])
     QApplication::processEvents();
 
     QList<QUrl> files;
-    const QByteArray pdf = fixturePDF(1);
     for (int i = 0; i < count; ++i) {
-        QFile file(folder.filePath(QStringLiteral("file-%1.pdf").arg(i, 5, 10, QLatin1Char('0'))));
-        if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
-            qFatal("cannot write the fixtures");
-        files.append(QUrl::fromLocalFile(file.fileName()));
+        const QString file = folder.filePath(QStringLiteral("file-%1.pdf").arg(i, 5, 10, QLatin1Char('0')));
+        test::writeFixturePDF(file, 1, 200, 200);
+        files.append(QUrl::fromLocalFile(file));
     }
 
     QElapsedTimer timer;

@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib.sh" "$@"
 make_pdf good1.pdf 612x792
 make_pdf good2.pdf 300x300 300x300
 echo "just some text" >notapdf.pdf
-ln -s "$corpus/17-bug900822-owner-pw.pdf" encrypted.pdf
+make_pdf --encrypted encrypted.pdf 612x792
 files=(good1.pdf notapdf.pdf encrypted.pdf missing.pdf good2.pdf)
 
 for command in flatten estimate inspect; do

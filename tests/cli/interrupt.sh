@@ -6,6 +6,10 @@ source "$(dirname "$0")/lib.sh" "$@"
 export TMPDIR="$work/tmp"
 mkdir "$TMPDIR"
 
+# A book long enough to be interrupted well before its end.
+book_pages=()
+for ((page = 0; page < 1000; page++)); do book_pages+=(612x792); done
+
 # command | signal | folder where its staging file appears
 cases=(
     "flatten|INT|$work/run"
@@ -15,7 +19,7 @@ cases=(
 for case in "${cases[@]}"; do
     IFS='|' read -r command signal stagingFolder <<<"$case"
     rm -rf "$work/run" && mkdir "$work/run"
-    ln -s "$corpus/03-freeculture.pdf" "$work/run/book.pdf"
+    make_pdf "$work/run/book.pdf" "${book_pages[@]}"
     make_pdf "$work/run/next.pdf" 612x792
 
     "$cli" "$command" --quality compact "$work/run/book.pdf" "$work/run/next.pdf" >"$work/out" 2>"$work/err" &

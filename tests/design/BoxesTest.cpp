@@ -1,3 +1,4 @@
+#include "QtTestRegistry.h"
 #include "TestHost.h"
 
 #include <QuendaAppDesignSystem/QuendaBoxHeader.h>
@@ -372,10 +373,6 @@ void BoxesTest::tagKeepsItsSize()
     }
 }
 
-int runBoxesTest(int argc, char **argv)
-{
-    BoxesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+PAGREX_TEST_CLASS(BoxesTest)
 
 #include "BoxesTest.moc"

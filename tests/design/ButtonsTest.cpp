@@ -1,3 +1,4 @@
+#include "QtTestRegistry.h"
 #include "TestHost.h"
 
 #include <QuendaAppDesignSystem/QuendaButton.h>
@@ -378,10 +379,6 @@ void ButtonsTest::focusRing()
     }
 }
 
-int runButtonsTest(int argc, char **argv)
-{
-    ButtonsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+PAGREX_TEST_CLASS(ButtonsTest)
 
 #include "ButtonsTest.moc"

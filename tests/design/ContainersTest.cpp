@@ -1,3 +1,4 @@
+#include "QtTestRegistry.h"
 #include "TestHost.h"
 
 #include <QuendaAppDesignSystem/QuendaButton.h>
@@ -265,10 +266,6 @@ void ContainersTest::tappingARow()
     QCOMPARE(tapped.count(), 2);
 }
 
-int runContainersTest(int argc, char **argv)
-{
-    ContainersTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+PAGREX_TEST_CLASS(ContainersTest)
 
 #include "ContainersTest.moc"

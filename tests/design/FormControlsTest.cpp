@@ -1,3 +1,4 @@
+#include "QtTestRegistry.h"
 #include "TestHost.h"
 
 #include <QuendaAppDesignSystem/QuendaField.h>
@@ -261,10 +262,6 @@ void FormControlsTest::segmentedSelection()
     }
 }
 
-int runFormControlsTest(int argc, char **argv)
-{
-    FormControlsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+PAGREX_TEST_CLASS(FormControlsTest)
 
 #include "FormControlsTest.moc"

@@ -1,3 +1,4 @@
+#include "QtTestRegistry.h"
 #include "TestHost.h"
 
 #include <QuendaAppDesignSystem/QuendaLanguageMenuOverlay.h>
@@ -260,10 +261,6 @@ void LanguagePickerTest::rowLooks()
     }
 }
 
-int runLanguagePickerTest(int argc, char **argv)
-{
-    LanguagePickerTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+PAGREX_TEST_CLASS(LanguagePickerTest)
 
 #include "LanguagePickerTest.moc"

@@ -1,3 +1,4 @@
+#include "QtTestRegistry.h"
 #include "TestHost.h"
 
 #include <QuendaAppDesignSystem/QuendaPipelineBadgeView.h>
@@ -430,10 +431,6 @@ void PipelineTabsTest::accessibility()
     QVERIFY(exportTab->state().selected);
 }
 
-int runPipelineTabsTest(int argc, char **argv)
-{
-    PipelineTabsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+PAGREX_TEST_CLASS(PipelineTabsTest)
 
 #include "PipelineTabsTest.moc"

@@ -1,3 +1,4 @@
+#include "QtTestRegistry.h"
 #include "TestHost.h"
 
 #include <QuendaAppDesignSystem/QuendaDesignPreferenceKey.h>
@@ -397,10 +398,6 @@ void ResizablePanelsTest::handleSitsOnTheEdge()
     }
 }
 
-int runResizablePanelsTest(int argc, char **argv)
-{
-    ResizablePanelsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+PAGREX_TEST_CLASS(ResizablePanelsTest)
 
 #include "ResizablePanelsTest.moc"

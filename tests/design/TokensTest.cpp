@@ -1,3 +1,4 @@
+#include "QtTestRegistry.h"
 #include "TestHost.h"
 
 #include <QuendaAppDesignSystem/QuendaDesignPreferenceKey.h>
@@ -252,10 +253,6 @@ void TokensTest::smallCapsUpperCasing()
     QVERIFY(qAbs(title.font().letterSpacing() - 0.66) < 1.0 / 64);
 }
 
-int runTokensTest(int argc, char **argv)
-{
-    TokensTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+PAGREX_TEST_CLASS(TokensTest)
 
 #include "TokensTest.moc"

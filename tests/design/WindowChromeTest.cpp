@@ -1,3 +1,4 @@
+#include "QtTestRegistry.h"
 #include "TestHost.h"
 
 #include <QuendaAppDesignSystem/QuendaAppearance.h>
@@ -416,10 +417,6 @@ void WindowChromeTest::doubleClickThatMovedTheWindow()
     QTRY_VERIFY(w.window.isMaximized());
 }
 
-int runWindowChromeTest(int argc, char **argv)
-{
-    WindowChromeTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+PAGREX_TEST_CLASS(WindowChromeTest)
 
 #include "WindowChromeTest.moc"

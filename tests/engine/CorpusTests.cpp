@@ -6,22 +6,26 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using pagrex::PDFProcessingError;
 using pagrex::QualityPreset;
 namespace PDFRasterizer = pagrex::PDFRasterizer;
 
 namespace {
 
-const std::filesystem::path corpus = PAGREX_CORPUS_DIR;
+// Real-world files live outside the repository, in the folder ctest passes as PAGREX_CORPUS_DIR;
+// without them these tests have nothing to run on.
+const std::filesystem::path corpus = std::getenv("PAGREX_CORPUS_DIR") ? std::getenv("PAGREX_CORPUS_DIR") : "";
 
-// Real-world files live outside the repository; without them these tests have nothing to run on.
 class Corpus : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        if (!std::filesystem::is_directory(corpus))
-            GTEST_SKIP() << "no corpus at " << corpus;
+        if (corpus.empty() || !std::filesystem::is_directory(corpus))
+            GTEST_SKIP() << "no real-world corpus at \"" << corpus.string()
+                         << "\"; set PAGREX_CORPUS_DIR to the folder of real-world PDFs";
     }
 };
 

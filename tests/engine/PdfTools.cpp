@@ -50,13 +50,6 @@ CommandResult qpdfCheck(const std::filesystem::path &pdf)
     return run("qpdf --check " + shellQuoted(pdf.string()));
 }
 
-void encrypt(const std::filesystem::path &input, const std::filesystem::path &output, const std::string &userPassword,
-             const std::string &ownerPassword)
-{
-    runOrThrow("qpdf --encrypt " + shellQuoted(userPassword) + " " + shellQuoted(ownerPassword) + " 256 -- " +
-               shellQuoted(input.string()) + " " + shellQuoted(output.string()));
-}
-
 DocumentSummary summary(const std::filesystem::path &pdf)
 {
     const std::string text = runOrThrow("pdfinfo -box -f 1 -l 1000000 " + shellQuoted(pdf.string())).output;

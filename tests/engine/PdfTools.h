@@ -20,10 +20,6 @@ std::string shellQuoted(const std::string &text);
 // qpdf --check; the result's output says what qpdf found.
 CommandResult qpdfCheck(const std::filesystem::path &pdf);
 
-// Copies input to output encrypted with AES-256 and the given passwords (the user password may be empty).
-void encrypt(const std::filesystem::path &input, const std::filesystem::path &output, const std::string &userPassword,
-             const std::string &ownerPassword);
-
 struct Box
 {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;

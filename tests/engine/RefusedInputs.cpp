@@ -1,32 +1,21 @@
 #include "RefusedInputs.h"
 
 #include "FixturePdf.h"
-#include "PdfTools.h"
 #include "TestFolder.h"
 
 namespace {
 
 using Error = pagrex::PDFProcessingError;
 
-// Encrypts a plain fixture written next to the target, which is left behind as a ".plain" file.
-auto encrypted(void (*writePlain)(const std::filesystem::path &), std::string userPassword)
+// Writes the pages encrypted with the given user password.
+auto encrypted(std::vector<fixture::Page> pages, std::string userPassword)
 {
     return [=](const std::filesystem::path &path) {
-        const std::filesystem::path plain = path.string() + ".plain";
-        writePlain(plain);
-        pdftools::encrypt(plain, path, userPassword, "owner-secret");
+        fixture::writeEncryptedDocument(path, pages, userPassword, "owner-secret");
     };
 }
 
-void writeTwoPages(const std::filesystem::path &path)
-{
-    fixture::writeFilledDocument(path, 2);
-}
-
-void writeZeroPages(const std::filesystem::path &path)
-{
-    fixture::writeDocument(path, {});
-}
+const std::vector<fixture::Page> twoPages = fixture::filledPages({{612, 792}, {612, 792}});
 
 } // namespace
 
@@ -36,10 +25,10 @@ const std::vector<RefusedInput> &refusedInputs()
         {"not a PDF", [](const auto &path) { writeFile(path, "Quarterly figures, plain text.\n"); },
          Error::unreadableInput},
         {"empty file", [](const auto &path) { writeFile(path, ""); }, Error::unreadableInput},
-        {"zero pages", writeZeroPages, Error::emptyDocument},
-        {"owner password only", encrypted(writeTwoPages, ""), Error::encryptedInput},
-        {"user password", encrypted(writeTwoPages, "user-secret"), Error::encryptedInput},
-        {"encrypted and without pages", encrypted(writeZeroPages, ""), Error::encryptedInput},
+        {"zero pages", [](const auto &path) { fixture::writeDocument(path, {}); }, Error::emptyDocument},
+        {"owner password only", encrypted(twoPages, ""), Error::encryptedInput},
+        {"user password", encrypted(twoPages, "user-secret"), Error::encryptedInput},
+        {"encrypted and without pages", encrypted({}, ""), Error::encryptedInput},
     };
     return inputs;
 }

@@ -2,6 +2,7 @@
 #include "BatchRunPoster.h"
 #include "ModelTestSupport.h"
 #include "PDFProcessingError.h"
+#include "QtTestRegistry.h"
 
 #include <QSettings>
 #include <QTest>
@@ -132,7 +133,7 @@ private slots:
     }
 };
 
-PAGREX_REGISTER_MODEL_TEST(CancellationTests)
+PAGREX_TEST_CLASS(CancellationTests)
 
 } // namespace pagrex
 

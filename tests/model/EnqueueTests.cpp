@@ -2,6 +2,7 @@
 #include "L10n.h"
 #include "ModelTestSupport.h"
 #include "PDFFileChooser.h"
+#include "QtTestRegistry.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -89,7 +90,8 @@ private slots:
             {fixtures.writeFile(QStringLiteral("notes.txt"), "hello"), fixtures.writePDF(QStringLiteral("good.pdf"), 2),
              fixtures.writeFile(QStringLiteral("fake.pdf"), "plain text, not a PDF"),
              fixtures.writePDF(QStringLiteral("report"), 1), fixtures.writePDF(QStringLiteral("empty.pdf"), 0),
-             test::Fixtures::encryptedPDF(), fixtures.writePDF(QStringLiteral("good2.pdf"), 1)},
+             fixtures.writeEncryptedPDF(QStringLiteral("locked.pdf")),
+             fixtures.writePDF(QStringLiteral("good2.pdf"), 1)},
             italian);
 
         QCOMPARE(model.jobs().size(), 2);
@@ -98,7 +100,7 @@ private slots:
             line(QStringLiteral("fake.pdf"), QStringLiteral("error_unreadable_pdf"), italian),
             line(QStringLiteral("report"), QStringLiteral("error_not_pdf"), italian),
             line(QStringLiteral("empty.pdf"), QStringLiteral("error_empty_pdf"), italian),
-            line(test::Fixtures::encryptedPDF().fileName(), QStringLiteral("error_encrypted_pdf"), italian),
+            line(QStringLiteral("locked.pdf"), QStringLiteral("error_encrypted_pdf"), italian),
         };
         QCOMPARE(model.errorMessage().value_or(QString()),
                  L10n::format(QStringLiteral("error_files_rejected"), italian, {lines.join(QLatin1Char('\n'))}));
@@ -203,7 +205,7 @@ private slots:
     }
 };
 
-PAGREX_REGISTER_MODEL_TEST(EnqueueTests)
+PAGREX_TEST_CLASS(EnqueueTests)
 
 } // namespace pagrex
 

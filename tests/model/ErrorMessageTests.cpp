@@ -3,6 +3,7 @@
 #include "LocalizedError.h"
 #include "ModelTestSupport.h"
 #include "PDFProcessingError.h"
+#include "QtTestRegistry.h"
 
 #include <QTest>
 
@@ -72,7 +73,7 @@ private slots:
     }
 };
 
-PAGREX_REGISTER_MODEL_TEST(ErrorMessageTests)
+PAGREX_TEST_CLASS(ErrorMessageTests)
 
 } // namespace pagrex
 

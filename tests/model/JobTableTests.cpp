@@ -3,6 +3,7 @@
 #include "L10n.h"
 #include "ModelTestSupport.h"
 #include "PDFProcessingError.h"
+#include "QtTestRegistry.h"
 
 #include <QFileInfo>
 #include <QTest>
@@ -202,7 +203,7 @@ private slots:
     }
 };
 
-PAGREX_REGISTER_MODEL_TEST(JobTableTests)
+PAGREX_TEST_CLASS(JobTableTests)
 
 } // namespace pagrex
 

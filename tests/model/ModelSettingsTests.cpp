@@ -1,5 +1,6 @@
 // The preset and suffix in the defaults store.
 #include "ModelTestSupport.h"
+#include "QtTestRegistry.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -85,7 +86,7 @@ private slots:
     }
 };
 
-PAGREX_REGISTER_MODEL_TEST(ModelSettingsTests)
+PAGREX_TEST_CLASS(ModelSettingsTests)
 
 } // namespace pagrex
 

@@ -1,7 +1,7 @@
 #include "ModelTestSupport.h"
 
 #include "DefaultsStore.h"
-#include "FixturePDF.h"
+#include "FixtureFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,20 +21,20 @@ QString Fixtures::path(const QString &name) const
 
 QUrl Fixtures::writePDF(const QString &name, int pageCount, int width, int height) const
 {
-    return writeFile(name, fixturePDF(pageCount, width, height));
+    writeFixturePDF(path(name), pageCount, width, height);
+    return url(name);
 }
 
 QUrl Fixtures::writeFile(const QString &name, const QByteArray &bytes) const
 {
-    QFile file(path(name));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        qFatal("cannot write fixture %s", qPrintable(name));
+    writeFixtureFile(path(name), bytes);
     return url(name);
 }
 
-QUrl Fixtures::encryptedPDF()
+QUrl Fixtures::writeEncryptedPDF(const QString &name) const
 {
-    return QUrl::fromLocalFile(QStringLiteral(PAGREX_CORPUS_DIR "/17-bug900822-owner-pw.pdf"));
+    writeEncryptedFixturePDF(path(name));
+    return url(name);
 }
 
 QStringList Fixtures::fileNames() const
@@ -62,27 +62,6 @@ const FlattenJob &jobNamed(const PDFProcessingViewModel &model, const QString &f
 void deliverPostedUpdates()
 {
     QCoreApplication::sendPostedEvents();
-}
-
-namespace {
-
-std::map<QString, TestFactory> &registry()
-{
-    static std::map<QString, TestFactory> tests;
-    return tests;
-}
-
-} // namespace
-
-bool registerTest(const char *name, TestFactory factory)
-{
-    registry()[QString::fromLatin1(name)] = std::move(factory);
-    return true;
-}
-
-const std::map<QString, TestFactory> &registeredTests()
-{
-    return registry();
 }
 
 } // namespace pagrex::test

@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include <functional>
 #include <memory>
 
 namespace pagrex::test {
@@ -24,8 +23,8 @@ public:
     QUrl writePDF(const QString &name, int pageCount, int width = 200, int height = 200) const;
     // Writes any bytes, for files that are not PDFs.
     QUrl writeFile(const QString &name, const QByteArray &bytes) const;
-    // The encrypted PDF of the shared corpus, used in place.
-    static QUrl encryptedPDF();
+    // Writes a PDF encrypted with an owner password only, and returns its URL.
+    QUrl writeEncryptedPDF(const QString &name) const;
     // Every name in the folder, hidden ones included.
     QStringList fileNames() const;
 
@@ -44,12 +43,4 @@ const FlattenJob &jobNamed(const PDFProcessingViewModel &model, const QString &f
 // Delivers the updates already posted to the main thread.
 void deliverPostedUpdates();
 
-// Test classes register themselves so that main can run one by name.
-using TestFactory = std::function<std::unique_ptr<QObject>()>;
-bool registerTest(const char *name, TestFactory factory);
-const std::map<QString, TestFactory> &registeredTests();
-
 } // namespace pagrex::test
-
-#define PAGREX_REGISTER_MODEL_TEST(Class)                                                                              \
-    static const bool Class##Registered = pagrex::test::registerTest(#Class, [] { return std::make_unique<Class>(); });

@@ -1,6 +1,7 @@
 // Estimate and flattening runs through the real engine on small fixtures.
 #include "L10n.h"
 #include "ModelTestSupport.h"
+#include "QtTestRegistry.h"
 
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -182,7 +183,7 @@ private slots:
     }
 };
 
-PAGREX_REGISTER_MODEL_TEST(RunTests)
+PAGREX_TEST_CLASS(RunTests)
 
 } // namespace pagrex
 

@@ -1,12 +1,14 @@
 #include "AppConfiguration.h"
 
+#include "QtTestRegistry.h"
+
 #include <QSysInfo>
 #include <QTest>
 #include <QUrlQuery>
 
 namespace pagrex {
 
-class TestAppConfiguration : public QObject
+class AppConfigurationTests : public QObject
 {
     Q_OBJECT
 
@@ -68,7 +70,8 @@ private slots:
     }
 };
 
+PAGREX_TEST_CLASS(AppConfigurationTests)
+
 } // namespace pagrex
 
-QTEST_GUILESS_MAIN(pagrex::TestAppConfiguration)
 #include "AppConfigurationTests.moc"

@@ -2,6 +2,7 @@
 
 #include "AppCoordinator.h"
 #include "DefaultsStore.h"
+#include "QtTestRegistry.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -12,7 +13,7 @@
 
 namespace pagrex {
 
-class TestAppSettings : public QObject
+class AppSettingsTests : public QObject
 {
     Q_OBJECT
 
@@ -167,7 +168,8 @@ private slots:
     }
 };
 
+PAGREX_TEST_CLASS(AppSettingsTests)
+
 } // namespace pagrex
 
-QTEST_GUILESS_MAIN(pagrex::TestAppSettings)
 #include "AppSettingsTests.moc"

@@ -1,5 +1,7 @@
 #include "DefaultsStore.h"
 
+#include "QtTestRegistry.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,7 +11,7 @@
 
 namespace pagrex {
 
-class TestDefaultsStore : public QObject
+class DefaultsStoreTests : public QObject
 {
     Q_OBJECT
 
@@ -127,7 +129,8 @@ private slots:
     }
 };
 
+PAGREX_TEST_CLASS(DefaultsStoreTests)
+
 } // namespace pagrex
 
-QTEST_GUILESS_MAIN(pagrex::TestDefaultsStore)
 #include "DefaultsStoreTests.moc"

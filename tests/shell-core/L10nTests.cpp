@@ -1,5 +1,6 @@
 #include "L10n.h"
 
+#include "QtTestRegistry.h"
 #include "StringTables.h"
 
 #include <QFile>
@@ -135,7 +136,7 @@ std::map<QString, QString> translationSource(AppLanguage language)
 
 } // namespace
 
-class TestL10n : public QObject
+class L10nTests : public QObject
 {
     Q_OBJECT
 
@@ -205,7 +206,8 @@ private slots:
     }
 };
 
+PAGREX_TEST_CLASS(L10nTests)
+
 } // namespace pagrex
 
-QTEST_GUILESS_MAIN(pagrex::TestL10n)
 #include "L10nTests.moc"

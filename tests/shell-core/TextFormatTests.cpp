@@ -1,5 +1,7 @@
 #include "TextFormat.h"
 
+#include "QtTestRegistry.h"
+
 #include <QTest>
 
 namespace pagrex {
@@ -20,7 +22,7 @@ std::vector<TextFormat::Argument> arguments(const QVariantList &values)
 
 } // namespace
 
-class TestTextFormat : public QObject
+class TextFormatTests : public QObject
 {
     Q_OBJECT
 
@@ -66,7 +68,8 @@ private slots:
     }
 };
 
+PAGREX_TEST_CLASS(TextFormatTests)
+
 } // namespace pagrex
 
-QTEST_GUILESS_MAIN(pagrex::TestTextFormat)
 #include "TextFormatTests.moc"

@@ -1,6 +1,6 @@
 #include "AppDelegate.h"
 #include "AppNotificationCenter.h"
-#include "AppTestSuites.h"
+#include "QtTestRegistry.h"
 
 #include <QMainWindow>
 #include <QSignalSpy>
@@ -52,7 +52,7 @@ private slots:
     }
 };
 
-PAGREX_APP_TEST_SUITE(AppDelegateTests)
+PAGREX_TEST_CLASS(AppDelegateTests)
 
 } // namespace pagrex
 

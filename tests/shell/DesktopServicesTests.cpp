@@ -1,8 +1,8 @@
 #include "AppSettings.h"
-#include "AppTestSuites.h"
 #include "AppearanceApplier.h"
 #include "DesktopColorScheme.h"
 #include "DesktopWorkspace.h"
+#include "QtTestRegistry.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -219,7 +219,7 @@ private slots:
     }
 };
 
-PAGREX_APP_TEST_SUITE(DesktopServicesTests)
+PAGREX_TEST_CLASS(DesktopServicesTests)
 
 } // namespace pagrex
 

@@ -1,6 +1,6 @@
-#include "AppTestSuites.h"
 #include "DialogPDFFileChooser.h"
-#include "TestPdf.h"
+#include "FixtureFiles.h"
+#include "QtTestRegistry.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -41,7 +41,7 @@ private slots:
     void choosesSeveralPDFsWithTheGivenConfirmTitle()
     {
         for (const char *name : {"a.pdf", "b.PDF"})
-            tests::writeTestPdf(m_folder.filePath(QLatin1String(name)));
+            test::writeFixturePDF(m_folder.filePath(QLatin1String(name)));
         QFile(m_folder.filePath(QStringLiteral("c.txt"))).open(QIODevice::WriteOnly);
 
         QString confirmTitle;
@@ -77,7 +77,7 @@ private slots:
     }
 };
 
-PAGREX_APP_TEST_SUITE(FileChooserTests)
+PAGREX_TEST_CLASS(FileChooserTests)
 
 } // namespace pagrex
 

@@ -1,5 +1,5 @@
-#include "AppTestSuites.h"
 #include "InstanceMessage.h"
+#include "QtTestRegistry.h"
 
 #include <QTest>
 
@@ -79,7 +79,7 @@ private slots:
     }
 };
 
-PAGREX_APP_TEST_SUITE(InstanceMessageTests)
+PAGREX_TEST_CLASS(InstanceMessageTests)
 
 } // namespace pagrex
 

@@ -1,6 +1,6 @@
-#include "AppTestSuites.h"
 #include "InstanceMessage.h"
 #include "InstanceServer.h"
+#include "QtTestRegistry.h"
 #include "SingleInstance.h"
 
 #include <QLocalSocket>
@@ -206,7 +206,7 @@ private slots:
     }
 };
 
-PAGREX_APP_TEST_SUITE(InstanceServerTests)
+PAGREX_TEST_CLASS(InstanceServerTests)
 
 } // namespace pagrex
 

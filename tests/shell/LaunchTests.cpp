@@ -1,5 +1,5 @@
-#include "AppTestSuites.h"
-#include "TestPdf.h"
+#include "FixtureFiles.h"
+#include "QtTestRegistry.h"
 
 #include <QLocalSocket>
 #include <QProcess>
@@ -51,7 +51,7 @@ private slots:
             QVERIFY(QDir(m_folder.path()).mkdir(QLatin1String(folder)));
         QVERIFY(QFile::setPermissions(m_folder.filePath(QStringLiteral("runtime")),
                                       QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-        tests::writeTestPdf(m_folder.filePath(QStringLiteral("documents/some.pdf")));
+        test::writeFixturePDF(m_folder.filePath(QStringLiteral("documents/some.pdf")));
 
         m_running.setProcessEnvironment(environment());
         m_running.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -91,7 +91,7 @@ private slots:
     }
 };
 
-PAGREX_APP_TEST_SUITE(LaunchTests)
+PAGREX_TEST_CLASS(LaunchTests)
 
 } // namespace pagrex
 

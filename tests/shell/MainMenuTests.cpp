@@ -1,12 +1,12 @@
 #include "AppConfiguration.h"
 #include "AppCoordinator.h"
 #include "AppSettings.h"
-#include "AppTestSuites.h"
 #include "DefaultsStore.h"
 #include "L10n.h"
 #include "MainMenu.h"
 #include "PDFFileChooser.h"
 #include "PDFProcessingViewModel.h"
+#include "QtTestRegistry.h"
 #include "WorkspaceService.h"
 
 #include <QMainWindow>
@@ -141,7 +141,7 @@ private slots:
     }
 };
 
-PAGREX_APP_TEST_SUITE(MainMenuTests)
+PAGREX_TEST_CLASS(MainMenuTests)
 
 } // namespace pagrex
 

@@ -1,11 +1,11 @@
 #include "AppDelegate.h"
 #include "AppSettings.h"
-#include "AppTestSuites.h"
+#include "FixtureFiles.h"
 #include "FloatingWindowConfigurator.h"
 #include "MainWindow.h"
 #include "PDFProcessingViewModel.h"
 #include "PagrexApp.h"
-#include "TestPdf.h"
+#include "QtTestRegistry.h"
 
 #include <QuendaAppDesignSystem/QuendaColorScheme.h>
 
@@ -38,7 +38,7 @@ private:
     {
         const QString path = m_folder.filePath(name);
         if (!QFile::exists(path))
-            tests::writeTestPdf(path);
+            test::writeFixturePDF(path);
         return path;
     }
 
@@ -198,7 +198,7 @@ private slots:
     }
 };
 
-PAGREX_APP_TEST_SUITE(PagrexAppTests)
+PAGREX_TEST_CLASS(PagrexAppTests)
 
 } // namespace pagrex
 

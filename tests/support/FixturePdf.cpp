@@ -2,7 +2,11 @@
 
 #include <cstdio>
 #include <fstream>
+#include <spawn.h>
 #include <stdexcept>
+#include <sys/wait.h>
+
+extern char **environ;
 
 namespace fixture {
 
@@ -15,6 +19,20 @@ constexpr int firstFreeObject = 3;
 std::string reference(int object)
 {
     return std::to_string(object) + " 0 R";
+}
+
+// Runs a program found on PATH; throws unless it exits with 0.
+void runProgram(const std::vector<std::string> &arguments)
+{
+    std::vector<char *> argv;
+    for (const std::string &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    int status = 0;
+    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0 ||
+        waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(arguments.front() + " failed on " + arguments.back());
 }
 
 } // namespace
@@ -56,7 +74,7 @@ void PdfBuilder::addPage(const Page &page)
     m_pages.push_back(addObject(body + " >>"));
 }
 
-void PdfBuilder::write(const std::filesystem::path &path) const
+std::string PdfBuilder::bytes() const
 {
     std::string kids;
     for (int page : m_pages)
@@ -83,9 +101,13 @@ void PdfBuilder::write(const std::filesystem::path &path) const
     }
     file += "trailer\n<< /Size " + std::to_string(bodies.size() + 1) + " /Root " + reference(catalogObject) +
             " >>\nstartxref\n" + std::to_string(xrefOffset) + "\n%%EOF\n";
+    return file;
+}
 
+void PdfBuilder::write(const std::filesystem::path &path) const
+{
     std::ofstream out(path, std::ios::binary);
-    out << file;
+    out << bytes();
     if (!out)
         throw std::runtime_error("cannot write fixture " + path.string());
 }
@@ -100,19 +122,35 @@ void writeDocument(const std::filesystem::path &path, const std::vector<Page> &p
     builder.write(path);
 }
 
-Page filledPage(const std::string &colour)
+Page filledPage(const std::string &colour, int width, int height)
 {
+    const std::string size = std::to_string(width) + " " + std::to_string(height);
     Page page;
-    page.content = colour + " rg 0 0 612 792 re f";
+    page.mediaBox = "[0 0 " + size + "]";
+    page.content = colour + " rg 0 0 " + size + " re f";
     return page;
 }
 
-void writeFilledDocument(const std::filesystem::path &path, int pageCount)
+std::vector<Page> filledPages(const std::vector<std::pair<int, int>> &sizes)
 {
     std::vector<Page> pages;
-    for (int i = 0; i < pageCount; ++i)
-        pages.push_back(filledPage(i % 2 == 0 ? "1 0 0" : "0 0 1"));
-    writeDocument(path, pages);
+    for (const auto &[width, height] : sizes)
+        pages.push_back(filledPage(pages.size() % 2 == 0 ? "1 0 0" : "0 0 1", width, height));
+    return pages;
+}
+
+void writeFilledDocument(const std::filesystem::path &path, int pageCount, int width, int height)
+{
+    writeDocument(path, filledPages(std::vector(size_t(pageCount), std::pair(width, height))));
+}
+
+void writeEncryptedDocument(const std::filesystem::path &path, const std::vector<Page> &pages,
+                            const std::string &userPassword, const std::string &ownerPassword)
+{
+    const std::filesystem::path plain = path.string() + ".plain";
+    writeDocument(plain, pages);
+    runProgram({"qpdf", "--encrypt", userPassword, ownerPassword, "256", "--", plain.string(), path.string()});
+    std::filesystem::remove(plain);
 }
 
 } // namespace fixture

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+// The tests' one PDF writer: small documents built object by object at test time.
 namespace fixture {
 
 // One page of a fixture document. Boxes and content are PDF syntax, written as given.
@@ -17,8 +19,8 @@ struct Page
     std::vector<int> annotations; // object numbers
 };
 
-// Builds a small PDF object by object and writes it with an exact cross-reference table.
-// Object 1 is the catalog and object 2 the page tree; both are written by write().
+// Builds a small PDF object by object with an exact cross-reference table. Object 1 is the
+// catalog and object 2 the page tree; both are written by bytes().
 class PdfBuilder
 {
 public:
@@ -28,6 +30,8 @@ public:
     // Extra entries of the page tree node, for inherited attributes.
     void setPageTreeEntries(const std::string &entries);
     void addPage(const Page &page);
+    // The whole file.
+    std::string bytes() const;
     void write(const std::filesystem::path &path) const;
 
 private:
@@ -40,10 +44,20 @@ private:
 void writeDocument(const std::filesystem::path &path, const std::vector<Page> &pages,
                    const std::string &pageTreeEntries = {});
 
-// A Letter page filled with one colour ("r g b"), so pages can be told apart.
-Page filledPage(const std::string &colour);
+// A page of width by height points filled with one colour ("r g b").
+Page filledPage(const std::string &colour, int width = 612, int height = 792);
 
-// A document of pageCount filled Letter pages.
-void writeFilledDocument(const std::filesystem::path &path, int pageCount);
+// One filled page per size (width, height in points), red and blue by turns, so that pages
+// can be told apart.
+std::vector<Page> filledPages(const std::vector<std::pair<int, int>> &sizes);
+
+// A document of pageCount filled pages of width by height points.
+void writeFilledDocument(const std::filesystem::path &path, int pageCount, int width = 612, int height = 792);
+
+// Writes the document encrypted with AES-256 by qpdf, through a plain copy beside it that is
+// removed. With an empty user password the file opens without asking; the owner password
+// only guards its restrictions.
+void writeEncryptedDocument(const std::filesystem::path &path, const std::vector<Page> &pages,
+                            const std::string &userPassword, const std::string &ownerPassword);
 
 } // namespace fixture

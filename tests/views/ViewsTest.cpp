@@ -1,3 +1,4 @@
+#include "QtTestRegistry.h"
 #include "TestHost.h"
 
 #include <ActivitySpinner.h>
@@ -300,6 +301,6 @@ void ViewsTest::choiceRowWrapsItsDetail()
     QCOMPARE(longRow->findChild<PhosphorIcon *>()->y(), 8);
 }
 
-QTEST_MAIN(ViewsTest)
+PAGREX_TEST_CLASS(ViewsTest)
 
 #include "ViewsTest.moc"

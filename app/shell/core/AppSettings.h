@@ -39,7 +39,7 @@ signals:
 private:
     // Reads the three keys; writes nothing and applies nothing. defaults must outlive the store.
     explicit AppSettings(QSettings &defaults);
-    friend class TestAppSettings;
+    friend class AppSettingsTests;
 
     QSettings &m_defaults;
     AppAppearance m_appearance = AppAppearance::system;

@@ -1,5 +1,6 @@
 // The alert that shows the model's message.
 #include "ErrorAlert.h"
+#include "QtTestRegistry.h"
 #include "WindowHarness.h"
 
 #include "AppSettings.h"
@@ -64,5 +65,5 @@ private slots:
     }
 };
 
-PAGREX_REGISTER_WINDOW_TEST(AlertTests)
+PAGREX_TEST_CLASS(AlertTests)
 #include "AlertTests.moc"

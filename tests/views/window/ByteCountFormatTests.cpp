@@ -1,4 +1,5 @@
 #include "ByteCountFormat.h"
+#include "QtTestRegistry.h"
 #include "WindowHarness.h"
 
 #include <QTest>
@@ -47,5 +48,5 @@ private slots:
     }
 };
 
-PAGREX_REGISTER_WINDOW_TEST(ByteCountFormatTests)
+PAGREX_TEST_CLASS(ByteCountFormatTests)
 #include "ByteCountFormatTests.moc"

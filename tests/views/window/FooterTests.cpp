@@ -1,4 +1,5 @@
 // The footer: summary, size line, and the estimate, flatten and cancel buttons through real runs.
+#include "QtTestRegistry.h"
 #include "WindowHarness.h"
 
 #include <QDir>
@@ -167,5 +168,5 @@ private slots:
     }
 };
 
-PAGREX_REGISTER_WINDOW_TEST(FooterTests)
+PAGREX_TEST_CLASS(FooterTests)
 #include "FooterTests.moc"

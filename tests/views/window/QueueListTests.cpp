@@ -4,6 +4,7 @@
 #include "JobRow.h"
 #include "L10n.h"
 #include "PagrexStatusTag.h"
+#include "QtTestRegistry.h"
 #include "QueueList.h"
 #include "WindowHarness.h"
 
@@ -271,5 +272,5 @@ private slots:
     }
 };
 
-PAGREX_REGISTER_WINDOW_TEST(QueueListTests)
+PAGREX_TEST_CLASS(QueueListTests)
 #include "QueueListTests.moc"

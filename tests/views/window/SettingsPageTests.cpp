@@ -1,6 +1,7 @@
 // The settings page: its three cards write straight through to the settings store and the model.
 #include "AppConfiguration.h"
 #include "AppSettings.h"
+#include "QtTestRegistry.h"
 #include "WindowHarness.h"
 
 #include <QuendaAppDesignSystem/QuendaField.h>
@@ -194,5 +195,5 @@ private slots:
     }
 };
 
-PAGREX_REGISTER_WINDOW_TEST(SettingsPageTests)
+PAGREX_TEST_CLASS(SettingsPageTests)
 #include "SettingsPageTests.moc"

@@ -2,6 +2,7 @@
 #include "AppSettings.h"
 #include "PagrexChoiceRow.h"
 #include "PhosphorIcon.h"
+#include "QtTestRegistry.h"
 #include "QualityPopover.h"
 #include "QueuePage.h"
 #include "QueueToolbar.h"
@@ -209,5 +210,5 @@ private slots:
     }
 };
 
-PAGREX_REGISTER_WINDOW_TEST(ToolbarTests)
+PAGREX_TEST_CLASS(ToolbarTests)
 #include "ToolbarTests.moc"

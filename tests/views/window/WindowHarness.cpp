@@ -2,7 +2,7 @@
 
 #include "AppSettings.h"
 #include "DefaultsStore.h"
-#include "FixturePDF.h"
+#include "FixtureFiles.h"
 #include "JobRow.h"
 
 #include <QuendaAppDesignSystem/QuendaButton.h>
@@ -43,14 +43,13 @@ AppSettings &WindowHarness::settings()
 
 QUrl WindowHarness::writePDF(const QString &name, int pages, int size) const
 {
-    return writeFile(name, fixturePDF(pages, size, size));
+    writeFixturePDF(path(name), pages, size, size);
+    return QUrl::fromLocalFile(path(name));
 }
 
 QUrl WindowHarness::writeFile(const QString &name, const QByteArray &bytes) const
 {
-    QFile file(path(name));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        qFatal("cannot write fixture %s", qPrintable(name));
+    writeFixtureFile(path(name), bytes);
     return QUrl::fromLocalFile(path(name));
 }
 
@@ -108,27 +107,6 @@ QString buttonTitle(const QAbstractButton *button)
     const auto *quendaButton = qobject_cast<const QuendaButton *>(button);
     const auto *label = quendaButton ? qobject_cast<const QuendaButtonLabel *>(quendaButton->label()) : nullptr;
     return label ? label->title() : QString();
-}
-
-namespace {
-
-std::map<QString, TestFactory> &registry()
-{
-    static std::map<QString, TestFactory> tests;
-    return tests;
-}
-
-} // namespace
-
-bool registerTest(const char *name, TestFactory factory)
-{
-    registry()[QString::fromLatin1(name)] = std::move(factory);
-    return true;
-}
-
-const std::map<QString, TestFactory> &registeredTests()
-{
-    return registry();
 }
 
 } // namespace pagrex::test

@@ -13,8 +13,6 @@
 #include <QTest>
 #include <QUrl>
 
-#include <functional>
-#include <map>
 #include <memory>
 
 namespace pagrex {
@@ -97,11 +95,6 @@ QString shownText(const QWidget *widget);
 // The title of a QuendaButton's label.
 QString buttonTitle(const QAbstractButton *button);
 
-// Test classes register themselves so that main can run one by name.
-using TestFactory = std::function<std::unique_ptr<QObject>()>;
-bool registerTest(const char *name, TestFactory factory);
-const std::map<QString, TestFactory> &registeredTests();
-
 template <typename T> T *WindowHarness::find(const QString &name) const
 {
     for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -120,6 +113,3 @@ template <typename T> T *WindowHarness::find(const QString &name) const
 
 } // namespace test
 } // namespace pagrex
-
-#define PAGREX_REGISTER_WINDOW_TEST(Class)                                                                             \
-    static const bool Class##Registered = pagrex::test::registerTest(#Class, [] { return std::make_unique<Class>(); });

@@ -7,7 +7,7 @@
 #include "AppSettings.h"
 #include "ContentView.h"
 #include "DefaultsStore.h"
-#include "FixturePDF.h"
+#include "FixtureFiles.h"
 #include "PDFProcessingViewModel.h"
 #include "WorkspaceService.h"
 
@@ -36,10 +36,8 @@ public:
 
 QUrl write(const QTemporaryDir &folder, const QString &name, int pages, int size)
 {
-    QFile file(folder.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(fixturePDF(pages, size, size)) < 0)
-        qFatal("cannot write %s", qPrintable(name));
-    return QUrl::fromLocalFile(file.fileName());
+    test::writeFixturePDF(folder.filePath(name), pages, size, size);
+    return QUrl::fromLocalFile(folder.filePath(name));
 }
 
 bool waitIdle(PDFProcessingViewModel &model)

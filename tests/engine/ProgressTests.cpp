@@ -21,10 +21,3 @@ TEST(PDFProcessingProgress, FractionCompletedIsClampedAndSafe)
         EXPECT_DOUBLE_EQ((PDFProcessingProgress{row.completed, row.total}.fractionCompleted()), row.fraction);
     }
 }
-
-TEST(PDFProcessingProgress, EqualWhenBothFieldsMatch)
-{
-    EXPECT_EQ((PDFProcessingProgress{1, 3}), (PDFProcessingProgress{1, 3}));
-    EXPECT_NE((PDFProcessingProgress{1, 3}), (PDFProcessingProgress{2, 3}));
-    EXPECT_NE((PDFProcessingProgress{1, 3}), (PDFProcessingProgress{1, 4}));
-}

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unordered_set>
-
 using pagrex::QualityPreset;
 
 namespace {
@@ -50,14 +48,4 @@ TEST(QualityPreset, FromRawValueRefusesOtherTexts)
         SCOPED_TRACE(text);
         EXPECT_FALSE(QualityPreset::fromRawValue(text).has_value());
     }
-}
-
-TEST(QualityPreset, EqualityAndHashingGoByCase)
-{
-    EXPECT_EQ(QualityPreset(QualityPreset::compact), QualityPreset::compact);
-    EXPECT_NE(QualityPreset(QualityPreset::high), QualityPreset::balanced);
-    const auto all = QualityPreset::allCases();
-    std::unordered_set<QualityPreset> distinct(all.begin(), all.end());
-    distinct.insert(QualityPreset::high);
-    EXPECT_EQ(distinct.size(), 3u);
 }

@@ -2,7 +2,7 @@
 
 #include "AppLanguage.h"
 
-#include <QuendaAppDesignSystem/QuendaLanguageChoice.h>
+#include <QuendaAppDesignSystem/QuendaLanguageMenu.h>
 
 #include <QList>
 #include <QString>

@@ -22,6 +22,8 @@ PagrexChoiceRow::PagrexChoiceRow(const QString &title, const QString &detail, bo
     , m_title(new QuendaText(title))
     , m_detail(new QuendaText(detail))
 {
+    // Repainted as the pointer enters and leaves, for the hover fill.
+    setAttribute(Qt::WA_Hover);
     m_check->setObjectName(QStringLiteral("choiceRowCheck"));
     m_check->setColor(QuendaTheme::information());
     // An invisible check mark keeps its place so that every title starts at the same x.
@@ -124,16 +126,4 @@ bool PagrexChoiceRow::hitButton(const QPoint &pos) const
 {
     // The whole padded row counts, including the empty space right of the texts.
     return rect().contains(pos);
-}
-
-void PagrexChoiceRow::enterEvent(QEnterEvent *event)
-{
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void PagrexChoiceRow::leaveEvent(QEvent *event)
-{
-    update();
-    QAbstractButton::leaveEvent(event);
 }

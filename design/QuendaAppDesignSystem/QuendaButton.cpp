@@ -14,12 +14,6 @@ QuendaShape buttonShape(const QRect &rect)
 {
     return QuendaShape::rounded(rect, QuendaMetrics::controlRadius);
 }
-
-const QuendaColor &white()
-{
-    static const QuendaColor color = QuendaTheme::solid(0xFFFFFF);
-    return color;
-}
 } // namespace
 
 QuendaButton::QuendaButton(const QString &title, QuendaButtonKind kind, QWidget *parent)
@@ -34,6 +28,8 @@ QuendaButton::QuendaButton(QWidget *label, QuendaButtonKind kind, QWidget *paren
     , m_kind(kind)
 {
     setFocusPolicy(Qt::TabFocus);
+    // Repainted as the pointer enters and leaves, for the hover border.
+    setAttribute(Qt::WA_Hover);
     setFixedHeight(QuendaMetrics::controlHeight);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // The label only shows; the button takes every click.
@@ -76,7 +72,7 @@ QuendaColor QuendaButton::foregroundColor() const
     if (!isEnabled() || m_muted)
         return QuendaTheme::muted();
     switch (m_kind) {
-    case QuendaButtonKind::primary: return white();
+    case QuendaButtonKind::primary: return QuendaTheme::white();
     case QuendaButtonKind::danger: return QuendaTheme::error();
     case QuendaButtonKind::normal:
     case QuendaButtonKind::ghost: break;
@@ -131,16 +127,4 @@ void QuendaButton::paintEvent(QPaintEvent *)
 bool QuendaButton::hitButton(const QPoint &pos) const
 {
     return buttonShape(rect()).path().contains(pos);
-}
-
-void QuendaButton::enterEvent(QEnterEvent *event)
-{
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void QuendaButton::leaveEvent(QEvent *event)
-{
-    update();
-    QAbstractButton::leaveEvent(event);
 }

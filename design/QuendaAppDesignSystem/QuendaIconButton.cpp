@@ -21,12 +21,6 @@ QuendaShape iconButtonShape(const QRect &rect, QuendaGroupPosition position)
     }
     return {rect, radii, true};
 }
-
-const QuendaColor &white()
-{
-    static const QuendaColor color = QuendaTheme::solid(0xFFFFFF);
-    return color;
-}
 } // namespace
 
 QuendaIconButton::QuendaIconButton(const QString &label, QWidget *icon, QWidget *parent)
@@ -39,6 +33,8 @@ QuendaIconButton::QuendaIconButton(const QString &label, QWidget *content, QSize
     , m_icon(content)
 {
     setFocusPolicy(Qt::TabFocus);
+    // Repainted as the pointer enters and leaves, for the hover border.
+    setAttribute(Qt::WA_Hover);
     setFixedSize(QuendaMetrics::iconButtonWidth, QuendaMetrics::controlHeight);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -112,7 +108,7 @@ QuendaColor QuendaIconButton::foregroundColor() const
     if (!isEnabled())
         return QuendaTheme::muted();
     if (m_pressed || m_primary)
-        return white();
+        return QuendaTheme::white();
     return QuendaTheme::text();
 }
 
@@ -148,16 +144,4 @@ void QuendaIconButton::paintEvent(QPaintEvent *)
 bool QuendaIconButton::hitButton(const QPoint &pos) const
 {
     return iconButtonShape(rect(), m_position).path().contains(pos);
-}
-
-void QuendaIconButton::enterEvent(QEnterEvent *event)
-{
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void QuendaIconButton::leaveEvent(QEvent *event)
-{
-    update();
-    QAbstractButton::leaveEvent(event);
 }

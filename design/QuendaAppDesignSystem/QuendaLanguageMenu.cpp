@@ -1,9 +1,7 @@
 #include "QuendaLanguageMenu.h"
 
 #include "QuendaControlBorder.h"
-#include "QuendaLanguageMenuPlacement.h"
 #include "QuendaLanguageMenuRow.h"
-#include "QuendaLanguagePresentation.h"
 #include "QuendaTheme.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -11,8 +9,50 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr qreal panelRadius = 10;
+}
+
+size_t qHash(const QuendaLanguageChoice &choice, size_t seed)
+{
+    return qHashMulti(seed, choice.code, choice.title, choice.isAvailable, choice.unavailableHint.has_value(),
+                      choice.unavailableHint.value_or(QString()));
+}
+
+QString QuendaLanguagePresentation::displayedCode(const QString &preference, const QString &resolvedCode,
+                                                  const QLocale &systemLocale)
+{
+    const QString resolved = resolvedCode.trimmed();
+    if (!resolved.isEmpty())
+        return resolved.toUpper();
+    const QString preferred = preference.trimmed();
+    if (!preferred.isEmpty() && preferred.compare(QLatin1String("system"), Qt::CaseInsensitive) != 0)
+        return preferred.toUpper();
+    const QLocale::Language language = systemLocale.language();
+    if (language == QLocale::AnyLanguage || language == QLocale::C)
+        return QStringLiteral("EN");
+    const QString code = QLocale::languageToCode(language);
+    return code.isEmpty() ? QStringLiteral("EN") : code.toUpper();
+}
+
+bool QuendaLanguagePresentation::isSelected(const QString &choiceCode, const QString &resolvedCode)
+{
+    return choiceCode.compare(resolvedCode, Qt::CaseInsensitive) == 0;
+}
+
+QPointF QuendaLanguageMenuPlacement::origin(const QRectF &control)
+{
+    return {control.left() + horizontalOffset, control.bottom() + verticalGap};
+}
+
+QPointF QuendaLanguageMenuPlacement::clampedOrigin(const QRectF &control, const QRectF &window)
+{
+    const qreal leftCandidate = control.left() + horizontalOffset;
+    const qreal rightLimit = window.right() - width - trailingInset;
+    const qreal x = std::min(std::max(window.left(), rightLimit), std::max(window.left(), leftCandidate));
+    return {x, control.bottom() + verticalGap};
 }
 
 QuendaLanguageMenu::QuendaLanguageMenu(const QString &resolvedCode, const QList<QuendaLanguageChoice> &choices,

@@ -1,7 +1,6 @@
 #include "QuendaLanguageMenuOverlay.h"
 
 #include "QuendaLanguageMenu.h"
-#include "QuendaLanguageMenuPlacement.h"
 
 #include <QEvent>
 #include <QMouseEvent>

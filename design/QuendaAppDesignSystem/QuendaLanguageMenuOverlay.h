@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuendaLanguageChoice.h"
+#include "QuendaLanguageMenu.h"
 
 #include <QList>
 #include <QRectF>

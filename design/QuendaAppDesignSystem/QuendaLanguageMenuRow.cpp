@@ -25,6 +25,8 @@ QuendaLanguageMenuRow::QuendaLanguageMenuRow(const QuendaLanguageChoice &choice,
 {
     setObjectName(QStringLiteral("languageRow_") + choice.code);
     setEnabled(choice.isAvailable);
+    // Repainted as the pointer enters and leaves, for the hover fill.
+    setAttribute(Qt::WA_Hover);
     setMinimumHeight(34);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
@@ -69,16 +71,4 @@ void QuendaLanguageMenuRow::paintEvent(QPaintEvent *)
 bool QuendaLanguageMenuRow::hitButton(const QPoint &pos) const
 {
     return rowShape(rect()).path().contains(pos);
-}
-
-void QuendaLanguageMenuRow::enterEvent(QEnterEvent *event)
-{
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void QuendaLanguageMenuRow::leaveEvent(QEvent *event)
-{
-    update();
-    QAbstractButton::leaveEvent(event);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QuendaForeground.h"
-#include "QuendaLanguageChoice.h"
+#include "QuendaLanguageMenu.h"
 
 #include <QAbstractButton>
 
@@ -22,8 +22,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &pos) const override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
 
 private:
     QuendaLanguageChoice m_choice;

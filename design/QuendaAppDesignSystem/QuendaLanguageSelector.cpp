@@ -1,7 +1,7 @@
 #include "QuendaLanguageSelector.h"
 
 #include "QuendaFont.h"
-#include "QuendaLanguagePresentation.h"
+#include "QuendaLanguageMenu.h"
 #include "QuendaText.h"
 
 QuendaLanguageSelector::QuendaLanguageSelector(const QString &preference, const QString &resolvedCode,

@@ -18,6 +18,8 @@ QuendaPipelineCloseButton::QuendaPipelineCloseButton(const QString &tabTitle, QW
 {
     setObjectName(QStringLiteral("quendaTabClose"));
     setFocusPolicy(Qt::NoFocus);
+    // Repainted as the pointer enters and leaves, for the hover look.
+    setAttribute(Qt::WA_Hover);
     setMaximumWidth(side);
     setFixedHeight(side);
     setTabTitle(tabTitle);
@@ -58,16 +60,4 @@ void QuendaPipelineCloseButton::paintEvent(QPaintEvent *)
     const QuendaColor &color = hovered ? QuendaTheme::text() : QuendaTheme::muted();
     QuendaIconFont::paintGlyph(painter, rect(), *QuendaSymbolImage::codePoint(QStringLiteral("xmark")), 10,
                                color.resolved(this));
-}
-
-void QuendaPipelineCloseButton::enterEvent(QEnterEvent *event)
-{
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void QuendaPipelineCloseButton::leaveEvent(QEvent *event)
-{
-    update();
-    QAbstractButton::leaveEvent(event);
 }

@@ -54,11 +54,7 @@ public:
         update();
     }
 
-    QuendaColor foregroundColor() const override
-    {
-        static const QuendaColor white = QuendaTheme::solid(0xFFFFFF);
-        return m_selected ? white : QuendaTheme::text();
-    }
+    QuendaColor foregroundColor() const override { return m_selected ? QuendaTheme::white() : QuendaTheme::text(); }
 
 protected:
     void paintEvent(QPaintEvent *) override

@@ -36,6 +36,8 @@ public:
     static const QuendaColor &information();
     static const QuendaColor &stopped();
     static const QuendaColor &verifying();
+    // The foreground on accent, selection and pressed fills, in both schemes.
+    static const QuendaColor &white();
 
     static const QuendaColor &fillAccent();
     static const QuendaColor &fillWarning();

@@ -16,6 +16,8 @@ QuendaTitleBarIconButton::QuendaTitleBarIconButton(const QString &label, QWidget
     , m_icon(icon)
 {
     setFocusPolicy(Qt::TabFocus);
+    // Repainted as the pointer enters and leaves, for the hover look.
+    setAttribute(Qt::WA_Hover);
     setFixedSize(QuendaMetrics::iconButtonWidth, QuendaMetrics::controlHeight);
     auto *frame = new QWidget;
     frame->setFixedSize(iconFrame, iconFrame);
@@ -63,16 +65,4 @@ void QuendaTitleBarIconButton::paintEvent(QPaintEvent *)
 bool QuendaTitleBarIconButton::hitButton(const QPoint &pos) const
 {
     return QuendaShape::rounded(rect(), QuendaMetrics::controlRadius).path().contains(pos);
-}
-
-void QuendaTitleBarIconButton::enterEvent(QEnterEvent *event)
-{
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void QuendaTitleBarIconButton::leaveEvent(QEvent *event)
-{
-    update();
-    QAbstractButton::leaveEvent(event);
 }

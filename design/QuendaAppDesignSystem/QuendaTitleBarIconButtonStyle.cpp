@@ -9,10 +9,9 @@
 
 QuendaColor QuendaTitleBarIconButtonStyle::foreground(bool enabled) const
 {
-    static const QuendaColor white = QuendaTheme::solid(0xFFFFFF);
     if (!enabled)
         return QuendaTheme::muted();
-    return pressed ? white : QuendaTheme::text();
+    return pressed ? QuendaTheme::white() : QuendaTheme::text();
 }
 
 void QuendaTitleBarIconButtonStyle::paint(QPainter &painter, const QAbstractButton &button) const

@@ -36,6 +36,8 @@ QuendaWindowButton::QuendaWindowButton(Kind kind, QWidget *parent)
     setAccessibleName(look.name);
     setToolTip(look.name);
     setFocusPolicy(Qt::NoFocus);
+    // Repainted as the pointer enters and leaves, for the hover look.
+    setAttribute(Qt::WA_Hover);
     setFixedSize(side, side);
 }
 
@@ -68,16 +70,4 @@ bool QuendaWindowButton::hitButton(const QPoint &pos) const
     const QPointF centre = QRectF(rect()).center();
     const QPointF d = pos - centre;
     return d.x() * d.x() + d.y() * d.y() <= (side / 2.0) * (side / 2.0);
-}
-
-void QuendaWindowButton::enterEvent(QEnterEvent *event)
-{
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void QuendaWindowButton::leaveEvent(QEvent *event)
-{
-    update();
-    QAbstractButton::leaveEvent(event);
 }

@@ -1,10 +1,9 @@
 #include "QtTestRegistry.h"
 #include "TestHost.h"
 
+#include <QuendaAppDesignSystem/QuendaLanguageMenu.h>
 #include <QuendaAppDesignSystem/QuendaLanguageMenuOverlay.h>
-#include <QuendaAppDesignSystem/QuendaLanguageMenuPlacement.h>
 #include <QuendaAppDesignSystem/QuendaLanguageMenuRow.h>
-#include <QuendaAppDesignSystem/QuendaLanguagePresentation.h>
 #include <QuendaAppDesignSystem/QuendaLanguageSelector.h>
 #include <QuendaAppDesignSystem/QuendaText.h>
 #include <QuendaAppDesignSystem/QuendaTheme.h>

@@ -1,12 +1,13 @@
 #include "PDFProcessingViewModel.h"
 
 #include "BatchCancellation.h"
+#include "DefaultsStore.h"
+#include "FilePathText.h"
 #include "L10n.h"
 #include "LocalizedError.h"
 #include "PDFFileChooser.h"
 #include "PDFRasterizer.h"
 
-#include <QFile>
 #include <QSettings>
 #include <QStringList>
 
@@ -23,32 +24,19 @@ const QString outputSuffixKey = QStringLiteral("PagrexOutputSuffix");
 
 QualityPreset storedQuality(const QSettings &defaults)
 {
-    const QVariant value = defaults.value(qualityKey);
-    if (value.typeId() == QMetaType::QString) {
-        const QString text = value.toString();
-        if (text == QLatin1String("high"))
-            return QualityPreset::high;
-        if (text == QLatin1String("compact"))
-            return QualityPreset::compact;
-    }
-    return QualityPreset::balanced;
+    const QString text = DefaultsStore::text(defaults, qualityKey).value_or(QString());
+    return QualityPreset::fromRawValue(text.toStdString()).value_or(QualityPreset::balanced);
 }
 
 QString storedOutputSuffix(const QSettings &defaults)
 {
-    const QVariant value = defaults.value(outputSuffixKey);
-    return value.typeId() == QMetaType::QString ? value.toString() : QStringLiteral("-flattened");
+    return DefaultsStore::text(defaults, outputSuffixKey).value_or(QStringLiteral("-flattened"));
 }
 
 // The file's path with "." and ".." components removed.
 std::filesystem::path standardizedPath(const QUrl &url)
 {
-    return std::filesystem::path(QFile::encodeName(url.toLocalFile()).toStdString()).lexically_normal();
-}
-
-QString decodedName(const std::filesystem::path &path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+    return FilePathText::path(url.toLocalFile()).lexically_normal();
 }
 
 } // namespace
@@ -150,8 +138,8 @@ void PDFProcessingViewModel::enqueue(const QList<QUrl> &urls, AppLanguage langua
     QStringList rejections;
     for (const QUrl &url : urls) {
         const std::filesystem::path source = standardizedPath(url);
-        const QString name = decodedName(source.filename());
-        if (decodedName(source.extension()).toLower() != QLatin1String(".pdf")) {
+        const QString name = FilePathText::text(source.filename());
+        if (FilePathText::text(source.extension()).toLower() != QLatin1String(".pdf")) {
             rejections << name + QStringLiteral(": ") + L10n::text(QStringLiteral("error_not_pdf"), language);
             continue;
         }

@@ -1,20 +1,10 @@
 #include "JobPresentation.h"
 
 #include "ByteCountFormat.h"
+#include "FilePathText.h"
 #include "L10n.h"
 
-#include <QFile>
-
 namespace pagrex::JobPresentation {
-
-namespace {
-
-QString lastComponent(const std::filesystem::path &path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path.filename().string()));
-}
-
-} // namespace
 
 StatusTag statusTag(const FlattenJob &job, AppLanguage language)
 {
@@ -37,7 +27,7 @@ StatusTag statusTag(const FlattenJob &job, AppLanguage language)
 
 QString fileName(const FlattenJob &job)
 {
-    return lastComponent(job.sourceURL);
+    return FilePathText::text(job.sourceURL.filename());
 }
 
 QString fileDetail(const FlattenJob &job, AppLanguage language)
@@ -51,7 +41,7 @@ QString fileDetail(const FlattenJob &job, AppLanguage language)
 std::optional<QString> outputFileName(const FlattenJob &job)
 {
     if (const PDFProcessingResult *result = job.state.result())
-        return lastComponent(result->outputURL);
+        return FilePathText::text(result->outputURL.filename());
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "JobRow.h"
 
+#include "FilePathText.h"
 #include "JobPresentation.h"
 #include "L10n.h"
 #include "PDFProcessingViewModel.h"
@@ -13,7 +14,6 @@
 #include <QuendaAppDesignSystem/QuendaText.h>
 #include <QuendaAppDesignSystem/QuendaTheme.h>
 
-#include <QFile>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -97,7 +97,7 @@ JobRow::JobRow(PDFProcessingViewModel &model, WorkspaceService &workspace, int s
 
     connect(m_showButton, &QAbstractButton::clicked, this, [this] {
         if (const PDFProcessingResult *result = m_job ? m_job->state.result() : nullptr)
-            m_workspace.revealFile(QFile::decodeName(QByteArray::fromStdString(result->outputURL.string())));
+            m_workspace.revealFile(FilePathText::text(result->outputURL));
     });
     connect(m_removeButton, &QAbstractButton::clicked, this, [this] {
         if (m_job)

@@ -1,4 +1,5 @@
 // Adding files: validation, duplicates, rejections in one message, busy refusals, the chooser.
+#include "FilePathText.h"
 #include "L10n.h"
 #include "ModelTestSupport.h"
 #include "PDFFileChooser.h"
@@ -49,7 +50,7 @@ private slots:
         QCOMPARE(model.jobs().size(), 3);
         QStringList names;
         for (const FlattenJob &job : model.jobs()) {
-            names << QString::fromStdString(job.sourceURL.filename().string());
+            names << FilePathText::text(job.sourceURL.filename());
             QVERIFY(!job.id.isNull());
             QCOMPARE(job.state.stateCase(), FlattenJobState::Case::ready);
             QCOMPARE(job.completedPageCount, 0);
@@ -76,8 +77,7 @@ private slots:
         model.enqueue({dotted}, AppLanguage::english);
 
         QCOMPARE(model.jobs().size(), 1);
-        QCOMPARE(QString::fromStdString(model.jobs().first().sourceURL.string()),
-                 fixtures.path(QStringLiteral("report.pdf")));
+        QCOMPARE(FilePathText::text(model.jobs().first().sourceURL), fixtures.path(QStringLiteral("report.pdf")));
         QVERIFY(!model.errorMessage());
     }
 

@@ -1,11 +1,11 @@
 #include "ModelTestSupport.h"
 
 #include "DefaultsStore.h"
+#include "FilePathText.h"
 #include "FixtureFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QTest>
 
 namespace pagrex::test {
@@ -53,7 +53,7 @@ std::unique_ptr<QSettings> Fixtures::reopenDefaults() const
 const FlattenJob &jobNamed(const PDFProcessingViewModel &model, const QString &fileName)
 {
     for (const FlattenJob &job : model.jobs()) {
-        if (QString::fromStdString(job.sourceURL.filename().string()) == fileName)
+        if (FilePathText::text(job.sourceURL.filename()) == fileName)
             return job;
     }
     qFatal("no job for %s", qPrintable(fileName));

@@ -1,4 +1,5 @@
 // Estimate and flattening runs through the real engine on small fixtures.
+#include "FilePathText.h"
 #include "L10n.h"
 #include "ModelTestSupport.h"
 #include "QtTestRegistry.h"
@@ -58,8 +59,8 @@ private slots:
             QCOMPARE(job.estimatedByteCount, std::optional<std::int64_t>(result->byteCount));
             QCOMPARE(job.completedPageCount, result->pageCount);
             QCOMPARE(result->pageCount, job.inputInfo.pageCount);
-            const QString expectedName = QString::fromStdString(job.sourceURL.stem().string()) + "-flattened.pdf";
-            QCOMPARE(QString::fromStdString(result->outputURL.filename().string()), expectedName);
+            const QString expectedName = FilePathText::text(job.sourceURL.stem()) + "-flattened.pdf";
+            QCOMPARE(FilePathText::text(result->outputURL.filename()), expectedName);
             QCOMPARE(QFileInfo(fixtures.path(expectedName)).size(), result->byteCount);
         }
         QVERIFY(!model.isCancelling());

@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 #include "AppSettings.h"
+#include "FilePathText.h"
 #include "FixtureFiles.h"
 #include "FloatingWindowConfigurator.h"
 #include "MainWindow.h"
@@ -22,7 +23,7 @@ QStringList queuedNames(PagrexApp &app)
 {
     QStringList names;
     for (const FlattenJob &job : app.model().jobs())
-        names << QString::fromStdString(job.sourceURL.filename().string());
+        names << FilePathText::text(job.sourceURL.filename());
     return names;
 }
 } // namespace

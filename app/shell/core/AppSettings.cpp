@@ -12,13 +12,6 @@ const QString appearanceKey = QStringLiteral("PagrexAppearance");
 const QString languageKey = QStringLiteral("PagrexLanguage");
 const QString keepWindowOnTopKey = QStringLiteral("PagrexKeepWindowOnTop");
 
-// A stored value that is not text reads as the empty text.
-QString storedText(const QSettings &defaults, const QString &key)
-{
-    const QVariant value = defaults.value(key);
-    return value.typeId() == QMetaType::QString ? value.toString() : QString();
-}
-
 } // namespace
 
 AppSettings &AppSettings::shared()
@@ -30,8 +23,10 @@ AppSettings &AppSettings::shared()
 AppSettings::AppSettings(QSettings &defaults)
     : m_defaults(defaults)
 {
-    m_appearance = AppAppearance::fromRawValue(storedText(defaults, appearanceKey)).value_or(AppAppearance::system);
-    m_language = storedText(defaults, languageKey) == QLatin1String("it") ? AppLanguage::italian : AppLanguage::english;
+    m_appearance = AppAppearance::fromRawValue(DefaultsStore::text(defaults, appearanceKey).value_or(QString()))
+                       .value_or(AppAppearance::system);
+    m_language = AppLanguage::fromRawValue(DefaultsStore::text(defaults, languageKey).value_or(QString()))
+                     .value_or(AppLanguage::english);
     const QVariant keepOnTop = defaults.value(keepWindowOnTopKey);
     m_keepWindowOnTop = keepOnTop.typeId() == QMetaType::Bool ? keepOnTop.toBool() : true;
 }

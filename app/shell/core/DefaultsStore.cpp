@@ -57,6 +57,14 @@ std::unique_ptr<QSettings> open(const QString &filePath)
     return std::make_unique<QSettings>(filePath, jsonFormat());
 }
 
+std::optional<QString> text(const QSettings &defaults, const QString &key)
+{
+    const QVariant value = defaults.value(key);
+    if (value.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return value.toString();
+}
+
 QSettings &standard()
 {
     static const std::unique_ptr<QSettings> store = open(

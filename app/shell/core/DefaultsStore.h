@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace pagrex {
 
@@ -19,6 +20,9 @@ QSettings::Format jsonFormat();
 // renamed aside first (its name gains ".damaged-" and the time), so the store starts
 // from its defaults and the user's old file is still there to look at.
 std::unique_ptr<QSettings> open(const QString &filePath);
+
+// The value stored under key when it is text; nothing when it is missing or of another type.
+std::optional<QString> text(const QSettings &defaults, const QString &key);
 
 // The process's own store, ~/.config/pagrex/pagrex.json (under XDG_CONFIG_HOME when set),
 // opened as open() does on first use and kept until the process ends. Main thread only.

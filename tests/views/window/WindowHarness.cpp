@@ -2,13 +2,12 @@
 
 #include "AppSettings.h"
 #include "DefaultsStore.h"
+#include "FilePathText.h"
 #include "FixtureFiles.h"
 #include "JobRow.h"
 
 #include <QuendaAppDesignSystem/QuendaButton.h>
 #include <QuendaAppDesignSystem/QuendaButtonLabel.h>
-
-#include <QFile>
 
 #include <stdexcept>
 
@@ -67,7 +66,7 @@ QList<JobRow *> WindowHarness::rows() const
 JobRow *WindowHarness::rowNamed(const QString &fileName) const
 {
     for (JobRow *row : rows()) {
-        if (row->job() && QFile::decodeName(row->job()->sourceURL.filename().string().c_str()) == fileName)
+        if (row->job() && FilePathText::text(row->job()->sourceURL.filename()) == fileName)
             return row;
     }
     missingWidget(QStringLiteral("row of ") + fileName);

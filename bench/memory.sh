@@ -3,12 +3,13 @@
 # source PDF, flattens it at high quality with pagrex-cli under GNU time and compares the
 # peak resident size with a limit. Exit status 1 when the peak is over the limit.
 #   bench/memory.sh [SOURCE_PDF] [PAGES] [LIMIT_MB]
-# Defaults: ../shared/corpus/03-freeculture.pdf, 500 pages, 300 MB.
+# Defaults: 03-freeculture.pdf of the corpus ($PAGREX_CORPUS_DIR, else ../shared/corpus), 500
+# pages, 300 MB.
 # pagrex-cli is taken from $PAGREX_CLI, else from PATH, else from build/cli/.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-source_pdf=$(realpath "${1:-$root/../shared/corpus/03-freeculture.pdf}")
+source_pdf=$(realpath "${1:-${PAGREX_CORPUS_DIR:-$root/../shared/corpus}/03-freeculture.pdf}")
 pages=${2:-500}
 limit_mb=${3:-300}
 cli=${PAGREX_CLI:-$(command -v pagrex-cli || echo "$root/build/cli/pagrex-cli")}

@@ -52,6 +52,10 @@ fz_context *newContext(ContextAllocator &allocator)
     if (context) {
         fz_set_warning_callback(context, ignoreMessage, nullptr);
         fz_set_error_callback(context, ignoreMessage, nullptr);
+        // Colour management, which the MuPDF of cmake/MuPDF.cmake has: embedded ICC profiles,
+        // DeviceCMYK through MuPDF's default CMYK profile unless the document's output intent
+        // names another, Lab, and spot colours through their alternates, all into sRGB.
+        fz_enable_icc(context);
     }
     return context;
 }

@@ -78,17 +78,26 @@ fetch_source()
 }
 
 : >"$log"
-[ -f "$out/source/Makefile" ] || fetch_source
+if [ ! -f "$out/source/Makefile" ]; then
+    fetch_source
+fi
 
 # Rebuilt from scratch whenever this recipe runs: MuPDF's makefiles do not track flags.
 rm -rf "$out/objects"
+# Inside the parentheses errexit is off (they are the left side of ||): each step checks.
 (
-    cd "$out/source"
+    cd "$out/source" || exit 1
+    # Our own -j: the caller's jobserver is not passed down to this command.
+    unset MAKEFLAGS MFLAGS MAKELEVEL
+    # MuPDF's built-in DeviceGray profile has a gamma 1.8 tone curve: every grey would come
+    # out lighter than before and than other renderers show it (50 % grey as 145, not 128),
+    # and luminosity soft masks would shift. Ghostscript's default grey profile (Debian's
+    # libgs-common) has the sRGB curve; MuPDF's own make rule builds it in instead.
+    cp /usr/share/color/icc/ghostscript/default_gray.icc resources/icc/gray.icc || exit 1
+    make source/fitz/icc/gray.icc.h || exit 1
     # Debian's compiler and hardening flags, as its own build of this package sets them.
     deb_cflags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CFLAGS)
     deb_cppflags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS)
-    # Our own -j: the caller's jobserver is not passed down to this command.
-    unset MAKEFLAGS MFLAGS MAKELEVEL
     make -j"$(nproc)" build=debian OUT="$out/objects" ${CC:+CC="$CC"} \
         USE_SYSTEM_LIBS=yes USE_SYSTEM_LCMS2=yes USE_SYSTEM_MUJS=yes \
         XCFLAGS="$deb_cflags $deb_cppflags -fPIC -DFZ_ENABLE_ICC=1 -DHAVE_LCMS2MT -I$root/cmake/lcms2mt" \

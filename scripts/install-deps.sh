@@ -6,9 +6,13 @@ set -euo pipefail
 packages=(
   # toolchain
   build-essential cmake pkg-config git clang-format
-  # engine: MuPDF (static) and the libraries it needs, libjpeg-turbo
-  libmupdf-dev libmujs-dev libgumbo-dev libopenjp2-7-dev libjbig2dec0-dev
+  # engine: MuPDF, built from Debian's source package with colour management
+  # (scripts/build-mupdf.sh): the tools that fetch and build it, the libraries it links,
+  # stock Little CMS, Ghostscript's grey profile; libmupdf-dev for its built-in fonts
+  dpkg-dev xxd libgs-common liblcms2-dev libmupdf-dev
+  libmujs-dev libgumbo-dev libopenjp2-7-dev libjbig2dec0-dev
   libharfbuzz-dev libfreetype-dev libjpeg-dev zlib1g-dev libpng-dev libbrotli-dev
+  # engine: libjpeg-turbo
   libturbojpeg0-dev
   # application: Qt 6 Widgets, translations, fonts for headless runs
   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools libgl-dev
@@ -23,17 +27,23 @@ packages=(
 # Tests check digit grouping in an English locale, which a fresh machine has not generated.
 have_english_locale() { locale -a 2>/dev/null | grep -qix 'en_US.utf8'; }
 
+# The MuPDF build finds Debian's source packages from apt's lists of the machine's Debian
+# sources, which an image may have been cleaned of.
+have_debian_lists() { apt-get indextargets --format '$(ORIGIN)' 'Created-By: Packages' 2>/dev/null | grep -qx Debian; }
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && have_english_locale && exit 0
+[ ${#missing[@]} -eq 0 ] && have_english_locale && have_debian_lists && exit 0
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
+if [ ${#missing[@]} -gt 0 ] || ! have_debian_lists; then
+  $sudo apt-get update -qq
+fi
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}" >&2
-  $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 have_english_locale || $sudo localedef -i en_US -f UTF-8 en_US.UTF-8

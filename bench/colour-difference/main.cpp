@@ -50,12 +50,12 @@ Image decodeJpeg(const std::string &bytes, const char *path)
     Image image;
     int subsampling = 0;
     int colourspace = 0;
-    if (!decoder || tjDecompressHeader3(decoder.get(), data, bytes.size(), &image.width, &image.height,
-                                        &subsampling, &colourspace) != 0)
+    if (!decoder || tjDecompressHeader3(decoder.get(), data, bytes.size(), &image.width, &image.height, &subsampling,
+                                        &colourspace) != 0)
         throw std::runtime_error(std::string("not a JPEG: ") + path);
     image.rgb.resize(size_t(image.width) * size_t(image.height) * 3);
-    if (tjDecompress2(decoder.get(), data, bytes.size(), image.rgb.data(), image.width, 0, image.height, TJPF_RGB,
-                      0) != 0)
+    if (tjDecompress2(decoder.get(), data, bytes.size(), image.rgb.data(), image.width, 0, image.height, TJPF_RGB, 0) !=
+        0)
         throw std::runtime_error(std::string("cannot decode ") + path);
     return image;
 }

@@ -8,19 +8,19 @@
  * that expands to "context," only after the arguments have been counted. A macro that
  * names itself is not expanded again, so the calls reach the stock functions.
  *
- * Every transform is created without the stock library's one-pixel cache: MuPDF keeps
- * transforms in its shared store and pages render on several threads at once, and the
- * cache is the one part of a stock transform that cmsDoTransform writes. */
+ * Every transform is created without the one-pixel cache, the mode Little CMS documents
+ * for transforms used by several threads at once: MuPDF keeps transforms in a store that
+ * all of its contexts share, and pages render on several threads. */
 #ifndef PAGREX_LCMS2MT_H
 #define PAGREX_LCMS2MT_H
 
 #include <lcms2.h>
 
 #define PAGREX_WITHOUT_CONTEXT(ContextID, ...) __VA_ARGS__
-#define PAGREX_CREATE_TRANSFORM(ContextID, Input, InputFormat, Output, OutputFormat, Intent, Flags)            \
+#define PAGREX_CREATE_TRANSFORM(ContextID, Input, InputFormat, Output, OutputFormat, Intent, Flags)                    \
     cmsCreateTransformTHR(ContextID, Input, InputFormat, Output, OutputFormat, Intent, (Flags) | cmsFLAGS_NOCACHE)
-#define PAGREX_CREATE_MULTIPROFILE_TRANSFORM(ContextID, Profiles, Count, InputFormat, OutputFormat, Intent, Flags) \
-    cmsCreateMultiprofileTransformTHR(ContextID, Profiles, Count, InputFormat, OutputFormat, Intent,            \
+#define PAGREX_CREATE_MULTIPROFILE_TRANSFORM(ContextID, Profiles, Count, InputFormat, OutputFormat, Intent, Flags)     \
+    cmsCreateMultiprofileTransformTHR(ContextID, Profiles, Count, InputFormat, OutputFormat, Intent,                   \
                                       (Flags) | cmsFLAGS_NOCACHE)
 
 #define cmsSetLogErrorHandler(...) cmsSetLogErrorHandlerTHR(__VA_ARGS__)

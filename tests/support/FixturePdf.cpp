@@ -54,6 +54,11 @@ void PdfBuilder::setPageTreeEntries(const std::string &entries)
     m_pageTreeEntries = entries;
 }
 
+void PdfBuilder::setCatalogEntries(const std::string &entries)
+{
+    m_catalogEntries = entries;
+}
+
 void PdfBuilder::addPage(const Page &page)
 {
     std::string body = "<< /Type /Page /Parent " + reference(pageTreeObject);
@@ -80,7 +85,7 @@ std::string PdfBuilder::bytes() const
     for (int page : m_pages)
         kids += reference(page) + " ";
     std::vector<std::string> bodies = {
-        "<< /Type /Catalog /Pages " + reference(pageTreeObject) + " >>",
+        "<< /Type /Catalog /Pages " + reference(pageTreeObject) + " " + m_catalogEntries + " >>",
         "<< /Type /Pages /Kids [ " + kids + "] /Count " + std::to_string(m_pages.size()) + " " + m_pageTreeEntries +
             " >>",
     };

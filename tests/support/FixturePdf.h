@@ -29,6 +29,8 @@ public:
     int addStream(const std::string &dictionaryEntries, const std::string &data);
     // Extra entries of the page tree node, for inherited attributes.
     void setPageTreeEntries(const std::string &entries);
+    // Extra entries of the catalog, for document-wide settings such as output intents.
+    void setCatalogEntries(const std::string &entries);
     void addPage(const Page &page);
     // The whole file.
     std::string bytes() const;
@@ -38,6 +40,7 @@ private:
     std::vector<std::string> m_objects; // bodies of objects 3, 4, ...
     std::vector<int> m_pages;
     std::string m_pageTreeEntries;
+    std::string m_catalogEntries;
 };
 
 // Writes a document made of the given pages; pageTreeEntries go to the page tree node.

@@ -2,7 +2,9 @@
 # Flattens one PDF three ways at the same resolution and JPEG quality and prints, for each,
 # wall and CPU seconds, pages per second, output size and peak memory, then Pagrex's ratios.
 #   bench/compare.sh PDF [high|balanced|compact]        (default balanced)
-# pagrex-cli is taken from $PAGREX_CLI, else from PATH, else from build/cli/.
+# pagrex-cli is taken from $PAGREX_CLI, else from PATH, else from build/cli/. With
+# $PAGREX_BASELINE naming another pagrex-cli (an earlier build), that one runs too, right after
+# the first, and gets a row and a ratio of its own: a change's cost side by side.
 # Needs poppler-utils, img2pdf, ghostscript, qpdf and GNU time (/usr/bin/time).
 set -euo pipefail
 
@@ -19,6 +21,8 @@ esac
 root=$(cd "$(dirname "$0")/.." && pwd)
 cli=${PAGREX_CLI:-$(command -v pagrex-cli || echo "$root/build/cli/pagrex-cli")}
 [ -x "$cli" ] || { echo "pagrex-cli not found at $cli; build it or set PAGREX_CLI" >&2; exit 2; }
+baseline=${PAGREX_BASELINE:-}
+[ -z "$baseline" ] || [ -x "$baseline" ] || { echo "PAGREX_BASELINE is not a program: $baseline" >&2; exit 2; }
 pages=$(pdfinfo "$source_pdf" | awk '/^Pages:/ { print $2 }')
 
 work=$(mktemp -d)
@@ -39,6 +43,10 @@ mkdir "$work/pagrex" "$work/pages"
 ln -s "$source_pdf" "$work/pagrex/source.pdf"
 timed pagrex "$cli" flatten --quality "$quality" "$work/pagrex/source.pdf"
 mv "$work/pagrex/source-flattened.pdf" "$work/pagrex.pdf"
+if [ -n "$baseline" ]; then
+    timed baseline "$baseline" flatten --quality "$quality" "$work/pagrex/source.pdf"
+    mv "$work/pagrex/source-flattened.pdf" "$work/baseline.pdf"
+fi
 
 timed poppler pdftoppm -r "$dpi" -jpeg -jpegopt "quality=$jpeg" "$source_pdf" "$work/pages/p"
 timed poppler img2pdf -o "$work/poppler.pdf" "$work/pages"/p-*.jpg
@@ -66,12 +74,14 @@ summary()
 read -r p_wall p_cpu p_rate p_bytes p_peak < <(summary pagrex)
 read -r o_wall o_cpu o_rate o_bytes o_peak < <(summary poppler)
 read -r g_wall g_cpu g_rate g_bytes g_peak < <(summary gs)
+[ -z "$baseline" ] || read -r b_wall b_cpu b_rate b_bytes b_peak < <(summary baseline)
 
 echo "$(basename "$source_pdf"): $pages pages at $quality ($dpi dpi, JPEG quality $jpeg); $(nproc) cores"
 row() { awk -v n="$1" -v w="$2" -v c="$3" -v r="$4" -v b="$5" -v m="$6" \
     'BEGIN { printf "%-24s %9.2f %9.2f %9.2f %10.2f %10.1f\n", n, w, c, r, b / 1e6, m / 1e6 }'; }
 printf '%-24s %9s %9s %9s %10s %10s\n' tool "wall s" "CPU s" "pages/s" "output MB" "peak MB"
 row "Pagrex" "$p_wall" "$p_cpu" "$p_rate" "$p_bytes" "$p_peak"
+[ -z "$baseline" ] || row "Pagrex baseline" "$b_wall" "$b_cpu" "$b_rate" "$b_bytes" "$b_peak"
 row "pdftoppm + img2pdf" "$o_wall" "$o_cpu" "$o_rate" "$o_bytes" "$o_peak"
 row "Ghostscript pdfimage24" "$g_wall" "$g_cpu" "$g_rate" "$g_bytes" "$g_peak"
 
@@ -79,5 +89,6 @@ echo "Pagrex / other (below 1: Pagrex takes less):"
 ratio() { awk -v n="$1" -v w="$2" -v c="$3" -v b="$4" -v m="$5" \
     -v pw="$p_wall" -v pc="$p_cpu" -v pb="$p_bytes" -v pm="$p_peak" \
     'BEGIN { printf "  vs %-22s wall %.2f  CPU %.2f  output %.2f  peak memory %.2f\n", n, pw / w, pc / c, pb / b, pm / m }'; }
+[ -z "$baseline" ] || ratio "Pagrex baseline" "$b_wall" "$b_cpu" "$b_bytes" "$b_peak"
 ratio "pdftoppm + img2pdf" "$o_wall" "$o_cpu" "$o_bytes" "$o_peak"
 ratio "Ghostscript pdfimage24" "$g_wall" "$g_cpu" "$g_bytes" "$g_peak"

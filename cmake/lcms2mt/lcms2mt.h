@@ -9,8 +9,8 @@
  * names itself is not expanded again, so the calls reach the stock functions.
  *
  * Every transform is created without the one-pixel cache, the mode Little CMS documents
- * for transforms used by several threads at once: MuPDF keeps transforms in a store that
- * all of its contexts share, and pages render on several threads. */
+ * for transforms used by several threads at once: MuPDF keeps transforms in its store, which
+ * a context shares with the clones that render for it on other threads. */
 #ifndef PAGREX_LCMS2MT_H
 #define PAGREX_LCMS2MT_H
 

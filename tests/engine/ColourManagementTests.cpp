@@ -230,9 +230,9 @@ TEST(ColourManagement, OutputIntentProfileIsUsedForDeviceCmyk)
     expectColours(folder / "intent.pdf", pages);
 }
 
-// Every document works in a MuPDF context of its own, but all of them share one Little
-// CMS context and the colour transforms in MuPDF's store: documents flattened on two
-// threads at once must come out exactly as one flattened alone.
+// Every document has a MuPDF context, and with it a Little CMS context, of its own, while
+// Little CMS keeps some state for the whole process (its list of contexts, its defaults):
+// documents flattened on two threads at once must come out exactly as one flattened alone.
 TEST(ColourManagement, ConcurrentRendersAgreeWithASingleRender)
 {
     TestFolder folder;

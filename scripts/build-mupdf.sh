@@ -27,13 +27,12 @@ fail()
     exit 1
 }
 
-# apt ARGS...: apt-get with the private sources list, state and cache.
+# apt_private ARGS...: apt-get with the private sources list, state and cache.
 apt_private()
 {
-    apt-get -q \
-        -o Dir::Etc::SourceList="$out/apt/sources.list" -o Dir::Etc::SourceParts="$out/apt/sources.list.d" \
-        -o Dir::State="$out/apt/state" -o Dir::Cache="$out/apt/cache" \
-        -o APT::Sandbox::User="$(id -un)" "$@" >>"$log" 2>&1
+    apt-get -q -o Dir::Etc::SourceList="$out/apt/sources.list" \
+        -o Dir::Etc::SourceParts="$out/apt/sources.list.d" -o Dir::State="$out/apt/state" \
+        -o Dir::Cache="$out/apt/cache" -o APT::Sandbox::User="$(id -un)" "$@"
 }
 
 # The deb-src twin of every package source whose release file says it is Debian's.
@@ -54,21 +53,22 @@ fetch_source()
     mkdir -p "$out/apt/sources.list.d" "$out/apt/state/lists/partial" "$out/apt/cache/archives/partial" \
         "$out/download"
     echo "$entries" >"$out/apt/sources.list"
-    apt_private update || fail "apt-get update of the Debian source lists failed; see $log"
-    version=$(apt-cache -o Dir::Etc::SourceList="$out/apt/sources.list" \
-        -o Dir::Etc::SourceParts="$out/apt/sources.list.d" -o Dir::State="$out/apt/state" \
-        -o Dir::Cache="$out/apt/cache" showsrc mupdf | awk '/^Version:/ { print $2 }' | sort -V | tail -n 1)
+    apt_private update >>"$log" 2>&1 || fail "apt-get update of the Debian source lists failed; see $log"
+    # The version apt picks (the newest), read from the name of its .dsc file.
+    version=$(apt_private source --print-uris mupdf 2>>"$log" \
+        | sed -n "s/^'[^']*' mupdf_\(.*\)\.dsc .*/\1/p" | head -n 1) || true
     case "$version" in
         1.21.*) ;;
         *) fail "Debian offers MuPDF source '${version:-none}', not the 1.21 that cmake/lcms2mt/ maps" ;;
     esac
     # A mirror may list a file it does not serve (seen with a security mirror): then try
     # each Debian source on its own for the same version.
-    (cd "$out/download" && apt_private source "mupdf=$version") || {
+    (cd "$out/download" && apt_private source "mupdf=$version") >>"$log" 2>&1 || {
         while IFS= read -r entry; do
             echo "$entry" >"$out/apt/sources.list"
             rm -rf "$out/download" && mkdir "$out/download"
-            apt_private update && (cd "$out/download" && apt_private source "mupdf=$version") && break
+            (apt_private update && cd "$out/download" && apt_private source "mupdf=$version") \
+                >>"$log" 2>&1 && break
         done <<<"$entries"
     }
     [ -f "$(echo "$out"/download/mupdf-*/Makefile)" ] || fail "apt-get source mupdf=$version failed; see $log"

@@ -134,9 +134,9 @@ std::string helpText()
             "                    name is chosen with -2, -3... when the file exists\n"
             "  --help, --version\n"
             "\n"
-            "SIGINT or SIGTERM stops at the next page, leaves no output for the file being worked\n"
-            "and starts no further file. Exit status: 0 all files succeeded, 1 some failed,\n"
-            "2 usage error, 130 interrupted.\n";
+            "SIGINT, SIGTERM or SIGHUP stops within a moment, even inside a page, leaves no output\n"
+            "for the file being worked and starts no further file. Exit status: 0 all files\n"
+            "succeeded, 1 some failed, 2 usage error, 130 interrupted.\n";
     return text;
 }
 

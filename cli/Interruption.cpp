@@ -23,10 +23,11 @@ void install()
     struct sigaction action = {};
     action.sa_handler = handleSignal;
     sigemptyset(&action.sa_mask);
-    // One-shot: a page may take a minute to render, and a second signal must still end the run.
+    // One-shot: if the engine cannot stop in time, a second signal must still end the run.
     action.sa_flags = SA_RESETHAND;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
 }
 
 bool requested()

@@ -2,8 +2,9 @@
 
 namespace pagrex::cli::Interruption {
 
-// Catches SIGINT and SIGTERM so that a run stops at the next page boundary instead of
-// dying mid-page and leaving a staging file. A second signal ends the process at once.
+// Catches SIGINT, SIGTERM and SIGHUP (the terminal closed) so that a run stops within a
+// fraction of a second, even inside a page, instead of dying and leaving a staging file.
+// A second signal ends the process at once.
 void install();
 
 // Whether a signal has asked the run to stop. Safe to call from any thread.

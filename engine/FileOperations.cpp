@@ -65,6 +65,21 @@ void moveWithoutReplacing(const fs::path &from, const fs::path &to)
                                std::error_code(error, std::generic_category()));
 }
 
+void syncFolder(const fs::path &folder)
+{
+    const fs::path directory = folder.empty() ? fs::path(".") : folder;
+    // A folder this process may write but not read cannot be opened to sync: nothing to do.
+    const int descriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    const int error = ::fsync(descriptor) == 0 ? 0 : errno;
+    ::close(descriptor);
+    // EINVAL: a file system that does not sync folders, where there is nothing more to do.
+    if (error != 0 && error != EINVAL)
+        throw fs::filesystem_error("cannot save the folder's new entry to disk", directory,
+                                   std::error_code(error, std::generic_category()));
+}
+
 void removeQuietly(const fs::path &path) noexcept
 {
     std::error_code ignored;

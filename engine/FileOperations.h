@@ -23,6 +23,11 @@ std::filesystem::path resolved(const std::filesystem::path &path);
 // it appeared a moment ago. Throws (EEXIST among others) when the move fails.
 void moveWithoutReplacing(const std::filesystem::path &from, const std::filesystem::path &to);
 
+// Makes the folder's entries durable (fsync), so that a rename into it survives a crash or a
+// power cut. Nothing happens where the folder cannot be opened or its file system cannot sync
+// folders; throws when the sync itself fails.
+void syncFolder(const std::filesystem::path &folder);
+
 // Removes a file if it is there; errors are ignored because this only tidies up.
 void removeQuietly(const std::filesystem::path &path) noexcept;
 

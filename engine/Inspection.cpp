@@ -7,8 +7,8 @@ namespace pagrex::PDFRasterizer {
 
 PDFInputInfo inspect(const std::filesystem::path &url)
 {
-    const OpenedSource source = openSource(url);
-    return PDFInputInfo{source.pageCount, FileOperations::byteCount(url)};
+    const int pageCount = OpenedSource(url).pageCount();
+    return PDFInputInfo{pageCount, FileOperations::byteCount(url)};
 }
 
 } // namespace pagrex::PDFRasterizer

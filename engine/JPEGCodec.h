@@ -7,6 +7,10 @@
 // JPEG encoding and header reading over libjpeg-turbo.
 namespace pagrex::JPEGCodec {
 
+// The longest side, in pixels, that the encoder takes (libjpeg's JPEG_MAX_DIMENSION, a little
+// under the 65,535 of the format's 16-bit fields).
+inline constexpr int largestSide = 65500;
+
 struct ImageSize
 {
     int width = 0;

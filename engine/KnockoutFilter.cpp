@@ -374,14 +374,15 @@ fz_device *newForwardingDevice(fz_context *ctx, fz_device *draw, const GroupList
 // Runs the list into the device that newDevice() makes (inside the try, so that a failure to
 // make it is caught too), then closes and drops it. False when MuPDF fails.
 template <typename NewDevice>
-bool runIntoNewDevice(fz_context *ctx, fz_display_list *list, fz_matrix transform, fz_rect scissor, NewDevice newDevice)
+bool runIntoNewDevice(fz_context *ctx, fz_display_list *list, fz_matrix transform, fz_rect scissor, fz_cookie *cookie,
+                      NewDevice newDevice)
 {
     fz_device *volatile device = nullptr;
     volatile bool ran = false;
     fz_try(ctx)
     {
         device = newDevice();
-        fz_run_display_list(ctx, list, device, transform, scissor, nullptr);
+        fz_run_display_list(ctx, list, device, transform, scissor, cookie);
         fz_close_device(ctx, device);
         ran = true;
     }
@@ -396,12 +397,13 @@ bool runIntoNewDevice(fz_context *ctx, fz_display_list *list, fz_matrix transfor
     return ran;
 }
 
-bool runInto(fz_context *ctx, fz_display_list *list, fz_device *device, fz_matrix transform, fz_rect scissor)
+bool runInto(fz_context *ctx, fz_display_list *list, fz_device *device, fz_matrix transform, fz_rect scissor,
+             fz_cookie *cookie)
 {
     volatile bool ran = false;
     fz_try(ctx)
     {
-        fz_run_display_list(ctx, list, device, transform, scissor, nullptr);
+        fz_run_display_list(ctx, list, device, transform, scissor, cookie);
         ran = true;
     }
     fz_catch(ctx)
@@ -414,21 +416,21 @@ bool runInto(fz_context *ctx, fz_display_list *list, fz_device *device, fz_matri
 } // namespace
 
 bool runWithoutNeedlessKnockout(fz_context *ctx, fz_display_list *list, fz_device *draw, fz_matrix transform,
-                                fz_rect scissor) noexcept
+                                fz_rect scissor, fz_cookie *cookie) noexcept
 {
     // The scan's records are C++ objects: MuPDF is only called through the helpers above,
     // which catch its every failure, so that no longjmp leaves them behind.
     GroupScan scan(ctx);
-    if (!runIntoNewDevice(ctx, list, transform, scissor, [ctx, &scan] { return newScanDevice(ctx, scan); }) ||
+    if (!runIntoNewDevice(ctx, list, transform, scissor, cookie, [ctx, &scan] { return newScanDevice(ctx, scan); }) ||
         scan.failed)
         return false;
     const bool clearable = std::any_of(scan.groups.begin(), scan.groups.end(),
                                        [](const GroupFacts &group) { return group.knockout && group.opaque; });
     if (!clearable) {
         // Ordinary pages take the plain path and render exactly as MuPDF renders them.
-        return runInto(ctx, list, draw, transform, scissor);
+        return runInto(ctx, list, draw, transform, scissor, cookie);
     }
-    return runIntoNewDevice(ctx, list, transform, scissor,
+    return runIntoNewDevice(ctx, list, transform, scissor, cookie,
                             [ctx, draw, &scan] { return newForwardingDevice(ctx, draw, scan.groups); });
 }
 

@@ -11,8 +11,9 @@ namespace pagrex {
 // turns some CAD and chart pages from seconds into minutes at print resolutions.
 // Returns false when MuPDF fails or the scan runs out of memory. Neither a longjmp nor an
 // exception leaves this function. Errors of the target device, which MuPDF swallows while it
-// runs a list, do not count as failures here.
+// runs a list, do not count as failures here. The cookie (may be null) goes to every run of
+// the list; a run it aborts ends early without failing, so the caller checks its flag.
 bool runWithoutNeedlessKnockout(fz_context *ctx, fz_display_list *list, fz_device *target, fz_matrix transform,
-                                fz_rect scissor) noexcept;
+                                fz_rect scissor, fz_cookie *cookie) noexcept;
 
 } // namespace pagrex

@@ -1,14 +1,25 @@
 #include "MuPDFDocument.h"
 
 #include "KnockoutFilter.h"
+#include "ResourceNesting.h"
 
 #include <mupdf/fitz.h>
 #include <mupdf/pdf.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <mutex>
 
 namespace pagrex {
+
+// What MuPDF and other threads say about drawing. MuPDF reads the cookie's abort flag while
+// it draws, without synchronization; we write and read the flag as an atomic.
+struct MuPDFDocument::Drawing
+{
+    fz_cookie cookie = {};
+    bool exceptionStackOverflowed = false;
+};
 
 // MuPDF reports failures by longjmp, which is undefined behaviour across a frame that holds
 // C++ objects with destructors, and it leaks them. So every fz_try below sits in a function
@@ -36,9 +47,17 @@ void releaseHook(void *allocator, void *block)
 
 void ignoreMessage(void *, const char *) {}
 
+// MuPDF's interpreter and parser give up on content nested deeper than its exception stack
+// (256 entries), print this message, and carry on as if the content were not there.
+void noteExceptionStackOverflow(void *overflowed, const char *message)
+{
+    if (std::strcmp(message, "exception stack overflow!") == 0)
+        *static_cast<bool *>(overflowed) = true;
+}
+
 // A context of the document's own, without locks: the document is used by one thread at a
 // time and shares nothing with other documents. Null when MuPDF cannot set it up.
-fz_context *newContext(ContextAllocator &allocator)
+fz_context *newContext(ContextAllocator &allocator, bool &exceptionStackOverflowed)
 {
     // Setting a context up writes a static buffer in MuPDF 1.21 (fz_seed48): one at a time.
     static std::mutex creation;
@@ -51,7 +70,7 @@ fz_context *newContext(ContextAllocator &allocator)
     }
     if (context) {
         fz_set_warning_callback(context, ignoreMessage, nullptr);
-        fz_set_error_callback(context, ignoreMessage, nullptr);
+        fz_set_error_callback(context, noteExceptionStackOverflow, &exceptionStackOverflowed);
         // Colour management, which the MuPDF of cmake/MuPDF.cmake has: embedded ICC profiles,
         // DeviceCMYK through MuPDF's default CMYK profile unless the document's output intent
         // names another, Lab, and spot colours through their alternates, all into sRGB.
@@ -105,15 +124,21 @@ void adoptCatalogWhenRootIsWrong(fz_context *ctx, pdf_document *document)
     }
 }
 
-// Null when the file cannot be parsed as a PDF.
-pdf_document *openedPDF(fz_context *ctx, const char *path)
+// Null when the file cannot be parsed as a PDF. The document reads the file until dropped.
+pdf_document *openedPDF(fz_context *ctx, std::FILE *file)
 {
+    fz_stream *volatile stream = nullptr;
     pdf_document *volatile document = nullptr;
     fz_try(ctx)
     {
+        stream = fz_open_file_ptr_no_close(ctx, file);
         // Always the PDF parser, whatever the file's name says.
-        document = pdf_open_document(ctx, path);
+        document = pdf_open_document_with_stream(ctx, stream);
         adoptCatalogWhenRootIsWrong(ctx, document);
+    }
+    fz_always(ctx)
+    {
+        fz_drop_stream(ctx, stream); // the document keeps its own reference
     }
     fz_catch(ctx)
     {
@@ -190,9 +215,34 @@ void showWholeMediaBoxUpright(fz_context *ctx, pdf_document *document, int index
     }
 }
 
-// The page drawn as MuPDFDocument::render describes; null on failure.
+// The page's display list, recorded with the cookie so that a stop reaches the interpreter
+// of its content streams. Throws MuPDF's errors.
+fz_display_list *recordedPage(fz_context *ctx, fz_page *page, fz_cookie *cookie)
+{
+    fz_display_list *list = fz_new_display_list(ctx, fz_bound_page(ctx, page));
+    fz_device *volatile recorder = nullptr;
+    fz_try(ctx)
+    {
+        recorder = fz_new_list_device(ctx, list);
+        fz_run_page(ctx, page, recorder, fz_identity, cookie);
+        fz_close_device(ctx, recorder);
+    }
+    fz_always(ctx)
+    {
+        fz_drop_device(ctx, recorder);
+    }
+    fz_catch(ctx)
+    {
+        fz_drop_display_list(ctx, list);
+        fz_rethrow(ctx);
+    }
+    return list;
+}
+
+// The page drawn as MuPDFDocument::render describes; null on failure. A stopped drawing ends
+// early and returns what it has: the caller checks the cookie.
 fz_pixmap *drawnPage(fz_context *ctx, pdf_document *document, int index, fz_rect mediaBox, float scale, int width,
-                     int height)
+                     int height, fz_cookie *cookie)
 {
     fz_page *volatile page = nullptr;
     fz_display_list *volatile list = nullptr;
@@ -200,15 +250,18 @@ fz_pixmap *drawnPage(fz_context *ctx, pdf_document *document, int index, fz_rect
     fz_device *volatile device = nullptr;
     fz_try(ctx)
     {
+        // Before MuPDF loads the page, which walks nested resources with unbounded recursion.
+        if (!resourcesNestWithinLimit(ctx, pdf_lookup_page_obj(ctx, document, index)))
+            fz_throw(ctx, FZ_ERROR_GENERIC, "resources nest too deep");
         showWholeMediaBoxUpright(ctx, document, index, mediaBox);
         page = fz_load_page(ctx, &document->super, index);
-        list = fz_new_display_list_from_page(ctx, page);
+        list = recordedPage(ctx, page, cookie);
 
         pixmap = fz_new_pixmap(ctx, fz_device_rgb(ctx), width, height, nullptr, 0);
         fz_clear_pixmap_with_value(ctx, pixmap, 255);
         device = fz_new_draw_device(ctx, fz_identity, pixmap);
         if (!runWithoutNeedlessKnockout(ctx, list, device, fz_scale(scale, scale),
-                                        fz_make_rect(0, 0, float(width), float(height))))
+                                        fz_make_rect(0, 0, float(width), float(height)), cookie))
             fz_throw(ctx, FZ_ERROR_GENERIC, "cannot draw page");
         fz_close_device(ctx, device);
     }
@@ -243,22 +296,32 @@ int PagePixels::stride() const
     return static_cast<int>(fz_pixmap_stride(m_context, m_pixmap));
 }
 
-std::unique_ptr<MuPDFDocument> MuPDFDocument::open(const std::filesystem::path &path)
+MuPDFDocument::MuPDFDocument(std::unique_ptr<RegularFile> file, std::unique_ptr<ContextAllocator> allocator)
+    : m_file(std::move(file))
+    , m_allocator(std::move(allocator))
+    , m_drawing(std::make_unique<Drawing>())
+{}
+
+std::unique_ptr<MuPDFDocument> MuPDFDocument::open(std::unique_ptr<RegularFile> file,
+                                                   std::unique_ptr<ContextAllocator> allocator)
 {
-    return open(path, std::make_unique<ContextAllocator>());
+    std::unique_ptr<MuPDFDocument> document(new MuPDFDocument(std::move(file), std::move(allocator)));
+    document->m_context = newContext(*document->m_allocator, document->m_drawing->exceptionStackOverflowed);
+    if (!document->m_context)
+        return nullptr;
+    document->m_document = openedPDF(document->m_context, document->m_file->stream());
+    if (!document->m_document)
+        return nullptr;
+    return document;
 }
 
 std::unique_ptr<MuPDFDocument> MuPDFDocument::open(const std::filesystem::path &path,
                                                    std::unique_ptr<ContextAllocator> allocator)
 {
-    std::unique_ptr<MuPDFDocument> document(new MuPDFDocument(std::move(allocator)));
-    document->m_context = newContext(*document->m_allocator);
-    if (!document->m_context)
+    std::unique_ptr<RegularFile> file = RegularFile::open(path);
+    if (!file)
         return nullptr;
-    document->m_document = openedPDF(document->m_context, path.c_str());
-    if (!document->m_document)
-        return nullptr;
-    return document;
+    return open(std::move(file), std::move(allocator));
 }
 
 MuPDFDocument::~MuPDFDocument()
@@ -296,11 +359,20 @@ std::unique_ptr<PagePixels> MuPDFDocument::render(int index, const PageBox &medi
                                                   int height)
 {
     std::unique_ptr<PagePixels> pixels(new PagePixels(m_context));
-    m_allocator->takeRefusal(); // earlier work's refusals are not this page's
-    pixels->m_pixmap = drawnPage(m_context, m_document, index, toRect(mediaBox), float(scale), width, height);
-    if (m_allocator->takeRefusal() || !pixels->m_pixmap)
+    // Earlier work's refusals and overflows are not this page's.
+    m_allocator->takeRefusal();
+    m_drawing->exceptionStackOverflowed = false;
+    pixels->m_pixmap =
+        drawnPage(m_context, m_document, index, toRect(mediaBox), float(scale), width, height, &m_drawing->cookie);
+    const bool stopped = std::atomic_ref<int>(m_drawing->cookie.abort).load() != 0;
+    if (m_allocator->takeRefusal() || m_drawing->exceptionStackOverflowed || stopped || !pixels->m_pixmap)
         return nullptr;
     return pixels;
+}
+
+void MuPDFDocument::stopDrawing() noexcept
+{
+    std::atomic_ref<int>(m_drawing->cookie.abort).store(1);
 }
 
 } // namespace pagrex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ContextAllocator.h"
+#include "RegularFile.h"
 
 #include <filesystem>
 #include <memory>
@@ -51,16 +52,21 @@ private:
     fz_pixmap *m_pixmap = nullptr;
 };
 
-// A PDF opened with MuPDF for one operation on one thread, in a MuPDF context of its own that
-// takes its memory from the given allocator. Never prints: MuPDF's own warnings about damaged
-// files are silenced, failures come back as empty results.
+// A PDF opened with MuPDF for one operation, in a MuPDF context of its own that takes its
+// memory from the given allocator. Used by one thread at a time, which must be a
+// BigStackThread: MuPDF's recursion on hostile files has no bound. Never prints: MuPDF's own
+// warnings about damaged files are silenced, failures come back as empty results.
 class MuPDFDocument
 {
 public:
     // Nothing when the file cannot be parsed as a PDF (also after MuPDF's repair attempt).
-    static std::unique_ptr<MuPDFDocument> open(const std::filesystem::path &path);
-    static std::unique_ptr<MuPDFDocument> open(const std::filesystem::path &path,
-                                               std::unique_ptr<ContextAllocator> allocator);
+    static std::unique_ptr<MuPDFDocument>
+    open(std::unique_ptr<RegularFile> file,
+         std::unique_ptr<ContextAllocator> allocator = std::make_unique<ContextAllocator>());
+    // The same for a path; nothing also when it is not a regular file (see RegularFile).
+    static std::unique_ptr<MuPDFDocument>
+    open(const std::filesystem::path &path,
+         std::unique_ptr<ContextAllocator> allocator = std::make_unique<ContextAllocator>());
     ~MuPDFDocument();
     MuPDFDocument(const MuPDFDocument &) = delete;
     MuPDFDocument &operator=(const MuPDFDocument &) = delete;
@@ -73,17 +79,25 @@ public:
     std::optional<PageGeometry> pageGeometry(int index) const;
     // Draws the whole of mediaBox, unrotated, with annotations and form-field appearances, at
     // `scale` pixels per unit onto an opaque white width x height bitmap. Nothing on failure,
-    // also when MuPDF was refused memory on the way and may have left content out.
+    // and nothing whenever MuPDF may have left content out: when it was refused memory, when
+    // its exception stack ran out on nested content, when the page's resources nest deeper
+    // than maximumResourceNesting (ResourceNesting.h), or when drawing was stopped.
     // To get there it rewrites the page in memory (never in the file): its own /MediaBox and
     // /CropBox become mediaBox and its /Rotate 0, so pageGeometry(index) reads those afterwards.
     std::unique_ptr<PagePixels> render(int index, const PageBox &mediaBox, double scale, int width, int height);
 
-private:
-    explicit MuPDFDocument(std::unique_ptr<ContextAllocator> allocator)
-        : m_allocator(std::move(allocator))
-    {}
+    // Makes the page being drawn, and every later one, stop soon and fail. The one member that
+    // another thread may call, at any time, while render() runs.
+    void stopDrawing() noexcept;
 
+private:
+    struct Drawing;
+
+    explicit MuPDFDocument(std::unique_ptr<RegularFile> file, std::unique_ptr<ContextAllocator> allocator);
+
+    std::unique_ptr<RegularFile> m_file; // outlives the document, which reads it
     std::unique_ptr<ContextAllocator> m_allocator; // outlives the context, which it serves
+    std::unique_ptr<Drawing> m_drawing; // what MuPDF and other threads report about drawing
     fz_context *m_context = nullptr;
     pdf_document *m_document = nullptr;
 };

@@ -1,23 +1,73 @@
 #include "OpenedSource.h"
 
+#include "BigStackThread.h"
 #include "PDFProcessingError.h"
+
+#include <system_error>
 
 namespace pagrex::PDFRasterizer {
 
-OpenedSource openSource(const std::filesystem::path &url)
+OpenedSource::OpenedSource(const std::filesystem::path &url)
 {
-    std::unique_ptr<MuPDFDocument> document = MuPDFDocument::open(url);
-    if (!document)
-        throw PDFProcessingError(PDFProcessingError::unreadableInput);
-    // Encryption alone decides, locked or not: the flattened copy would drop its protection.
-    if (document->isEncrypted())
-        throw PDFProcessingError(PDFProcessingError::encryptedInput);
-    const std::optional<int> pageCount = document->pageCount();
-    if (!pageCount)
-        throw PDFProcessingError(PDFProcessingError::unreadableInput);
-    if (*pageCount < 1)
-        throw PDFProcessingError(PDFProcessingError::emptyDocument);
-    return OpenedSource{std::move(document), *pageCount};
+    // Checked on the big stack too, so that a refused document is closed there as it unwinds.
+    onBigStack([this, &url] {
+        std::unique_ptr<RegularFile> file = RegularFile::open(url);
+        if (!file)
+            throw PDFProcessingError(PDFProcessingError::unreadableInput);
+        m_permissions = file->permissions();
+        std::unique_ptr<MuPDFDocument> document = MuPDFDocument::open(std::move(file));
+        if (!document)
+            throw PDFProcessingError(PDFProcessingError::unreadableInput);
+        // Encryption alone decides, locked or not: the flattened copy would drop its protection.
+        if (document->isEncrypted())
+            throw PDFProcessingError(PDFProcessingError::encryptedInput);
+        const std::optional<int> pageCount = document->pageCount();
+        if (!pageCount)
+            throw PDFProcessingError(PDFProcessingError::unreadableInput);
+        if (*pageCount < 1)
+            throw PDFProcessingError(PDFProcessingError::emptyDocument);
+        m_pageCount = *pageCount;
+        m_document = std::move(document);
+    });
+}
+
+OpenedSource::~OpenedSource()
+{
+    try {
+        onBigStack([this] { m_document.reset(); });
+    } catch (const std::system_error &) {
+        // No thread to be had. Closing recurses only as deep as MuPDF's parser let objects
+        // nest, which its exception stack bounds: this thread's stack will do.
+        m_document.reset();
+    }
+}
+
+std::optional<PageGeometry> OpenedSource::pageGeometry(int index)
+{
+    return onBigStack([this, index] { return m_document->pageGeometry(index); });
+}
+
+PageImage OpenedSource::pageImage(int index, const PageBox &mediaBox, QualityPreset quality, int pageNumber,
+                                  const CancellationQuery &shouldCancel)
+{
+    bool stopped = false;
+    const auto stopWhenCancelled = [&] {
+        if (!stopped && shouldCancel()) {
+            stopped = true;
+            m_document->stopDrawing();
+        }
+    };
+    try {
+        PageImage image = onBigStack([&] { return rasterizedImage(*m_document, index, mediaBox, quality, pageNumber); },
+                                     stopWhenCancelled);
+        if (!stopped)
+            return image;
+    } catch (...) {
+        if (!stopped)
+            throw;
+    }
+    // However far the drawing came, the run ends here.
+    throw PDFProcessingError(PDFProcessingError::cancelled);
 }
 
 } // namespace pagrex::PDFRasterizer

@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <system_error>
 #include <unistd.h>
 
@@ -18,18 +19,23 @@ constexpr int pageTreeObject = 2;
 constexpr int infoObject = 3;
 constexpr int firstPageObject = 4;
 
-// A PDF number: fixed notation, at most four decimals, no locale, no exponent.
+// A PDF number: the shortest fixed notation (PDF has no exponents) that reads back as the
+// same single-precision value, without locale. Four decimals would turn a page 0.00004 units
+// wide into an empty one; at most 47 characters, for the smallest positive float.
 std::string number(double value)
 {
     std::array<char, 64> buffer;
-    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 4);
+    auto [end, error] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), float(value), std::chars_format::fixed);
     std::string text(buffer.data(), error == std::errc() ? end : buffer.data());
-    if (text.find('.') != std::string::npos) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.')
-            text.pop_back();
-    }
     return text == "-0" || text.empty() ? "0" : text;
+}
+
+// A cross-reference stream field: the value's low `width` bytes, most significant first.
+void appendBigEndian(std::string &out, std::uint64_t value, int width)
+{
+    for (int shift = 8 * (width - 1); shift >= 0; shift -= 8)
+        out += static_cast<char>((value >> shift) & 0xFF);
 }
 
 // A PDF literal string, with the characters that need it escaped.
@@ -46,13 +52,17 @@ std::string literal(std::string_view text)
 
 } // namespace
 
-std::unique_ptr<PDFStreamWriter> PDFStreamWriter::create(const fs::path &path, std::string_view creator)
+std::unique_ptr<PDFStreamWriter> PDFStreamWriter::create(int descriptor, const fs::path &path, std::string_view creator,
+                                                         std::uint64_t tableOffsetLimit)
 {
-    // "x": never write through a name that something else took in the meantime.
-    std::FILE *file = std::fopen(path.c_str(), "wbx");
-    if (!file)
+    const int copy = ::dup(descriptor);
+    std::FILE *file = copy < 0 ? nullptr : ::fdopen(copy, "wb");
+    if (!file) {
+        if (copy >= 0)
+            ::close(copy);
         return nullptr;
-    std::unique_ptr<PDFStreamWriter> writer(new PDFStreamWriter(file, path, std::string(creator)));
+    }
+    std::unique_ptr<PDFStreamWriter> writer(new PDFStreamWriter(file, path, std::string(creator), tableOffsetLimit));
     try {
         // The second line marks the file as binary for tools that guess.
         writer->write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
@@ -62,10 +72,11 @@ std::unique_ptr<PDFStreamWriter> PDFStreamWriter::create(const fs::path &path, s
     return writer;
 }
 
-PDFStreamWriter::PDFStreamWriter(std::FILE *file, fs::path path, std::string creator)
+PDFStreamWriter::PDFStreamWriter(std::FILE *file, fs::path path, std::string creator, std::uint64_t tableOffsetLimit)
     : m_file(file)
     , m_path(std::move(path))
     , m_creator(std::move(creator))
+    , m_tableOffsetLimit(tableOffsetLimit)
     , m_objectOffsets(firstPageObject - 1, 0)
 {
     std::setvbuf(m_file, nullptr, _IOFBF, 1 << 20);
@@ -74,6 +85,13 @@ PDFStreamWriter::PDFStreamWriter(std::FILE *file, fs::path path, std::string cre
 PDFStreamWriter::~PDFStreamWriter()
 {
     std::fclose(m_file);
+}
+
+bool PDFStreamWriter::canWritePageSize(double width, double height)
+{
+    const float writtenWidth = float(width);
+    const float writtenHeight = float(height);
+    return std::isfinite(writtenWidth) && std::isfinite(writtenHeight) && writtenWidth > 0 && writtenHeight > 0;
 }
 
 void PDFStreamWriter::addJPEGPage(double width, double height, int rotation, const std::vector<unsigned char> &jpeg,
@@ -112,10 +130,24 @@ void PDFStreamWriter::finish()
     write(std::to_string(infoObject) + " 0 obj\n<< /Creator " + literal(m_creator) + " /Producer " +
           literal(m_creator) + " >>\nendobj\n");
 
+    // The catalog is the last object and so the furthest from the start.
     m_objectOffsets[catalogObject - 1] = m_offset;
+    const bool tableHoldsOffsets = m_offset <= m_tableOffsetLimit;
     write(std::to_string(catalogObject) + " 0 obj\n<< /Type /Catalog /Pages " + std::to_string(pageTreeObject) +
-          " 0 R >>\nendobj\n");
+          " 0 R" + (tableHoldsOffsets ? "" : " /Version /1.5") + " >>\nendobj\n");
 
+    if (tableHoldsOffsets)
+        writeCrossReferenceTable();
+    else
+        writeCrossReferenceStream();
+
+    // The file is about to get its final name: make sure it is complete on disk first.
+    if (std::fflush(m_file) != 0 || ::fsync(::fileno(m_file)) != 0)
+        throwWriteError();
+}
+
+void PDFStreamWriter::writeCrossReferenceTable()
+{
     const std::uint64_t xrefOffset = m_offset;
     const std::string size = std::to_string(m_objectOffsets.size() + 1);
     write("xref\n0 " + size + "\n0000000000 65535 f \n");
@@ -126,10 +158,29 @@ void PDFStreamWriter::finish()
     }
     write("trailer\n<< /Size " + size + " /Root " + std::to_string(catalogObject) + " 0 R /Info " +
           std::to_string(infoObject) + " 0 R >>\nstartxref\n" + std::to_string(xrefOffset) + "\n%%EOF\n");
+}
 
-    // The file is about to get its final name: make sure it is complete on disk first.
-    if (std::fflush(m_file) != 0 || ::fsync(::fileno(m_file)) != 0)
-        throwWriteError();
+void PDFStreamWriter::writeCrossReferenceStream()
+{
+    // Each entry: a type byte (0 free, 1 in use), an eight-byte offset, a two-byte generation.
+    constexpr int typeBytes = 1, offsetBytes = 8, generationBytes = 2;
+    const int stream = beginObject(); // lists itself, as the last entry
+    std::string entries;
+    appendBigEndian(entries, 0, typeBytes);
+    appendBigEndian(entries, 0, offsetBytes);
+    appendBigEndian(entries, 65535, generationBytes);
+    for (std::uint64_t offset : m_objectOffsets) {
+        appendBigEndian(entries, 1, typeBytes);
+        appendBigEndian(entries, offset, offsetBytes);
+        appendBigEndian(entries, 0, generationBytes);
+    }
+    const std::uint64_t streamOffset = m_objectOffsets.back();
+    write("<< /Type /XRef /Size " + std::to_string(stream + 1) + " /W [" + std::to_string(typeBytes) + " " +
+          std::to_string(offsetBytes) + " " + std::to_string(generationBytes) + "] /Root " +
+          std::to_string(catalogObject) + " 0 R /Info " + std::to_string(infoObject) + " 0 R /Length " +
+          std::to_string(entries.size()) + " >>\nstream\n");
+    write(entries);
+    write("\nendstream\nendobj\nstartxref\n" + std::to_string(streamOffset) + "\n%%EOF\n");
 }
 
 int PDFStreamWriter::beginObject()

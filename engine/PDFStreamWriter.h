@@ -15,16 +15,30 @@ namespace pagrex {
 class PDFStreamWriter
 {
 public:
-    // Opens the file for writing and writes the header; nothing when it cannot be created.
-    static std::unique_ptr<PDFStreamWriter> create(const std::filesystem::path &path, std::string_view creator);
-    // Closes the file; an unfinished file is left incomplete for the caller to remove.
+    // The largest offset a classic cross-reference table can hold: ten digits. An output that
+    // places an object further gets a cross-reference stream (PDF 1.5) instead.
+    static constexpr std::uint64_t largestTableOffset = 9'999'999'999;
+
+    // Writes the header into the file open for writing at the descriptor (which it duplicates:
+    // the caller keeps its own); the path only names the file in errors. Nothing when the file
+    // cannot be written. Tests lower tableOffsetLimit to reach the cross-reference stream.
+    static std::unique_ptr<PDFStreamWriter> create(int descriptor, const std::filesystem::path &path,
+                                                   std::string_view creator,
+                                                   std::uint64_t tableOffsetLimit = largestTableOffset);
+    // Closes its copy of the file; an unfinished file is left incomplete for the caller to remove.
     ~PDFStreamWriter();
+
+    // Whether a page of width x height units can be written: numbers are written as the
+    // shortest text that reads back as the same single-precision value (the precision of PDF
+    // readers), so a size is writable when it is positive and finite at that precision.
+    static bool canWritePageSize(double width, double height);
 
     PDFStreamWriter(const PDFStreamWriter &) = delete;
     PDFStreamWriter &operator=(const PDFStreamWriter &) = delete;
 
-    // Appends a page of width x height units filled by the image, shown turned clockwise by
-    // `rotation` degrees (0, 90, 180 or 270). Throws filesystem_error on a write failure.
+    // Appends a page of width x height units (writable, see canWritePageSize) filled by the
+    // image, shown turned clockwise by `rotation` degrees (0, 90, 180 or 270). Throws
+    // filesystem_error on a write failure.
     void addJPEGPage(double width, double height, int rotation, const std::vector<unsigned char> &jpeg, int pixelWidth,
                      int pixelHeight);
     // Writes the page tree, document information and cross-reference table, and flushes the file
@@ -32,9 +46,11 @@ public:
     void finish();
 
 private:
-    PDFStreamWriter(std::FILE *file, std::filesystem::path path, std::string creator);
+    PDFStreamWriter(std::FILE *file, std::filesystem::path path, std::string creator, std::uint64_t tableOffsetLimit);
 
     int beginObject();
+    void writeCrossReferenceTable();
+    void writeCrossReferenceStream();
     void write(std::string_view text);
     void write(const unsigned char *bytes, std::size_t count);
     void throwWriteError() const;
@@ -42,6 +58,7 @@ private:
     std::FILE *m_file;
     std::filesystem::path m_path;
     std::string m_creator;
+    std::uint64_t m_tableOffsetLimit;
     std::uint64_t m_offset = 0;
     std::vector<std::uint64_t> m_objectOffsets; // index i holds object i + 1
     std::vector<int> m_pageObjects;

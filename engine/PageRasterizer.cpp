@@ -36,6 +36,9 @@ PixelSize pagePixelSize(double widthUnits, double heightUnits, QualityPreset qua
     const long long height = std::max(1LL, static_cast<long long>(std::ceil(heightPixels)));
     if (height > maximumPixelsPerPage || width > maximumPixelsPerPage / height)
         throw tooLarge(pageNumber);
+    // A long narrow page can be within the pixel limit and still not fit in a JPEG.
+    if (width > JPEGCodec::largestSide || height > JPEGCodec::largestSide)
+        throw tooLarge(pageNumber);
     return PixelSize{static_cast<int>(width), static_cast<int>(height)};
 }
 

@@ -23,7 +23,8 @@ struct PageImage
 
 // The bitmap size of a page of width x height units at the preset's resolution, each side
 // rounded up and at least 1. Throws PDFProcessingError pageTooLarge(pageNumber, 32000001)
-// when a side or the product exceeds maximumPixelsPerPage; nothing is allocated before.
+// when a side or the product exceeds maximumPixelsPerPage, or a side is longer than a JPEG
+// can be (JPEGCodec::largestSide); nothing is allocated before.
 PixelSize pagePixelSize(double widthUnits, double heightUnits, QualityPreset quality, int pageNumber);
 
 // Renders the page at `index` (whose standardized media box the caller read) and compresses it.

@@ -3,9 +3,7 @@
 #include "FileOperations.h"
 #include "OpenedSource.h"
 #include "PDFStreamWriter.h"
-#include "PageRasterizer.h"
-
-#include <cerrno>
+#include "StagingFile.h"
 
 namespace fs = std::filesystem;
 
@@ -13,26 +11,24 @@ namespace pagrex::PDFRasterizer {
 
 namespace {
 
-// Removes a file when the scope ends, unless told it has been moved into place.
+// Removes a file when the scope ends.
 class RemoveOnExit
 {
 public:
     explicit RemoveOnExit(fs::path path)
         : m_path(std::move(path))
     {}
-    ~RemoveOnExit()
-    {
-        if (m_armed)
-            FileOperations::removeQuietly(m_path);
-    }
+    ~RemoveOnExit() { FileOperations::removeQuietly(m_path); }
     RemoveOnExit(const RemoveOnExit &) = delete;
     RemoveOnExit &operator=(const RemoveOnExit &) = delete;
-    void disarm() { m_armed = false; }
 
 private:
     fs::path m_path;
-    bool m_armed = true;
 };
+
+// Who may read the finished file: what may read the source (within the umask), or only its
+// owner, for a copy that goes to the shared temporary directory.
+enum class Readers { asSource, ownerOnly };
 
 void report(const ProgressCallback &progress, int completedPages, int totalPages)
 {
@@ -43,45 +39,49 @@ void report(const ProgressCallback &progress, int completedPages, int totalPages
 void renderPages(OpenedSource &source, PDFStreamWriter &writer, QualityPreset quality, const ProgressCallback &progress,
                  const CancellationQuery &shouldCancel)
 {
-    for (int index = 0; index < source.pageCount; ++index) {
+    for (int index = 0; index < source.pageCount(); ++index) {
         const int pageNumber = index + 1;
         if (shouldCancel())
             throw PDFProcessingError(PDFProcessingError::cancelled);
         // Read before drawing, which rewrites the page's boxes and rotation in memory.
-        const std::optional<PageGeometry> geometry = source.document->pageGeometry(index);
-        if (!geometry || !(geometry->mediaBox.width() > 0) || !(geometry->mediaBox.height() > 0))
+        const std::optional<PageGeometry> geometry = source.pageGeometry(index);
+        if (!geometry || !(geometry->mediaBox.width() > 0) || !(geometry->mediaBox.height() > 0) ||
+            !PDFStreamWriter::canWritePageSize(geometry->mediaBox.width(), geometry->mediaBox.height()))
             throw PDFProcessingError::makeCannotRenderPage(pageNumber);
         const PageBox &mediaBox = geometry->mediaBox;
-        const PageImage image = rasterizedImage(*source.document, index, mediaBox, quality, pageNumber);
+        const PageImage image = source.pageImage(index, mediaBox, quality, pageNumber, shouldCancel);
         // The picture is drawn upright from the media box; the output page keeps the source's
         // rotation so that viewers show it turned the same way as the source.
         writer.addJPEGPage(mediaBox.width(), mediaBox.height(), geometry->rotation, image.jpeg, image.size.width,
                            image.size.height);
-        report(progress, pageNumber, source.pageCount);
+        report(progress, pageNumber, source.pageCount());
     }
     if (shouldCancel())
         throw PDFProcessingError(PDFProcessingError::cancelled);
 }
 
-} // namespace
-
-PDFProcessingResult rebuild(const fs::path &inputURL, const fs::path &outputURL, QualityPreset quality,
-                            const ProgressCallback &progress, const CancellationQuery &shouldCancel)
+PDFProcessingResult rebuildFor(Readers readers, const fs::path &inputURL, const fs::path &outputURL,
+                               QualityPreset quality, const ProgressCallback &progress,
+                               const CancellationQuery &shouldCancel)
 {
     if (FileOperations::resolved(inputURL) == FileOperations::resolved(outputURL))
         throw PDFProcessingError(PDFProcessingError::outputMatchesInput);
     if (FileOperations::itemExists(outputURL))
         throw PDFProcessingError(PDFProcessingError::outputAlreadyExists);
-    OpenedSource source = openSource(inputURL);
+    OpenedSource source(inputURL);
 
-    const fs::path stagingURL =
-        outputURL.parent_path() / (".Pagrex-staging-" + FileOperations::newUUIDString() + ".pdf");
-    RemoveOnExit staging(stagingURL);
+    const fs::path folder = outputURL.parent_path();
+    // What a crash or a kill left here earlier goes before this run adds its own.
+    StagingFile::removeAbandoned(folder);
+    const std::unique_ptr<StagingFile> staging = StagingFile::create(folder);
+    if (!staging)
+        throw PDFProcessingError(PDFProcessingError::cannotCreateOutput);
     {
-        std::unique_ptr<PDFStreamWriter> writer = PDFStreamWriter::create(stagingURL, "Pagrex");
+        std::unique_ptr<PDFStreamWriter> writer =
+            PDFStreamWriter::create(staging->descriptor(), staging->path(), "Pagrex");
         if (!writer)
             throw PDFProcessingError(PDFProcessingError::cannotCreateOutput);
-        report(progress, 0, source.pageCount);
+        report(progress, 0, source.pageCount());
         renderPages(source, *writer, quality, progress, shouldCancel);
         writer->finish();
     }
@@ -89,15 +89,23 @@ PDFProcessingResult rebuild(const fs::path &inputURL, const fs::path &outputURL,
     if (FileOperations::itemExists(outputURL))
         throw PDFProcessingError(PDFProcessingError::outputAlreadyExists);
     try {
-        FileOperations::moveWithoutReplacing(stagingURL, outputURL);
+        staging->moveInto(outputURL,
+                          readers == Readers::asSource ? std::optional<mode_t>(source.permissions()) : std::nullopt);
     } catch (const fs::filesystem_error &error) {
         // Someone took the name between the check and the move: say so plainly.
         if (error.code() == std::errc::file_exists)
             throw PDFProcessingError(PDFProcessingError::outputAlreadyExists);
         throw;
     }
-    staging.disarm();
-    return PDFProcessingResult{outputURL, FileOperations::byteCount(outputURL), source.pageCount};
+    return PDFProcessingResult{outputURL, FileOperations::byteCount(outputURL), source.pageCount()};
+}
+
+} // namespace
+
+PDFProcessingResult rebuild(const fs::path &inputURL, const fs::path &outputURL, QualityPreset quality,
+                            const ProgressCallback &progress, const CancellationQuery &shouldCancel)
+{
+    return rebuildFor(Readers::asSource, inputURL, outputURL, quality, progress, shouldCancel);
 }
 
 std::int64_t estimateSize(const fs::path &inputURL, QualityPreset quality, const ProgressCallback &progress,
@@ -105,8 +113,8 @@ std::int64_t estimateSize(const fs::path &inputURL, QualityPreset quality, const
 {
     const fs::path estimateURL =
         fs::temp_directory_path() / ("Pagrex-estimate-" + FileOperations::newUUIDString() + ".pdf");
-    RemoveOnExit estimate(estimateURL);
-    rebuild(inputURL, estimateURL, quality, progress, shouldCancel);
+    const RemoveOnExit estimate(estimateURL);
+    rebuildFor(Readers::ownerOnly, inputURL, estimateURL, quality, progress, shouldCancel);
     return FileOperations::byteCount(estimateURL);
 }
 

@@ -54,7 +54,7 @@ TEST_F(Estimate, EqualsTheSizeOfARealRebuildAndLeavesNothing)
         const std::int64_t estimate =
             PDFRasterizer::estimateSize(m_source / "three.pdf", preset, recorder.progress(), recorder.shouldCancel());
         EXPECT_EQ(recorder.reports, progressReports(3, 3));
-        EXPECT_EQ(recorder.queries, 4);
+        EXPECT_EQ(recorder.askedAt(), countsUpTo(3));
         EXPECT_EQ(temporary().names(), std::vector<std::string>{});
 
         const auto output = m_source / (std::string(preset.rawValue()) + ".pdf");
@@ -80,9 +80,9 @@ TEST_F(Estimate, FailuresLeaveNothingInTheTemporaryDirectory)
 TEST_F(Estimate, CancellationLeavesNothingInTheTemporaryDirectory)
 {
     fixture::writeFilledDocument(m_source / "three.pdf", 3);
-    for (int cancelFromQuery : {1, 2, 4}) {
-        SCOPED_TRACE(cancelFromQuery);
-        RunRecorder recorder{cancelFromQuery};
+    for (int cancelAfterPages : {0, 1, 3}) {
+        SCOPED_TRACE(cancelAfterPages);
+        RunRecorder recorder{cancelAfterPages};
         EXPECT_EQ(thrownError([&] {
                       PDFRasterizer::estimateSize(m_source / "three.pdf", QualityPreset::compact, recorder.progress(),
                                                   recorder.shouldCancel());

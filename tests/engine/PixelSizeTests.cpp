@@ -35,7 +35,8 @@ const SizeRow acceptedSizes[] = {
     {"a tenth over Letter width", 612.1, 792, QualityPreset::compact, 1276, 1651},
     {"largest square at high", 1357, 1357, QualityPreset::high, 5655, 5655},
     {"exactly the limit", 1919.9, 959.9, QualityPreset::high, 8000, 4000},
-    {"longest sliver", 15359999.9, 0.1, QualityPreset::compact, 32000000, 1},
+    {"longest side a JPEG holds", 31439.99, 0.1, QualityPreset::compact, 65500, 1},
+    {"tallest side a JPEG holds", 100, 15719.99, QualityPreset::high, 417, 65500},
 };
 
 struct RefusedRow
@@ -52,6 +53,9 @@ const RefusedRow refusedSizes[] = {
     {"14400 square at compact", 14400, 14400, QualityPreset::compact},
     {"one side over the limit", 20000000, 1, QualityPreset::compact},
     {"product over the limit", 8000000, 1, QualityPreset::compact},
+    {"within the pixel limit, too wide for a JPEG", 31440, 0.1, QualityPreset::compact},
+    {"within the pixel limit, too tall for a JPEG", 100, 15720, QualityPreset::high},
+    {"longest sliver the pixel limit allows", 15359999.9, 0.1, QualityPreset::compact},
     {"product beyond 32-bit range", 9000000, 9000000, QualityPreset::compact},
     {"infinite width", std::numeric_limits<double>::infinity(), 100, QualityPreset::compact},
     {"not a number", 100, std::numeric_limits<double>::quiet_NaN(), QualityPreset::high},

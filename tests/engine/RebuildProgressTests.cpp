@@ -25,7 +25,7 @@ TEST(Rebuild, ReportsEveryPageAndAsksBeforeEachPageAndAfterTheLast)
                                                QualityPreset::compact, recorder.progress(), recorder.shouldCancel());
 
     EXPECT_EQ(recorder.reports, progressReports(3, 3));
-    EXPECT_EQ(recorder.queries, 4);
+    EXPECT_EQ(recorder.askedAt(), countsUpTo(3));
     EXPECT_EQ(result.pageCount, 3);
     EXPECT_EQ(result.outputURL, output / "three-flattened.pdf");
     EXPECT_EQ(result.byteCount, std::int64_t(std::filesystem::file_size(output / "three-flattened.pdf")));
@@ -49,13 +49,13 @@ TEST(Rebuild, CancellationLeavesNothingBehind)
     struct Row
     {
         const char *name;
-        int cancelFromQuery;
+        int cancelAfterPages;
         int lastReported;
     };
     const Row rows[] = {
-        {"on the first query", 1, 0},
-        {"before the second page", 2, 1},
-        {"after the last page", 4, 3},
+        {"on the first query", 0, 0},
+        {"before the second page", 1, 1},
+        {"after the last page", 3, 3},
     };
     TestFolder source;
     fixture::writeFilledDocument(source / "three.pdf", 3);
@@ -63,14 +63,15 @@ TEST(Rebuild, CancellationLeavesNothingBehind)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         TestFolder output;
-        RunRecorder recorder{row.cancelFromQuery};
+        RunRecorder recorder{row.cancelAfterPages};
         EXPECT_EQ(thrownError([&] {
                       PDFRasterizer::rebuild(source / "three.pdf", output / "out.pdf", QualityPreset::compact,
                                              recorder.progress(), recorder.shouldCancel());
                   }),
                   PDFProcessingError(PDFProcessingError::cancelled));
         EXPECT_EQ(recorder.reports, progressReports(3, row.lastReported));
-        EXPECT_EQ(recorder.queries, row.cancelFromQuery);
+        EXPECT_TRUE(recorder.answeredYes);
+        EXPECT_EQ(recorder.queriesAfterYes, 0);
         EXPECT_EQ(output.names(), std::vector<std::string>{});
         EXPECT_EQ(readFile(source / "three.pdf"), original);
     }

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <future>
+#include <pthread.h>
+#include <type_traits>
+
+namespace pagrex {
+
+// A thread with a stack of an explicit, large size, on which all of the engine's MuPDF work
+// runs. Some of MuPDF's recursion has no bound: loading a page follows nested form XObjects
+// two C frames a level, so a crafted chain of 100,000 forms needs about 30 MB of stack, well
+// past a thread's default (8 MB, or whatever `ulimit -s` says) and any GUI's main thread.
+// Workers that render pages side by side are made the same way, one BigStackThread each.
+class BigStackThread
+{
+public:
+    // Address space, not memory: the kernel commits a stack page only when it is first
+    // touched, so an ordinary page costs the few hundred kilobytes it really uses. 256 MiB
+    // is eight times what the 100,000-form chain needs; the engine refuses pages nested
+    // that deep before MuPDF walks them (ResourceNesting.h), so this is the second defence.
+    static constexpr std::size_t stackBytes = std::size_t(256) << 20;
+
+    // Starts body on the new thread; body must not throw. Throws std::system_error when the
+    // thread cannot be made (no address space or thread left).
+    explicit BigStackThread(std::function<void()> body);
+    // Waits for body to return.
+    ~BigStackThread();
+    BigStackThread(const BigStackThread &) = delete;
+    BigStackThread &operator=(const BigStackThread &) = delete;
+
+private:
+    static void *run(void *thread) noexcept;
+
+    std::function<void()> m_body;
+    pthread_t m_thread;
+};
+
+// How often a thread waiting for MuPDF work asks whether it should stop that work.
+inline constexpr std::chrono::milliseconds waitingPollInterval{50};
+
+// Runs work on a new BigStackThread and waits for it: returns what work returns or throws
+// what it throws. While it waits, the calling thread calls whileWaiting (when given) every
+// waitingPollInterval; whileWaiting must not throw and may stop the work early, for example
+// through MuPDFDocument::stopDrawing().
+template <typename Work>
+std::invoke_result_t<Work &> onBigStack(Work work, const std::function<void()> &whileWaiting = {})
+{
+    std::packaged_task<std::invoke_result_t<Work &>()> task(std::move(work));
+    auto result = task.get_future();
+    {
+        BigStackThread thread([&task] { task(); });
+        if (whileWaiting) {
+            while (result.wait_for(waitingPollInterval) != std::future_status::ready)
+                whileWaiting();
+        }
+    }
+    return result.get();
+}
+
+} // namespace pagrex

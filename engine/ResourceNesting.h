@@ -1,0 +1,22 @@
+#pragma once
+
+#include <mupdf/pdf.h>
+
+namespace pagrex {
+
+// How many forms and tiling patterns may lie inside one another in a page's resources.
+// MuPDF draws about 85 levels (then its exception stack, 256 entries deep, runs out and it
+// leaves the rest out without failing), yet when it loads a page it first walks the whole
+// chain with recursion that has no bound, in time that grows with the square of the depth:
+// a chain of 100,000 forms takes minutes and about 30 MB of stack. A page nested deeper than
+// this has nothing more to show, so it is refused before MuPDF loads it.
+inline constexpr int maximumResourceNesting = 256;
+
+// Whether the resources of the page object, and those of its annotations' appearances, nest
+// no deeper than maximumResourceNesting. The walk is iterative, remembers every resource
+// dictionary it has measured and cuts cycles, so it takes time in proportion to the size of
+// the resources. False too when the walk itself fails; neither a longjmp nor an exception
+// leaves this function. A damaged object counts as absent.
+bool resourcesNestWithinLimit(fz_context *ctx, pdf_obj *page) noexcept;
+
+} // namespace pagrex

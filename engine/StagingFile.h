@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <sys/types.h>
+
+namespace pagrex {
+
+// The hidden file a rebuild writes beside its output before moving it into place. It is
+// readable by its owner only, and an exclusive flock is held on it from before its name
+// appears until it has been moved into place or removed: a staging file that nobody holds
+// was left by a process that died (a crash, a kill, a power cut) and can go.
+class StagingFile
+{
+public:
+    // Creates ".Pagrex-staging-" + a new UUID + ".pdf" in the folder; null when it cannot.
+    static std::unique_ptr<StagingFile> create(const std::filesystem::path &folder);
+    // Removes the file unless it was moved into place, then lets the lock go.
+    ~StagingFile();
+    StagingFile(const StagingFile &) = delete;
+    StagingFile &operator=(const StagingFile &) = delete;
+
+    const std::filesystem::path &path() const { return m_path; }
+    // Open for writing; valid as long as this object.
+    int descriptor() const { return m_descriptor; }
+
+    // Gives the file the permission bits, when given, less those the umask withholds; moves it
+    // to `to`, never replacing anything there; then syncs the folder, so that a crash or power
+    // cut cannot lose the new name. Throws std::filesystem::filesystem_error when the move
+    // fails (the file is still removed with this object) or when the folder cannot be synced
+    // (the file is in place, but may not survive a power cut).
+    void moveInto(const std::filesystem::path &to, std::optional<mode_t> permissions);
+
+    // Removes the staging files in the folder that no live process holds. Errors are ignored:
+    // this only tidies up.
+    static void removeAbandoned(const std::filesystem::path &folder) noexcept;
+
+private:
+    StagingFile(std::filesystem::path path, int descriptor)
+        : m_path(std::move(path))
+        , m_descriptor(descriptor)
+    {}
+
+    std::filesystem::path m_path;
+    int m_descriptor;
+    bool m_moved = false;
+};
+
+} // namespace pagrex

@@ -11,16 +11,17 @@ namespace pagrex {
 
 // A thread with a stack of an explicit, large size, on which all of the engine's MuPDF work
 // runs. Some of MuPDF's recursion has no bound: loading a page follows nested form XObjects
-// two C frames a level, so a crafted chain of 100,000 forms needs about 30 MB of stack, well
-// past a thread's default (8 MB, or whatever `ulimit -s` says) and any GUI's main thread.
+// with about 150 bytes of stack a level (measured), so a crafted chain of 100,000 forms needs
+// 15 MB, past a thread's default (8 MB, or whatever `ulimit -s` says) and a GUI's main thread.
 // Workers that render pages side by side are made the same way, one BigStackThread each.
 class BigStackThread
 {
 public:
     // Address space, not memory: the kernel commits a stack page only when it is first
     // touched, so an ordinary page costs the few hundred kilobytes it really uses. 256 MiB
-    // is eight times what the 100,000-form chain needs; the engine refuses pages nested
-    // that deep before MuPDF walks them (ResourceNesting.h), so this is the second defence.
+    // holds a chain of some 1.7 million forms, a file of 300 MB. The engine refuses pages
+    // nested that deep before MuPDF walks them (ResourceNesting.h): this is the defence for
+    // the recursion nobody has found yet.
     static constexpr std::size_t stackBytes = std::size_t(256) << 20;
 
     // Starts body on the new thread; body must not throw. Throws std::system_error when the

@@ -8,7 +8,7 @@ namespace pagrex {
 // MuPDF draws about 85 levels (then its exception stack, 256 entries deep, runs out and it
 // leaves the rest out without failing), yet when it loads a page it first walks the whole
 // chain with recursion that has no bound, in time that grows with the square of the depth:
-// a chain of 100,000 forms takes minutes and about 30 MB of stack. A page nested deeper than
+// a chain of 100,000 forms takes minutes and 15 MB of stack. A page nested deeper than
 // this has nothing more to show, so it is refused before MuPDF loads it.
 inline constexpr int maximumResourceNesting = 256;
 

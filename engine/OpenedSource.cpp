@@ -3,6 +3,7 @@
 #include "BigStackThread.h"
 #include "PDFProcessingError.h"
 
+#include <exception>
 #include <system_error>
 
 namespace pagrex::PDFRasterizer {
@@ -51,11 +52,19 @@ PageImage OpenedSource::pageImage(int index, const PageBox &mediaBox, QualityPre
                                   const CancellationQuery &shouldCancel)
 {
     bool stopped = false;
-    const auto stopWhenCancelled = [&] {
-        if (!stopped && shouldCancel()) {
+    std::exception_ptr queryFailure;
+    const auto stopWhenCancelled = [&]() noexcept {
+        if (stopped)
+            return;
+        try {
+            stopped = shouldCancel();
+        } catch (...) {
+            // Waiting must go on until the drawing ends; the query's failure is thrown after.
+            queryFailure = std::current_exception();
             stopped = true;
-            m_document->stopDrawing();
         }
+        if (stopped)
+            m_document->stopDrawing();
     };
     try {
         PageImage image = onBigStack([&] { return rasterizedImage(*m_document, index, mediaBox, quality, pageNumber); },
@@ -67,6 +76,8 @@ PageImage OpenedSource::pageImage(int index, const PageBox &mediaBox, QualityPre
             throw;
     }
     // However far the drawing came, the run ends here.
+    if (queryFailure)
+        std::rethrow_exception(queryFailure);
     throw PDFProcessingError(PDFProcessingError::cancelled);
 }
 

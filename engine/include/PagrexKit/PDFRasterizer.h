@@ -15,16 +15,21 @@ namespace pagrex {
 inline constexpr long long maximumPixelsPerPage = 32'000'000;
 
 using ProgressCallback = std::function<void(const PDFProcessingProgress &)>;
-// Returns true when the run must stop. Called from the thread running the operation,
-// possibly while another thread sets the flag it reads: it must be thread-safe.
+// Returns true when the run must stop. Called from the thread that called the operation,
+// possibly while another thread sets the flag it reads: it must be thread-safe. It should
+// answer at once: it is also asked while a page is being drawn.
 using CancellationQuery = std::function<bool()>;
 
 // The flattening engine. Every operation is synchronous and keeps no state; it returns a
 // value or throws PDFProcessingError, and passes file-system errors on unchanged as
 // std::filesystem::filesystem_error. Operations on different documents may run in parallel.
+// The PDF work itself runs on threads of the engine's own with a large stack, while the
+// calling thread waits; callbacks are called on the calling thread. A page fails with
+// cannotRenderPage rather than take more than its memory budget (1.25 GiB, MemoryBudget.h).
 namespace PDFRasterizer {
 
-// Opens the file and reports its page count and size.
+// Opens the file and reports its page count and size. Only regular files are read: a FIFO,
+// a device or a folder is unreadableInput, and opening one never blocks.
 // Throws unreadableInput, encryptedInput (any encryption, also owner-password only),
 // emptyDocument, in that order, or the file system's error when its size cannot be read.
 PDFInputInfo inspect(const std::filesystem::path &url);
@@ -37,14 +42,19 @@ std::filesystem::path availableOutputURL(const std::filesystem::path &sourceURL,
 
 // Writes a PDF whose every page is the JPEG picture of the matching source page, through a
 // hidden staging file beside the output that is moved into place (never replacing anything)
-// once complete. progress may be empty; it receives N + 1 reports for N pages. shouldCancel
-// is asked before each page and once after the last. Every failure or cancellation leaves
-// neither staging nor output file behind.
+// once complete, and the folder synced. progress may be empty; it receives N + 1 reports for
+// N pages. shouldCancel is asked before each page, once after the last, and every 50 ms while
+// a page is drawn, so that a yes stops even a page that would never finish. Every failure or
+// cancellation leaves neither staging nor output file behind. The staging file is readable by
+// its owner only and held with a flock while it exists; each rebuild first removes the staging
+// files in its folder that no process holds, left by a crash. The output gets the source's
+// permission bits, less those the umask withholds.
 PDFProcessingResult rebuild(const std::filesystem::path &inputURL, const std::filesystem::path &outputURL,
                             QualityPreset quality, const ProgressCallback &progress,
                             const CancellationQuery &shouldCancel);
 
 // The exact flattened size: a full rebuild into the temporary directory, measured and removed.
+// The copy there stays readable by its owner only.
 std::int64_t estimateSize(const std::filesystem::path &inputURL, QualityPreset quality,
                           const ProgressCallback &progress, const CancellationQuery &shouldCancel);
 

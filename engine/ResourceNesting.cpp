@@ -71,13 +71,12 @@ Entries entriesOf(fz_context *ctx, pdf_obj *resources) noexcept
     return entries;
 }
 
-pdf_obj *entryResources(fz_context *ctx, const Entries &entries, int index) noexcept
+pdf_obj *entryAt(fz_context *ctx, const Entries &entries, int index) noexcept
 {
-    pdf_obj *holder = caught(ctx, static_cast<pdf_obj *>(nullptr), [&] {
+    return caught(ctx, static_cast<pdf_obj *>(nullptr), [&] {
         return index < entries.patternCount ? pdf_dict_get_val(ctx, entries.patterns, index)
                                             : pdf_dict_get_val(ctx, entries.xobjects, index - entries.patternCount);
     });
-    return holder ? resourcesOf(ctx, holder) : nullptr;
 }
 
 // The resource dictionaries of the page's annotation appearances: of each /AP /N, a form or
@@ -130,13 +129,19 @@ public:
                 leave();
                 continue;
             }
-            pdf_obj *nested = entryResources(m_ctx, frame.entries, frame.next++);
-            if (!nested)
+            pdf_obj *holder = entryAt(m_ctx, frame.entries, frame.next++);
+            if (!holder)
                 continue;
+            // The form, pattern or image is one level down; what its resources hold, further.
+            if (frameLevel + 1 > maximumResourceNesting)
+                return false;
+            pdf_obj *nested = resourcesOf(m_ctx, holder);
+            if (!nested) {
+                frame.height = std::max(frame.height, 1);
+                continue;
+            }
             const auto known = m_height.find(nested);
             if (known == m_height.end()) {
-                if (frameLevel + 1 > maximumResourceNesting)
-                    return false;
                 enter(nested);
             } else if (known->second != onPath) { // on the path: a cycle, which MuPDF cuts too
                 frame.height = std::max(frame.height, known->second + 1);

@@ -4,8 +4,9 @@
 
 namespace pagrex {
 
-// How many forms and tiling patterns may lie inside one another in a page's resources.
-// MuPDF draws about 85 levels (then its exception stack, 256 entries deep, runs out and it
+// How deep XObjects (forms, images) and patterns may lie inside one another in a page's
+// resources: those the page names are level 1, those their resources name level 2, and so
+// on. MuPDF draws about 85 levels (then its exception stack, 256 entries deep, runs out and it
 // leaves the rest out without failing), yet when it loads a page it first walks the whole
 // chain with recursion that has no bound, in time that grows with the square of the depth:
 // a chain of 100,000 forms takes minutes and 15 MB of stack. A page nested deeper than

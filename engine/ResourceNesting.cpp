@@ -1,5 +1,8 @@
 #include "ResourceNesting.h"
 
+#include <mupdf/fitz.h>
+#include <mupdf/pdf.h>
+
 #include <algorithm>
 #include <unordered_map>
 #include <vector>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <mupdf/pdf.h>
+struct fz_context;
+struct pdf_obj;
 
 namespace pagrex {
 

@@ -1,5 +1,6 @@
 #include "ErrorCapture.h"
 #include "FixturePdf.h"
+#include "HostilePdf.h"
 #include "PDFRasterizer.h"
 #include "RefusedInputs.h"
 #include "RunRecorder.h"
@@ -90,4 +91,18 @@ TEST_F(Estimate, CancellationLeavesNothingInTheTemporaryDirectory)
                   PDFProcessingError(PDFProcessingError::cancelled));
         EXPECT_EQ(temporary().names(), std::vector<std::string>{});
     }
+}
+
+TEST_F(Estimate, CancelStopsAPageThatWouldNeverEndAndLeavesNothing)
+{
+    fixture::writeDoublingForms(m_source / "endless.pdf", 40, "0 0 m 9 9 l n");
+    // Left by an estimate that died: the next one removes it.
+    writeFile(temporary() / ".Pagrex-staging-0F0F0F0F-0000-4000-8000-00000000000A.pdf", "");
+    int queries = 0;
+    EXPECT_EQ(thrownError([&] {
+                  PDFRasterizer::estimateSize(m_source / "endless.pdf", QualityPreset::compact, {},
+                                              [&queries] { return ++queries > 1; });
+              }),
+              PDFProcessingError(PDFProcessingError::cancelled));
+    EXPECT_EQ(temporary().names(), std::vector<std::string>{});
 }

@@ -1,6 +1,7 @@
 #include "ErrorCapture.h"
 #include "FixturePdf.h"
 #include "FlattenedOutput.h"
+#include "HostilePdf.h"
 #include "PDFRasterizer.h"
 #include "RunRecorder.h"
 #include "TestFolder.h"
@@ -75,6 +76,35 @@ TEST(Rebuild, CancellationLeavesNothingBehind)
         EXPECT_EQ(output.names(), std::vector<std::string>{});
         EXPECT_EQ(readFile(source / "three.pdf"), original);
     }
+}
+
+TEST(Rebuild, CancelStopsAPageThatWouldNeverEnd)
+{
+    TestFolder source, output;
+    // 2^40 runs of a path that paints nothing: only a stop can end the page.
+    fixture::writeDoublingForms(source / "endless.pdf", 40, "0 0 m 9 9 l n");
+    // No before the page, yes when first asked while it is drawn; once more, a failing query.
+    int queries = 0;
+    const auto yesWhileDrawn = [&queries] { return ++queries > 1; };
+    const auto failsWhileDrawn = [&queries] {
+        if (++queries > 1)
+            throw std::runtime_error("the query failed");
+        return false;
+    };
+    RunRecorder recorder;
+    EXPECT_EQ(thrownError([&] {
+                  PDFRasterizer::rebuild(source / "endless.pdf", output / "out.pdf", QualityPreset::compact,
+                                         recorder.progress(), yesWhileDrawn);
+              }),
+              PDFProcessingError(PDFProcessingError::cancelled));
+    EXPECT_EQ(recorder.reports, progressReports(1, 0));
+    EXPECT_EQ(output.names(), std::vector<std::string>{});
+
+    queries = 0;
+    EXPECT_THROW(
+        PDFRasterizer::rebuild(source / "endless.pdf", output / "out.pdf", QualityPreset::compact, {}, failsWhileDrawn),
+        std::runtime_error);
+    EXPECT_EQ(output.names(), std::vector<std::string>{});
 }
 
 TEST(Rebuild, KeepsEveryPageInSourceOrderWithItsOwnSize)

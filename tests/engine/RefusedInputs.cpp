@@ -3,6 +3,8 @@
 #include "FixturePdf.h"
 #include "TestFolder.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 using Error = pagrex::PDFProcessingError;
@@ -29,6 +31,11 @@ const std::vector<RefusedInput> &refusedInputs()
         {"owner password only", encrypted(twoPages, ""), Error::encryptedInput},
         {"user password", encrypted(twoPages, "user-secret"), Error::encryptedInput},
         {"encrypted and without pages", encrypted({}, ""), Error::encryptedInput},
+        // Only regular files are read: these would block the open or feed the parser forever.
+        {"a FIFO", [](const auto &path) { ::mkfifo(path.c_str(), 0600); }, Error::unreadableInput},
+        {"an endless device", [](const auto &path) { std::filesystem::create_symlink("/dev/zero", path); },
+         Error::unreadableInput},
+        {"a folder", [](const auto &path) { std::filesystem::create_directory(path); }, Error::unreadableInput},
     };
     return inputs;
 }

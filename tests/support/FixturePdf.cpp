@@ -43,6 +43,11 @@ int PdfBuilder::addObject(const std::string &body)
     return firstFreeObject + int(m_objects.size()) - 1;
 }
 
+int PdfBuilder::nextObjectNumber() const
+{
+    return firstFreeObject + int(m_objects.size());
+}
+
 int PdfBuilder::addStream(const std::string &dictionaryEntries, const std::string &data)
 {
     return addObject("<< " + dictionaryEntries + " /Length " + std::to_string(data.size()) + " >>\nstream\n" + data +

@@ -27,6 +27,8 @@ public:
     // Adds an indirect object and returns its number.
     int addObject(const std::string &body);
     int addStream(const std::string &dictionaryEntries, const std::string &data);
+    // The number the next object added will get, for objects that name themselves.
+    int nextObjectNumber() const;
     // Extra entries of the page tree node, for inherited attributes.
     void setPageTreeEntries(const std::string &entries);
     // Extra entries of the catalog, for document-wide settings such as output intents.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// Small PDFs made to hurt a renderer: deep nesting, endless drawing, runaway memory. Written at
+// test time with the fixture builder (FixturePdf.h); each is one page of 612 by 792 points.
+namespace fixture {
+
+// The page draws form 1, form n draws form n + 1, and the last form's content is leafContent:
+// forms nested `depth` deep.
+void writeNestedForms(const std::filesystem::path &path, int depth, const std::string &leafContent);
+
+// The page draws form 1, whose resources name form 2, whose resources name form 3... `depth`
+// forms nested in the resources, though every form draws nothing but form 1 is drawn at all.
+void writeNestedResources(const std::filesystem::path &path, int depth);
+
+// The page draws form 1 and form n draws form n + 1 twice, `levels` deep: leafContent is run
+// 2 to the power `levels` times. With 40 levels the page would never finish.
+void writeDoublingForms(const std::filesystem::path &path, int levels, const std::string &leafContent);
+
+// `count` nested non-rectangular clips around a filled page: each clip makes the renderer hold
+// a page-sized mask, so that a few hundred bytes ask for gigabytes.
+void writeNestedClips(const std::filesystem::path &path, int count);
+
+// `count` nested saves of the graphics state (q) around a fill.
+void writeNestedSaves(const std::filesystem::path &path, int count);
+
+} // namespace fixture

@@ -1,0 +1,226 @@
+// Hostile files through pagrex-cli, run as a child process under a memory limit: each ends in
+// a clean message (or a correct file) within ctest's time limit, keeps its memory within the
+// document budget, never crashes, and leaves nothing behind but the source.
+#include "ChildProcess.h"
+#include "FixturePdf.h"
+#include "HostilePdf.h"
+#include "MemoryBudget.h"
+#include "TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Room for the document budget, a big stack and the program: a runaway past the budget
+// fails inside the child instead of taking the machine.
+constexpr ChildLimits limits{std::size_t(3) << 30};
+// What a run may hold at most: the budget, plus what lies outside it (the program, thread
+// stacks, the page's JPEG). Without the budget, the runs below would reach the address limit.
+constexpr long memoryBoundKiB = long((pagrex::MemoryBudget::documentBytes + (std::size_t(256) << 20)) / 1024);
+
+const std::string cannotRender = "Pagrex could not render page 1.";
+const std::string unreadable = "The selected file is not a readable PDF.";
+const std::string cancelled = "The PDF operation was cancelled.";
+
+class HostileFiles : public testing::Test
+{
+protected:
+    ChildProcess start(const std::vector<std::string> &arguments, const ChildLimits &childLimits = limits)
+    {
+        std::vector<std::string> command = {PAGREX_CLI};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return ChildProcess(command, childLimits, m_tmpdir.path(), m_scratch.path());
+    }
+    ChildExit run(const std::vector<std::string> &arguments, const ChildLimits &childLimits = limits)
+    {
+        return start(arguments, childLimits).wait();
+    }
+
+    // Checks that a run failed cleanly with the message on its one file, within the memory
+    // bound, leaving the folder and the temporary directory as they were.
+    void expectCleanFailure(const ChildExit &exit, const fs::path &file, const std::string &message,
+                            const std::vector<std::string> &folderNames)
+    {
+        EXPECT_EQ(exit.signal, 0);
+        EXPECT_EQ(exit.exitCode, 1);
+        EXPECT_EQ(exit.errors, "pagrex-cli: " + file.string() + ": " + message + "\n");
+        EXPECT_EQ(exit.output, "");
+        EXPECT_LE(exit.peakMemoryKiB, memoryBoundKiB);
+        EXPECT_EQ(m_folder.names(), folderNames);
+        EXPECT_EQ(m_tmpdir.names(), std::vector<std::string>{});
+    }
+
+    TestFolder m_folder; // where the hostile files are and outputs would go
+    TestFolder m_tmpdir; // the child's TMPDIR, where estimates write
+    TestFolder m_scratch; // the child's standard output and error
+};
+
+// Waits until a staging file shows in the folder, when the run is inside its first page, or
+// until the child has ended without one.
+void waitForStagingFile(const TestFolder &folder, const ChildProcess &child)
+{
+    while (!folder.holdsStagingFile() && !child.hasEnded())
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+} // namespace
+
+TEST_F(HostileFiles, EndInACleanErrorWithinTheMemoryBudget)
+{
+    struct Case
+    {
+        const char *name;
+        void (*write)(const fs::path &);
+        const char *quality;
+        std::string message;
+    };
+    const Case cases[] = {
+        // MuPDF's page loading recursed 52,000 frames deep into an 8 MB stack, then crashed.
+        {"100,000 nested forms",
+         [](const fs::path &pdf) { fixture::writeNestedForms(pdf, 100'000, "0 0 1 rg 0 0 9 9 re f"); }, "compact",
+         cannotRender},
+        // MuPDF leaves out what lies deeper than its exception stack: a blank page, unless refused.
+        {"forms nested past what MuPDF draws",
+         [](const fs::path &pdf) { fixture::writeNestedForms(pdf, 100, "0 0 1 rg 0 0 9 9 re f"); }, "compact",
+         cannotRender},
+        {"resources nested past the limit", [](const fs::path &pdf) { fixture::writeNestedResources(pdf, 100'000); },
+         "compact", cannotRender},
+        // Each clip holds a page-sized mask: gigabytes from a few kilobytes.
+        {"1,000 nested clips at compact", [](const fs::path &pdf) { fixture::writeNestedClips(pdf, 1000); }, "compact",
+         cannotRender},
+        {"1,000 nested clips at high", [](const fs::path &pdf) { fixture::writeNestedClips(pdf, 1000); }, "high",
+         cannotRender},
+        // Within the pixel limit but longer than a JPEG's side.
+        {"a page 40,000 by 100 points at compact",
+         [](const fs::path &pdf) { fixture::writeDocument(pdf, {fixture::filledPage("0 0 1", 40000, 100)}); },
+         "compact", "Page 1 would require 32,000,001 pixels and is too large to process safely."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path pdf = m_folder / "hostile.pdf";
+        c.write(pdf);
+        for (const char *command : {"flatten", "estimate"}) {
+            SCOPED_TRACE(command);
+            expectCleanFailure(run({command, "--quality", c.quality, pdf.string()}), pdf, c.message, {"hostile.pdf"});
+        }
+        fs::remove(pdf);
+    }
+}
+
+TEST_F(HostileFiles, PagesAsDeepAsMuPDFDrawsNeedNoStackOfTheCaller)
+{
+    // Drawing 80 nested forms takes MuPDF between 128 and 256 KB of stack: a program that drew
+    // on its own threads crashed under `ulimit -s 64`. The engine's threads have their own size.
+    const fs::path pdf = m_folder / "deep.pdf";
+    fixture::writeNestedForms(pdf, 80, "0 0 1 rg 0 0 612 792 re f");
+    const ChildExit exit = run({"flatten", pdf.string()}, ChildLimits{limits.addressSpaceBytes, 64 << 10});
+    EXPECT_EQ(exit.signal, 0);
+    EXPECT_EQ(exit.exitCode, 0) << exit.errors;
+    EXPECT_EQ(m_folder.names(), (std::vector<std::string>{"deep-flattened.pdf", "deep.pdf"}));
+}
+
+TEST_F(HostileFiles, AMillionNestedSavesFlattenWithinTheMemoryBudget)
+{
+    const fs::path pdf = m_folder / "saves.pdf";
+    fixture::writeNestedSaves(pdf, 1'000'000);
+    const ChildExit exit = run({"flatten", "--quality", "compact", pdf.string()});
+    EXPECT_EQ(exit.exitCode, 0) << exit.errors;
+    EXPECT_LE(exit.peakMemoryKiB, memoryBoundKiB);
+    EXPECT_EQ(m_folder.names(), (std::vector<std::string>{"saves-flattened.pdf", "saves.pdf"}));
+}
+
+TEST_F(HostileFiles, OnlyRegularFilesAreRead)
+{
+    // Each opened by the engine would block its open or feed MuPDF's repair forever.
+    ASSERT_EQ(::mkfifo((m_folder / "fifo.pdf").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", m_folder / "zero.pdf");
+    fs::create_symlink("/dev/urandom", m_folder / "random.pdf");
+    fs::create_directory(m_folder / "folder.pdf");
+    const std::vector<std::string> names = {"fifo.pdf", "folder.pdf", "random.pdf", "zero.pdf"};
+    for (const std::string &name : names) {
+        SCOPED_TRACE(name);
+        for (const char *command : {"inspect", "flatten", "estimate"}) {
+            SCOPED_TRACE(command);
+            expectCleanFailure(run({command, (m_folder / name).string()}), m_folder / name, unreadable, names);
+        }
+    }
+}
+
+TEST_F(HostileFiles, APageThatNeverEndsStopsOnASignal)
+{
+    // 2^40 runs of a path that paints nothing: no memory grows, only a stop can end the page.
+    const fs::path pdf = m_folder / "endless.pdf";
+    fixture::writeDoublingForms(pdf, 40, "0 0 m 9 9 l n");
+    struct Case
+    {
+        const char *command;
+        int signal;
+        const TestFolder &stagingFolder;
+    };
+    const Case cases[] = {
+        {"flatten", SIGINT, m_folder},
+        {"flatten", SIGTERM, m_folder},
+        {"flatten", SIGHUP, m_folder}, // the terminal closed
+        {"estimate", SIGINT, m_tmpdir},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + strsignal(c.signal));
+        ChildProcess child = start({c.command, pdf.string()});
+        waitForStagingFile(c.stagingFolder, child);
+        child.sendSignal(c.signal);
+        const ChildExit exit = child.wait();
+        EXPECT_EQ(exit.signal, 0);
+        EXPECT_EQ(exit.exitCode, 130);
+        EXPECT_EQ(exit.errors, "pagrex-cli: " + pdf.string() + ": " + cancelled + "\n");
+        EXPECT_EQ(m_folder.names(), std::vector<std::string>{"endless.pdf"});
+        EXPECT_EQ(m_tmpdir.names(), std::vector<std::string>{});
+    }
+}
+
+TEST_F(HostileFiles, TinyPageSizesAreWrittenAsTheyAre)
+{
+    // Four decimals wrote these as 0: an empty page, reported as saved.
+    for (const char *width : {"0.00001", "0.00004"}) {
+        SCOPED_TRACE(width);
+        fixture::Page page = fixture::filledPage("0 0 1");
+        page.mediaBox = std::string("[0 0 ") + width + " 792]";
+        const fs::path pdf = m_folder / "tiny.pdf";
+        fixture::writeDocument(pdf, {page});
+        const ChildExit exit = run({"flatten", pdf.string()});
+        ASSERT_EQ(exit.exitCode, 0) << exit.errors;
+        const std::string output = readFile(m_folder / "tiny-flattened.pdf");
+        EXPECT_NE(output.find(std::string("/MediaBox [0 0 ") + width + " 792]"), std::string::npos);
+        EXPECT_NE(output.find(std::string("q ") + width + " 0 0 792 0 0 cm"), std::string::npos);
+        fs::remove(pdf);
+        fs::remove(m_folder / "tiny-flattened.pdf");
+    }
+}
+
+TEST_F(HostileFiles, AbandonedStagingFilesGoAndLiveOnesStay)
+{
+    // A live run, held inside its endless first page with its staging file beside the source.
+    fixture::writeDoublingForms(m_folder / "endless.pdf", 40, "0 0 m 9 9 l n");
+    ChildProcess live = start({"flatten", (m_folder / "endless.pdf").string()});
+    waitForStagingFile(m_folder, live);
+    const std::vector<std::string> liveNames = m_folder.names();
+    // What a crash left: a staging file that nobody holds.
+    writeFile(m_folder / ".Pagrex-staging-0F0F0F0F-0000-4000-8000-000000000000.pdf", "%PDF-1.4\n");
+    fixture::writeFilledDocument(m_folder / "small.pdf", 1);
+
+    const ChildExit next = run({"flatten", (m_folder / "small.pdf").string()});
+    EXPECT_EQ(next.exitCode, 0) << next.errors;
+    std::vector<std::string> expected = liveNames; // the live staging file among them
+    expected.insert(expected.end(), {"small-flattened.pdf", "small.pdf"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(m_folder.names(), expected);
+
+    live.sendSignal(SIGINT);
+    EXPECT_EQ(live.wait().exitCode, 130);
+    EXPECT_EQ(m_folder.names(), (std::vector<std::string>{"endless.pdf", "small-flattened.pdf", "small.pdf"}));
+}

@@ -20,7 +20,7 @@ packages=(
   # design system: GIO reads the desktop's title-bar double-click setting from its schema
   libglib2.0-dev gsettings-desktop-schemas
   # tests and benchmarks
-  locales libgtest-dev qpdf poppler-utils mupdf-tools img2pdf ghostscript time
+  locales libgtest-dev qpdf poppler-utils mupdf-tools img2pdf ghostscript time strace
   xvfb xauth imagemagick x11-utils xdotool dbus openbox
 )
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# SIGINT or SIGTERM during a long run: the file being worked is cancelled at the next page,
-# no output or staging file remains, the following files are not started, and the status is 130.
+# SIGINT, SIGTERM or SIGHUP (the terminal closed) during a long run: the file being worked is
+# cancelled, no output or staging file remains, the following files are not started, and the
+# status is 130. (A page that never ends is stopped too: see the hostile suite.)
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh" "$@"
 export TMPDIR="$work/tmp"
@@ -14,6 +15,7 @@ for ((page = 0; page < 1000; page++)); do book_pages+=(612x792); done
 cases=(
     "flatten|INT|$work/run"
     "flatten|TERM|$work/run"
+    "flatten|HUP|$work/run"
     "estimate|INT|$TMPDIR"
 )
 for case in "${cases[@]}"; do

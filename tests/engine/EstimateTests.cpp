@@ -95,7 +95,7 @@ TEST_F(Estimate, CancellationLeavesNothingInTheTemporaryDirectory)
 
 TEST_F(Estimate, CancelStopsAPageThatWouldNeverEndAndLeavesNothing)
 {
-    fixture::writeDoublingForms(m_source / "endless.pdf", 40, "0 0 m 9 9 l n");
+    fixture::writeEndlessPage(m_source / "endless.pdf");
     // Left by an estimate that died: the next one removes it.
     writeFile(temporary() / ".Pagrex-staging-0F0F0F0F-0000-4000-8000-00000000000A.pdf", "");
     int queries = 0;

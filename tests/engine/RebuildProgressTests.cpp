@@ -82,7 +82,7 @@ TEST(Rebuild, CancelStopsAPageThatWouldNeverEnd)
 {
     TestFolder source, output;
     // 2^40 runs of a path that paints nothing: only a stop can end the page.
-    fixture::writeDoublingForms(source / "endless.pdf", 40, "0 0 m 9 9 l n");
+    fixture::writeEndlessPage(source / "endless.pdf");
     // No before the page, yes when first asked while it is drawn; once more, a failing query.
     int queries = 0;
     const auto yesWhileDrawn = [&queries] { return ++queries > 1; };

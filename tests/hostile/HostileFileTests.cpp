@@ -156,7 +156,7 @@ TEST_F(HostileFiles, APageThatNeverEndsStopsOnASignal)
 {
     // 2^40 runs of a path that paints nothing: no memory grows, only a stop can end the page.
     const fs::path pdf = m_folder / "endless.pdf";
-    fixture::writeDoublingForms(pdf, 40, "0 0 m 9 9 l n");
+    fixture::writeEndlessPage(pdf);
     struct Case
     {
         const char *command;
@@ -205,7 +205,7 @@ TEST_F(HostileFiles, TinyPageSizesAreWrittenAsTheyAre)
 TEST_F(HostileFiles, AbandonedStagingFilesGoAndLiveOnesStay)
 {
     // A live run, held inside its endless first page with its staging file beside the source.
-    fixture::writeDoublingForms(m_folder / "endless.pdf", 40, "0 0 m 9 9 l n");
+    fixture::writeEndlessPage(m_folder / "endless.pdf");
     ChildProcess live = start({"flatten", (m_folder / "endless.pdf").string()});
     waitForStagingFile(m_folder, live);
     const std::vector<std::string> liveNames = m_folder.names();

@@ -1,5 +1,7 @@
-// Stopping runs: at the next page, without output for the interrupted file, without messages.
+// Stopping runs: at once, even inside a page, without output for the interrupted file, without
+// messages.
 #include "BatchRunPoster.h"
+#include "HostilePdf.h"
 #include "ModelTestSupport.h"
 #include "PDFProcessingError.h"
 #include "QtTestRegistry.h"
@@ -115,6 +117,28 @@ private slots:
         QVERIFY(!test::jobNamed(model, QStringLiteral("later.pdf")).estimatedByteCount);
         QVERIFY(!model.errorMessage());
         QVERIFY(!model.isCancelling());
+    }
+
+    void cancellingInsideAPageThatNeverEnds()
+    {
+        // Page 1 is drawn; page 2 would be drawn forever.
+        test::Fixtures fixtures;
+        fixture::PdfBuilder builder;
+        builder.addPage(fixture::filledPage("0 0 1"));
+        builder.addPage(fixture::endlessPage(builder));
+        builder.write(fixtures.path(QStringLiteral("endless.pdf")).toStdString());
+        PDFProcessingViewModel model(fixtures.defaults());
+        model.enqueue({fixtures.url(QStringLiteral("endless.pdf"))}, AppLanguage::english);
+
+        model.flattenAll(AppLanguage::english);
+        // By the time page 1's report arrives here, the run is in page 2, or about to ask before it.
+        QTRY_VERIFY_WITH_TIMEOUT(model.jobs().first().completedPageCount >= 1, runTimeout);
+        model.cancelCurrentWork();
+        QTRY_VERIFY_WITH_TIMEOUT(!model.isBusy(), runTimeout);
+
+        QCOMPARE(model.jobs().first().state.stateCase(), FlattenJobState::Case::ready);
+        QVERIFY(!model.errorMessage());
+        QCOMPARE(fixtures.fileNames(), QStringList{QStringLiteral("endless.pdf")});
     }
 
     void modelGoneDuringARunLeavesNoOutput()

@@ -24,12 +24,17 @@ std::string formChain(PdfBuilder &builder, int depth, const std::string &leafCon
     return inner;
 }
 
-void writePageDrawing(const std::filesystem::path &path, PdfBuilder &builder, const std::string &outerForm)
+Page pageDrawing(const std::string &outerForm)
 {
     Page page;
     page.resources = "/XObject << /F " + outerForm + " >>";
     page.content = "/F Do";
-    builder.addPage(page);
+    return page;
+}
+
+void writePageDrawing(const std::filesystem::path &path, PdfBuilder &builder, const std::string &outerForm)
+{
+    builder.addPage(pageDrawing(outerForm));
     builder.write(path);
 }
 
@@ -56,10 +61,16 @@ void writeNestedResources(const std::filesystem::path &path, int depth)
     writePageDrawing(path, builder, formChain(builder, depth, {}, {}));
 }
 
-void writeDoublingForms(const std::filesystem::path &path, int levels, const std::string &leafContent)
+Page endlessPage(PdfBuilder &builder)
+{
+    return pageDrawing(formChain(builder, 40, "0 0 m 9 9 l n", "/F Do /F Do"));
+}
+
+void writeEndlessPage(const std::filesystem::path &path)
 {
     PdfBuilder builder;
-    writePageDrawing(path, builder, formChain(builder, levels, leafContent, "/F Do /F Do"));
+    builder.addPage(endlessPage(builder));
+    builder.write(path);
 }
 
 void writeNestedClips(const std::filesystem::path &path, int count)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "FixturePdf.h"
+
 #include <filesystem>
 #include <string>
 
 // Small PDFs made to hurt a renderer: deep nesting, endless drawing, runaway memory. Written at
-// test time with the fixture builder (FixturePdf.h); each is one page of 612 by 792 points.
+// test time with the fixture builder; each page is 612 by 792 points.
 namespace fixture {
 
 // The page draws form 1, form n draws form n + 1, and the last form's content is leafContent:
@@ -15,9 +17,12 @@ void writeNestedForms(const std::filesystem::path &path, int depth, const std::s
 // forms nested in the resources, though every form draws nothing but form 1 is drawn at all.
 void writeNestedResources(const std::filesystem::path &path, int depth);
 
-// The page draws form 1 and form n draws form n + 1 twice, `levels` deep: leafContent is run
-// 2 to the power `levels` times. With 40 levels the page would never finish.
-void writeDoublingForms(const std::filesystem::path &path, int levels, const std::string &leafContent);
+// A page that draws form 1, where form n draws form n + 1 twice, 40 levels deep, around a
+// path that paints nothing: 2^40 runs of it, so the page never finishes, and it holds no
+// more memory the longer it runs. Its forms go into the builder.
+Page endlessPage(PdfBuilder &builder);
+// A document of that one page.
+void writeEndlessPage(const std::filesystem::path &path);
 
 // `count` nested non-rectangular clips around a filled page: each clip makes the renderer hold
 // a page-sized mask, so that a few hundred bytes ask for gigabytes.

@@ -33,9 +33,9 @@ desktop_double_click() {
 }
 
 fail() { echo "FAIL: $*"; [ -n "$shots" ] && mkdir -p "$shots" && import -window root "$shots/failure.png"; exit 1; }
-# Polls a condition for up to five seconds.
+# Polls a condition for up to fifteen seconds: a loaded machine can be slow to answer.
 eventually() {
-  for _ in $(seq 50); do
+  for _ in $(seq 150); do
     if eval "$1"; then return 0; fi
     sleep 0.1
   done

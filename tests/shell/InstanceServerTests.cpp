@@ -10,11 +10,13 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <vector>
 
 namespace pagrex {
 
@@ -68,6 +70,50 @@ void leaveDeadSocket(const QString &path)
     QVERIFY(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
     ::close(fd);
 }
+
+// A client that sends one frame with a file and waits for the answer on its own.
+std::unique_ptr<QLocalSocket> sendFile(const QString &socketPath, const QString &path)
+{
+    auto client = std::make_unique<QLocalSocket>();
+    client->connectToServer(socketPath);
+    if (!client->waitForConnected(1000))
+        return nullptr;
+    for (const QByteArray &frame : InstanceMessage::encode({path}))
+        client->write(frame);
+    client->flush();
+    return client;
+}
+
+bool acknowledged(QLocalSocket &client)
+{
+    return client.bytesAvailable() > 0 || client.waitForReadyRead(0);
+}
+
+// Uses up every file descriptor the process may open, and gives them back when it goes.
+class DescriptorsExhausted
+{
+public:
+    DescriptorsExhausted()
+    {
+        ::getrlimit(RLIMIT_NOFILE, &m_limit);
+        // A low limit, so that filling it takes a moment, not a million descriptors.
+        rlimit low = m_limit;
+        low.rlim_cur = std::min<rlim_t>(m_limit.rlim_cur, 1024);
+        ::setrlimit(RLIMIT_NOFILE, &low);
+        for (int descriptor = ::dup(0); descriptor >= 0; descriptor = ::dup(0))
+            m_taken.push_back(descriptor);
+    }
+    ~DescriptorsExhausted()
+    {
+        for (int descriptor : m_taken)
+            ::close(descriptor);
+        ::setrlimit(RLIMIT_NOFILE, &m_limit);
+    }
+
+private:
+    rlimit m_limit{};
+    std::vector<int> m_taken;
+};
 } // namespace
 
 class InstanceServerTests : public QObject
@@ -159,6 +205,53 @@ private slots:
         leaveDeadSocket(socketPath());
         InstanceServer server;
         QCOMPARE(SingleInstance::start(socketPath(), {}, server), SingleInstance::Role::primary);
+        expectHandOver(server);
+    }
+
+    void connectionsBeyondTheLimitWaitTheirTurn()
+    {
+        InstanceServer server;
+        QVERIFY(server.listen(socketPath()));
+        QSignalSpy opened(&server, &InstanceServer::filesOpened);
+        // Silent connections take every place.
+        std::vector<std::unique_ptr<QLocalSocket>> silent;
+        for (int i = 0; i < InstanceServer::maximumConnections; ++i) {
+            silent.push_back(std::make_unique<QLocalSocket>());
+            silent.back()->connectToServer(socketPath());
+            QVERIFY(silent.back()->waitForConnected(1000));
+        }
+        QTest::qWait(200);
+        const auto late = sendFile(socketPath(), QStringLiteral("/tmp/late.pdf"));
+        QVERIFY(late);
+        QTest::qWait(300);
+        QVERIFY(!acknowledged(*late));
+        QCOMPARE(opened.size(), 0);
+
+        // A place comes free: the waiting launch is served, and the socket was never given up.
+        silent.front()->disconnectFromServer();
+        QTRY_VERIFY(acknowledged(*late));
+        QCOMPARE(opened.size(), 1);
+        QVERIFY(server.isListening());
+        QVERIFY(QFileInfo::exists(socketPath()));
+    }
+
+    void aFailedAcceptKeepsTheSocketServed()
+    {
+        InstanceServer server;
+        QVERIFY(server.listen(socketPath()));
+        QSignalSpy opened(&server, &InstanceServer::filesOpened);
+        const auto waiting = sendFile(socketPath(), QStringLiteral("/tmp/waiting.pdf"));
+        QVERIFY(waiting);
+        {
+            const DescriptorsExhausted exhausted;
+            // The server tries to accept with no descriptor to spare.
+            QTest::qWait(500);
+            QVERIFY(server.isListening());
+            QVERIFY(QFileInfo::exists(socketPath()));
+            QCOMPARE(opened.size(), 0);
+        }
+        QTRY_VERIFY(acknowledged(*waiting));
+        QCOMPARE(opened.size(), 1);
         expectHandOver(server);
     }
 

@@ -3,6 +3,7 @@
 #include "InstanceServer.h"
 #include "PagrexApp.h"
 #include "SingleInstance.h"
+#include "TerminationSignals.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -17,6 +18,9 @@ int launch(int argc, char **argv)
     QApplication::setDesktopFileName(QStringLiteral("pagrex"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pagrex/pagrex.png")));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Logging out, a closed terminal or kill end the application as its Quit command does.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &application, &QApplication::quit);
 
     QStringList paths;
     for (const QUrl &url : PagrexApp::commandLineURLs(QApplication::arguments()))

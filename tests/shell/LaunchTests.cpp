@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
 namespace pagrex {
 
 // The built pagrex program, run as people run it: twice.
@@ -30,10 +32,12 @@ private:
     }
 
     // Runs pagrex to its end in the documents folder; returns its exit status, -1 if it did not end.
-    int launch(const QStringList &arguments)
+    int launch(const QStringList &arguments) { return launchWith(environment(), arguments); }
+
+    int launchWith(const QProcessEnvironment &environment, const QStringList &arguments)
     {
         QProcess process;
-        process.setProcessEnvironment(environment());
+        process.setProcessEnvironment(environment);
         process.setWorkingDirectory(m_folder.filePath(QStringLiteral("documents")));
         process.start(QStringLiteral(PAGREX_PROGRAM), arguments);
         if (!process.waitForFinished(30'000)) {
@@ -77,6 +81,44 @@ private slots:
     {
         QCOMPARE(launch({}), 0);
         QCOMPARE(m_running.state(), QProcess::Running);
+    }
+
+    // Logging out (SIGTERM) or closing its terminal (SIGHUP) ends the program as its Quit
+    // command does: the event loop ends and everything is torn down in order, so a run stops
+    // after its page and leaves no file behind.
+    void terminationSignalsQuitCleanly_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+
+    void terminationSignalsQuitCleanly()
+    {
+        QFETCH(int, signalNumber);
+        // An instance of its own, beside the one the other tests talk to.
+        QTemporaryDir runtime;
+        QVERIFY(QFile::setPermissions(runtime.path(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QProcessEnvironment separate = environment();
+        separate.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        QProcess process;
+        process.setProcessEnvironment(separate);
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.start(QStringLiteral(PAGREX_PROGRAM), {m_folder.filePath(QStringLiteral("documents/some.pdf"))});
+        QVERIFY(process.waitForStarted());
+        const QString socket = runtime.filePath(QStringLiteral("pagrex.socket"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 30'000);
+        // Served means the window is up and the event loop runs.
+        QCOMPARE(launchWith(separate, {}), 0);
+
+        QCOMPARE(::kill(pid_t(process.processId()), signalNumber), 0);
+        QVERIFY(process.waitForFinished(30'000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        // The socket went with the orderly teardown.
+        QVERIFY(!QFileInfo::exists(socket));
     }
 
     void garbageOnTheSocketLeavesTheInstanceServing()

@@ -4,9 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace pagrex {
@@ -30,6 +32,12 @@ private:
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
+    }
+
+    static QByteArray contents(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     QStringList damagedCopies(const QString &path) const
@@ -126,6 +134,125 @@ private slots:
         store->sync();
         QCOMPARE(store->status(), QSettings::NoError);
         QCOMPARE(damagedCopies(path).size(), 1);
+    }
+
+    void aLinkedFileIsReadAndWrittenThroughTheLink()
+    {
+        const QString target = m_folder.filePath(QStringLiteral("dotfiles/pagrex.json"));
+        QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+        writeFile(target, "{\"PagrexLanguage\": \"it\"}");
+        const QString path = freshPath();
+        QVERIFY(QFile::link(target, path));
+
+        auto store = DefaultsStore::open(path);
+        QCOMPARE(store->value(QStringLiteral("PagrexLanguage")).toString(), QStringLiteral("it"));
+        DefaultsStore::write(*store, QStringLiteral("PagrexQuality"), QStringLiteral("high"));
+        QCOMPARE(store->status(), QSettings::NoError);
+        QVERIFY(QFileInfo(path).isSymLink());
+        QVERIFY(contents(target).contains("\"high\""));
+        QVERIFY(damagedCopies(target).isEmpty());
+    }
+
+    void aDamagedFileBehindALinkIsSetAsideBesideIt()
+    {
+        const QString target = m_folder.filePath(QStringLiteral("elsewhere/pagrex.json"));
+        QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+        writeFile(target, "[\"it\"]");
+        const QString path = freshPath();
+        QVERIFY(QFile::link(target, path));
+
+        auto store = DefaultsStore::open(path);
+        QVERIFY(store->allKeys().isEmpty());
+        DefaultsStore::write(*store, QStringLiteral("PagrexLanguage"), QStringLiteral("en"));
+        QCOMPARE(store->status(), QSettings::NoError);
+        // The link is kept and still leads to where the settings are written.
+        QVERIFY(QFileInfo(path).isSymLink());
+        QVERIFY(contents(target).contains("\"en\""));
+        const QStringList copies =
+            QDir(QFileInfo(target).path()).entryList({QStringLiteral("pagrex.json.damaged-*")}, QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(contents(QFileInfo(target).dir().filePath(copies.first())), QByteArray("[\"it\"]"));
+    }
+
+    // Reading any of these would wait for ever (a FIFO without a writer) or without end (a device).
+    void whatCannotHoldSettingsIsNeverRead_data()
+    {
+        QTest::addColumn<bool>("throughLink");
+        QTest::addColumn<QString>("device");
+        QTest::newRow("FIFO") << false << QString();
+        QTest::newRow("link to a FIFO") << true << QString();
+        QTest::newRow("link to an endless device") << true << QStringLiteral("/dev/zero");
+    }
+
+    void whatCannotHoldSettingsIsNeverRead()
+    {
+        QFETCH(bool, throughLink);
+        QFETCH(QString, device);
+        const QString path = freshPath();
+        QString thing = device;
+        if (thing.isEmpty()) {
+            thing = throughLink ? m_folder.filePath(QStringLiteral("%1.fifo").arg(QTest::currentDataTag())) : path;
+            QCOMPARE(::mkfifo(QFile::encodeName(thing).constData(), 0600), 0);
+        }
+        if (throughLink)
+            QVERIFY(QFile::link(thing, path));
+
+        auto store = DefaultsStore::open(path);
+        QVERIFY(store->allKeys().isEmpty());
+        DefaultsStore::write(*store, QStringLiteral("PagrexLanguage"), QStringLiteral("it"));
+        QCOMPARE(store->status(), QSettings::NoError);
+        QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
+        // What was there is set aside, whatever it was; what it led to is left alone.
+        QCOMPARE(
+            QDir(m_folder.path())
+                .entryList({QFileInfo(path).fileName() + QStringLiteral(".damaged-*")}, QDir::AllEntries | QDir::System)
+                .size(),
+            1);
+        if (throughLink)
+            QVERIFY(QFileInfo::exists(thing));
+    }
+
+    // Where the store cannot be written, its values still serve the rest of the process, and
+    // the first failed save is announced, once.
+    void anUnwritableStoreKeepsItsValuesAndSaysSoOnce_data()
+    {
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::addColumn<QByteArray>("stored");
+        // A file where the folder should be binds the superuser too.
+        QTest::newRow("folder taken by a file") << false << QByteArray();
+        QTest::newRow("read-only folder") << true << QByteArray();
+        QTest::newRow("damaged file in a read-only folder") << true << QByteArray("[1]");
+    }
+
+    void anUnwritableStoreKeepsItsValuesAndSaysSoOnce()
+    {
+        QFETCH(bool, readOnlyFolder);
+        QFETCH(QByteArray, stored);
+        if (readOnlyFolder && geteuid() == 0)
+            QSKIP("file permissions do not bind the superuser");
+        const QString folder = m_folder.filePath(QStringLiteral("config-%1").arg(QTest::currentDataTag()));
+        const QString path = folder + QStringLiteral("/pagrex.json");
+        if (readOnlyFolder) {
+            QVERIFY(QDir().mkpath(folder));
+            if (!stored.isEmpty())
+                writeFile(path, stored);
+            QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        } else {
+            writeFile(folder, "not a folder");
+        }
+
+        QSignalSpy failed(&DefaultsStore::Notices::shared(), &DefaultsStore::Notices::saveFailed);
+        auto store = DefaultsStore::open(path);
+        QCOMPARE(failed.size(), 0);
+        DefaultsStore::write(*store, QStringLiteral("PagrexLanguage"), QStringLiteral("it"));
+        DefaultsStore::write(*store, QStringLiteral("PagrexKeepWindowOnTop"), false);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(store->value(QStringLiteral("PagrexLanguage")).toString(), QStringLiteral("it"));
+        QCOMPARE(store->value(QStringLiteral("PagrexKeepWindowOnTop")).toBool(), false);
+        // A damaged file that cannot be moved aside is not written over either.
+        if (!stored.isEmpty())
+            QCOMPARE(contents(path), stored);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 };
 

@@ -1,14 +1,72 @@
 #include "FixtureFiles.h"
 #include "QtTestRegistry.h"
 
+#include <QDeadlineTimer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <sys/stat.h>
 
 namespace pagrex {
+
+namespace {
+// A pagrex of its own, with its own runtime and configuration folders, beside the one most
+// tests talk to.
+class SeparateInstance
+{
+public:
+    explicit SeparateInstance(QProcessEnvironment environment)
+        : m_environment(std::move(environment))
+    {
+        QDir(m_root.path()).mkdir(QStringLiteral("runtime"));
+        QFile::setPermissions(runtimePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimePath());
+        m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root.filePath(QStringLiteral("config")));
+        m_process.setProcessEnvironment(m_environment);
+        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+    }
+    ~SeparateInstance()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+
+    QString runtimePath() const { return m_root.filePath(QStringLiteral("runtime")); }
+    QString socketPath() const { return m_root.filePath(QStringLiteral("runtime/pagrex.socket")); }
+    QString settingsPath() const { return m_root.filePath(QStringLiteral("config/pagrex/pagrex.json")); }
+
+    // Starts the program and waits until its window is up: a later launch is then served,
+    // which only the running event loop does.
+    bool start(const QStringList &arguments)
+    {
+        m_process.start(QStringLiteral(PAGREX_PROGRAM), arguments);
+        QDeadlineTimer deadline(30'000);
+        while (!QFileInfo::exists(socketPath()) && !deadline.hasExpired())
+            QTest::qWait(20);
+        QProcess later;
+        later.setProcessEnvironment(m_environment);
+        later.start(QStringLiteral(PAGREX_PROGRAM), {});
+        return later.waitForFinished(30'000) && later.exitStatus() == QProcess::NormalExit && later.exitCode() == 0;
+    }
+
+    // Sends the signal and tells whether the program then ended on its own, successfully.
+    bool endWith(int signalNumber)
+    {
+        return ::kill(pid_t(m_process.processId()), signalNumber) == 0 && m_process.waitForFinished(30'000) &&
+               m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    }
+
+private:
+    QTemporaryDir m_root;
+    QProcessEnvironment m_environment;
+    QProcess m_process;
+};
+} // namespace
 
 // The built pagrex program, run as people run it: twice.
 class LaunchTests : public QObject
@@ -32,12 +90,10 @@ private:
     }
 
     // Runs pagrex to its end in the documents folder; returns its exit status, -1 if it did not end.
-    int launch(const QStringList &arguments) { return launchWith(environment(), arguments); }
-
-    int launchWith(const QProcessEnvironment &environment, const QStringList &arguments)
+    int launch(const QStringList &arguments)
     {
         QProcess process;
-        process.setProcessEnvironment(environment);
+        process.setProcessEnvironment(environment());
         process.setWorkingDirectory(m_folder.filePath(QStringLiteral("documents")));
         process.start(QStringLiteral(PAGREX_PROGRAM), arguments);
         if (!process.waitForFinished(30'000)) {
@@ -97,28 +153,49 @@ private slots:
     void terminationSignalsQuitCleanly()
     {
         QFETCH(int, signalNumber);
-        // An instance of its own, beside the one the other tests talk to.
-        QTemporaryDir runtime;
-        QVERIFY(QFile::setPermissions(runtime.path(),
-                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-        QProcessEnvironment separate = environment();
-        separate.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        QProcess process;
-        process.setProcessEnvironment(separate);
-        process.setProcessChannelMode(QProcess::ForwardedChannels);
-        process.start(QStringLiteral(PAGREX_PROGRAM), {m_folder.filePath(QStringLiteral("documents/some.pdf"))});
-        QVERIFY(process.waitForStarted());
-        const QString socket = runtime.filePath(QStringLiteral("pagrex.socket"));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 30'000);
-        // Served means the window is up and the event loop runs.
-        QCOMPARE(launchWith(separate, {}), 0);
+        SeparateInstance instance(environment());
+        QVERIFY(instance.start({m_folder.filePath(QStringLiteral("documents/some.pdf"))}));
 
-        QCOMPARE(::kill(pid_t(process.processId()), signalNumber), 0);
-        QVERIFY(process.waitForFinished(30'000));
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(instance.endWith(signalNumber));
         // The socket went with the orderly teardown.
-        QVERIFY(!QFileInfo::exists(socket));
+        QVERIFY(!QFileInfo::exists(instance.socketPath()));
+    }
+
+    // The settings file, read at start-up through the same path the program always takes.
+    // Whatever cannot serve as settings is set aside for the user, and the window comes up.
+    void unusableSettingsAreSetAsideAtStartUp_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("truncated") << QByteArray("{\"PagrexLanguage\": \"it\", \"Pagrex") << false;
+        QTest::newRow("array") << QByteArray("[\"it\"]") << false;
+        QTest::newRow("FIFO") << QByteArray() << true;
+    }
+
+    void unusableSettingsAreSetAsideAtStartUp()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(bool, fifo);
+        SeparateInstance instance(environment());
+        const QString settings = instance.settingsPath();
+        QVERIFY(QDir().mkpath(QFileInfo(settings).path()));
+        if (fifo)
+            QCOMPARE(::mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
+        else
+            test::writeFixtureFile(settings, contents);
+
+        // Served means the window is up and the event loop runs.
+        QVERIFY(instance.start({}));
+        const QDir folder(QFileInfo(settings).path());
+        const QStringList setAside =
+            folder.entryList({QStringLiteral("pagrex.json.damaged-*")}, QDir::AllEntries | QDir::System);
+        QCOMPARE(setAside.size(), 1);
+        if (!fifo) {
+            QFile kept(folder.filePath(setAside.first()));
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), contents);
+        }
+        QVERIFY(instance.endWith(SIGTERM));
     }
 
     void garbageOnTheSocketLeavesTheInstanceServing()

@@ -59,8 +59,8 @@ PDFProcessingViewModel::~PDFProcessingViewModel()
 void PDFProcessingViewModel::setQuality(QualityPreset quality)
 {
     m_quality = quality;
-    m_defaults.setValue(qualityKey, QString::fromUtf8(quality.rawValue().data(), qsizetype(quality.rawValue().size())));
-    m_defaults.sync();
+    DefaultsStore::write(m_defaults, qualityKey,
+                         QString::fromUtf8(quality.rawValue().data(), qsizetype(quality.rawValue().size())));
     clearEstimates();
     emit qualityChanged();
 }
@@ -68,8 +68,7 @@ void PDFProcessingViewModel::setQuality(QualityPreset quality)
 void PDFProcessingViewModel::setOutputSuffix(const QString &outputSuffix)
 {
     m_outputSuffix = outputSuffix;
-    m_defaults.setValue(outputSuffixKey, outputSuffix);
-    m_defaults.sync();
+    DefaultsStore::write(m_defaults, outputSuffixKey, outputSuffix);
     clearEstimates();
     emit outputSuffixChanged();
 }
@@ -77,6 +76,11 @@ void PDFProcessingViewModel::setOutputSuffix(const QString &outputSuffix)
 void PDFProcessingViewModel::clearErrorMessage()
 {
     setErrorMessage(std::nullopt);
+}
+
+void PDFProcessingViewModel::addErrorMessage(const QString &message)
+{
+    setErrorMessage(m_errorMessage ? *m_errorMessage + QStringLiteral("\n\n") + message : message);
 }
 
 void PDFProcessingViewModel::clearJobs()

@@ -63,6 +63,9 @@ public:
 
     // For the queue window: its alert was dismissed.
     void clearErrorMessage();
+    // For the application: a message from outside the queue (settings that cannot be saved),
+    // shown after the one already waiting, if any.
+    void addErrorMessage(const QString &message);
     // For the queue window's clear button: empties the queue while idle; does nothing while busy.
     void clearJobs();
 

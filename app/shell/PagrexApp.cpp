@@ -4,11 +4,13 @@
 #include "AppSettings.h"
 #include "DefaultsStore.h"
 #include "DialogPDFFileChooser.h"
+#include "L10n.h"
 #include "MainWindow.h"
 #include "PDFProcessingViewModel.h"
 #include "TrayIcon.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace pagrex {
 
@@ -24,6 +26,12 @@ PagrexApp::PagrexApp(const QStringList &arguments, QObject *parent)
     m_model->setFileChooser(m_fileChooser.get());
     connect(&AppNotificationCenter::shared(), &AppNotificationCenter::pagrexDidReceiveFiles, this,
             &PagrexApp::enqueuePendingURLs);
+    // Said once, in the language of the moment; the values stay in use until the process ends.
+    connect(&DefaultsStore::Notices::shared(), &DefaultsStore::Notices::saveFailed, this, [this] {
+        const QString folder = QFileInfo(DefaultsStore::standardFilePath()).absolutePath();
+        m_model->addErrorMessage(L10n::format(QStringLiteral("error_settings_not_saved"), m_settings.language(),
+                                              {QDir::toNativeSeparators(folder)}));
+    });
     connect(m_window.get(), &MainWindow::firstShown, this, [this] {
         m_appearance.start();
         QMetaObject::invokeMethod(this, &PagrexApp::runStartupTask, Qt::QueuedConnection);

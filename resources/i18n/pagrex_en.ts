@@ -61,6 +61,10 @@
         <source>Some files could not be flattened. Their rows show why.</source>
         <translation>Some files could not be flattened. Their rows show why.</translation>
     </message>
+    <message id="error_settings_not_saved">
+        <source>Pagrex cannot save its settings in %s. Your changes apply until Pagrex quits.</source>
+        <translation>Pagrex cannot save its settings in %s. Your changes apply until Pagrex quits.</translation>
+    </message>
     <message id="settings_title">
         <source>Settings</source>
         <translation>Settings</translation>

@@ -61,6 +61,10 @@
         <source>Some files could not be flattened. Their rows show why.</source>
         <translation>Non è stato possibile appiattire alcuni file. Le loro righe indicano il motivo.</translation>
     </message>
+    <message id="error_settings_not_saved">
+        <source>Pagrex cannot save its settings in %s. Your changes apply until Pagrex quits.</source>
+        <translation>Pagrex non riesce a salvare le impostazioni in %s. Le modifiche valgono fino alla chiusura di Pagrex.</translation>
+    </message>
     <message id="settings_title">
         <source>Settings</source>
         <translation>Impostazioni</translation>

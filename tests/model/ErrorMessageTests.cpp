@@ -3,6 +3,7 @@
 #include "LocalizedError.h"
 #include "ModelTestSupport.h"
 #include "PDFProcessingError.h"
+#include "PDFProcessingViewModel.h"
 #include "QtTestRegistry.h"
 
 #include <QTest>
@@ -20,6 +21,19 @@ class ErrorMessageTests : public QObject
     Q_OBJECT
 
 private slots:
+    // A message from outside the queue never hides one that waits to be read.
+    void aMessageFromOutsideFollowsTheOneWaiting()
+    {
+        test::Fixtures fixtures;
+        PDFProcessingViewModel model(fixtures.defaults());
+        model.addErrorMessage(QStringLiteral("First."));
+        QCOMPARE(model.errorMessage(), QStringLiteral("First."));
+        model.enqueue({fixtures.writeFile(QStringLiteral("notes.txt"), "x")}, AppLanguage::english);
+        const QString rejection = model.errorMessage().value();
+        model.addErrorMessage(QStringLiteral("Later."));
+        QCOMPARE(model.errorMessage(), rejection + QStringLiteral("\n\nLater."));
+    }
+
     void engineErrorsUseTheirKeys_data()
     {
         QTest::addColumn<PDFProcessingError>("error");

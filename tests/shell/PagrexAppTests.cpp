@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 #include "AppSettings.h"
+#include "DefaultsStore.h"
 #include "FilePathText.h"
 #include "FixtureFiles.h"
 #include "FloatingWindowConfigurator.h"
@@ -12,6 +13,8 @@
 
 #include <QFile>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -196,6 +199,41 @@ private slots:
         // No desktop preference is published on the test's bus: "system" is light.
         app.settings().setAppearance(AppAppearance::system);
         QCOMPARE(QuendaSchemeCenter::instance().applicationScheme(), QuendaColorScheme::light);
+    }
+
+    // Last: the store's failed save stays announced for the rest of the process.
+    void settingsThatCannotBeSavedAreReportedOnceAndKept()
+    {
+        PagrexApp app({QStringLiteral("pagrex")});
+        QVERIFY(QTest::qWaitForWindowExposed(&app.window()));
+        auto *alert = app.window().findChild<QMessageBox *>(QStringLiteral("errorAlert"));
+        QVERIFY(alert);
+        // The configuration folder becomes unwritable; a file in its place binds the superuser too.
+        const QString folder = QFileInfo(DefaultsStore::standardFilePath()).path();
+        QVERIFY(QDir(folder).removeRecursively());
+        test::writeFixtureFile(folder, "in the way");
+
+        app.settings().setLanguage(AppLanguage::italian);
+        QTRY_VERIFY(alert->isVisible());
+        QCOMPARE(alert->informativeText(),
+                 QStringLiteral("Pagrex non riesce a salvare le impostazioni in %1. Le modifiche valgono fino alla "
+                                "chiusura di Pagrex.")
+                     .arg(folder));
+        QTest::mouseClick(alert->findChild<QPushButton *>(QStringLiteral("errorAlertOK")), Qt::LeftButton);
+        QTRY_VERIFY(!alert->isVisible());
+
+        // Said once; every value still serves until the end.
+        app.settings().setKeepWindowOnTop(false);
+        app.model().setQuality(QualityPreset::compact);
+        QTest::qWait(50);
+        QVERIFY(!alert->isVisible());
+        QVERIFY(!app.model().errorMessage());
+        QCOMPARE(app.settings().language(), AppLanguage::italian);
+        QCOMPARE(DefaultsStore::standard().value(QStringLiteral("PagrexLanguage")).toString(), QStringLiteral("it"));
+        QCOMPARE(DefaultsStore::standard().value(QStringLiteral("PagrexQuality")).toString(),
+                 QStringLiteral("compact"));
+
+        QVERIFY(QFile::remove(folder));
     }
 };
 

@@ -34,24 +34,21 @@ AppSettings::AppSettings(QSettings &defaults)
 void AppSettings::setAppearance(AppAppearance appearance)
 {
     m_appearance = appearance;
-    m_defaults.setValue(appearanceKey, appearance.rawValue());
-    m_defaults.sync();
+    DefaultsStore::write(m_defaults, appearanceKey, appearance.rawValue());
     emit appearanceChanged();
 }
 
 void AppSettings::setLanguage(AppLanguage language)
 {
     m_language = language;
-    m_defaults.setValue(languageKey, language.rawValue());
-    m_defaults.sync();
+    DefaultsStore::write(m_defaults, languageKey, language.rawValue());
     emit languageChanged();
 }
 
 void AppSettings::setKeepWindowOnTop(bool keepWindowOnTop)
 {
     m_keepWindowOnTop = keepWindowOnTop;
-    m_defaults.setValue(keepWindowOnTopKey, keepWindowOnTop);
-    m_defaults.sync();
+    DefaultsStore::write(m_defaults, keepWindowOnTopKey, keepWindowOnTop);
     emit keepWindowOnTopChanged();
 }
 

@@ -8,8 +8,6 @@ QSettings &galleryPanelStore()
 {
     using namespace pagrex;
     static const std::unique_ptr<QSettings> store =
-        DefaultsStore::open(QSettings(DefaultsStore::jsonFormat(), QSettings::UserScope,
-                                      QStringLiteral("quenda-gallery"), QStringLiteral("quenda-gallery"))
-                                .fileName());
+        DefaultsStore::open(DefaultsStore::userFilePath(QStringLiteral("quenda-gallery")));
     return *store;
 }

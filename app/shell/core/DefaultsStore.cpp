@@ -116,13 +116,18 @@ void write(QSettings &defaults, const QString &key, const QVariant &value)
     emit Notices::shared().saveFailed();
 }
 
+QString userFilePath(const QString &name)
+{
+    // Where QSettings keeps the user's settings of organisation and application name, worked
+    // out without making a QSettings: one made on the same path earlier would leave its
+    // reading of the file in Qt's cache, and open() would miss a damaged file.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + name +
+           QLatin1Char('/') + name + QStringLiteral(".json");
+}
+
 QString standardFilePath()
 {
-    // Where QSettings keeps the user's settings of organisation and application "pagrex",
-    // worked out without making a QSettings: one made on the same path earlier would leave
-    // its reading of the file in Qt's cache, and open() would miss a damaged file.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/pagrex/pagrex.json");
+    return userFilePath(QStringLiteral("pagrex"));
 }
 
 QSettings &standard()

@@ -35,6 +35,10 @@ std::optional<QString> text(const QSettings &defaults, const QString &key);
 // first such failure is announced by Notices::saveFailed.
 void write(QSettings &defaults, const QString &key, const QVariant &value);
 
+// Where a program called name keeps its user's store: ~/.config/name/name.json, under
+// XDG_CONFIG_HOME when that is set.
+QString userFilePath(const QString &name);
+
 // Where the process's own store lives: ~/.config/pagrex/pagrex.json, under XDG_CONFIG_HOME
 // when that is set.
 QString standardFilePath();

@@ -5,8 +5,12 @@
 #include "PDFFileChooser.h"
 #include "QtTestRegistry.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace pagrex {
 
@@ -116,6 +120,30 @@ private slots:
                  L10n::format(
                      QStringLiteral("error_files_rejected"), AppLanguage::english,
                      {line(QStringLiteral("gone.pdf"), QStringLiteral("error_unreadable_pdf"), AppLanguage::english)}));
+    }
+
+    // Dropped or opened: only regular files are read, so a FIFO or a device named like a PDF
+    // is refused at once instead of holding the interface for ever.
+    void nonRegularFilesAreRefusedAtOnce()
+    {
+        test::Fixtures fixtures;
+        PDFProcessingViewModel model(fixtures.defaults());
+        QCOMPARE(::mkfifo(QFile::encodeName(fixtures.path(QStringLiteral("fifo.pdf"))).constData(), 0600), 0);
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), fixtures.path(QStringLiteral("zero.pdf"))));
+        QVERIFY(QDir().mkdir(fixtures.path(QStringLiteral("folder.pdf"))));
+        const QUrl good = fixtures.writePDF(QStringLiteral("good.pdf"), 1);
+
+        model.enqueue({fixtures.url(QStringLiteral("fifo.pdf")), fixtures.url(QStringLiteral("zero.pdf")),
+                       fixtures.url(QStringLiteral("folder.pdf")), good},
+                      AppLanguage::english);
+        QCOMPARE(model.jobs().size(), 1);
+        QCOMPARE(FilePathText::text(model.jobs().first().sourceURL.filename()), QStringLiteral("good.pdf"));
+        QStringList lines;
+        for (const char *name : {"fifo.pdf", "zero.pdf", "folder.pdf"})
+            lines << line(QLatin1String(name), QStringLiteral("error_unreadable_pdf"), AppLanguage::english);
+        QCOMPARE(model.errorMessage().value_or(QString()),
+                 L10n::format(QStringLiteral("error_files_rejected"), AppLanguage::english,
+                              {lines.join(QLatin1Char('\n'))}));
     }
 
     void acceptedFilesLeaveAnEarlierMessage()

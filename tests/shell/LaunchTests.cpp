@@ -198,6 +198,21 @@ private slots:
         QVERIFY(instance.endWith(SIGTERM));
     }
 
+    // A FIFO named like a PDF, on the command line or handed over by a later launch ("open
+    // with"), is refused without waiting for a writer: the window comes up and keeps serving.
+    void aFifoNamedLikeAPdfDoesNotHoldTheWindow()
+    {
+        const QString fifo = m_folder.filePath(QStringLiteral("documents/pipe.pdf"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        SeparateInstance instance(environment());
+        QVERIFY(instance.start({fifo}));
+        QCOMPARE(launch({QStringLiteral("pipe.pdf")}), 0);
+        QCOMPARE(launch({}), 0);
+        QCOMPARE(m_running.state(), QProcess::Running);
+        QVERIFY(instance.endWith(SIGTERM));
+        QVERIFY(QFile::remove(fifo));
+    }
+
     void garbageOnTheSocketLeavesTheInstanceServing()
     {
         QLocalSocket intruder;

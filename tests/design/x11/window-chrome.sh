@@ -33,14 +33,15 @@ desktop_double_click() {
 }
 
 fail() { echo "FAIL: $*"; [ -n "$shots" ] && mkdir -p "$shots" && import -window root "$shots/failure.png"; exit 1; }
-# Polls a condition for up to fifteen seconds: a loaded machine can be slow to answer.
-eventually() {
-  for _ in $(seq 150); do
+# Polls a condition for up to SECONDS; a loaded machine can be slow to answer.
+poll() {
+  for _ in $(seq $(($2 * 10))); do
     if eval "$1"; then return 0; fi
     sleep 0.1
   done
-  fail "$2"
+  return 1
 }
+eventually() { poll "$1" 15 || fail "$2"; }
 geometry() { eval "$(xdotool getwindowgeometry --shell "$win")"; }
 state() { xprop -id "$win" _NET_WM_STATE WM_STATE 2>/dev/null || true; }
 maximised() { state | grep -q _NET_WM_STATE_MAXIMIZED_HORZ && state | grep -q _NET_WM_STATE_MAXIMIZED_VERT; }
@@ -97,13 +98,22 @@ sleep 0.5
 geometry; [ "$before" = "$X $Y $WIDTH $HEIGHT" ] && ! iconic && ! maximised || fail "with 'none' a double click changed the window"
 desktop_double_click toggle-maximize
 
-# The bottom-left corner (on screen after the move) resizes through the window manager.
+# The bottom-left corner (on screen after the move) resizes through the window manager. The
+# press hands the drag to the window manager, so the pointer must not move on before the press
+# has reached the window: on a loaded machine the drag is tried again with longer pauses.
 geometry; before_w=$WIDTH before_h=$HEIGHT
-xdotool mousemove --window "$win" 2 $((HEIGHT - 2)) mousedown 1
-xdotool mousemove_relative --sync -- -40 30
-sleep 0.2
-xdotool mouseup 1
-eventually 'geometry; [ "$WIDTH" -gt "$before_w" ] && [ "$HEIGHT" -gt "$before_h" ]' "dragging the corner did not resize"
+resized=
+for pause in 0.2 1 3; do
+  xdotool mousemove --window "$win" 2 $((before_h - 2)) mousedown 1
+  sleep $pause
+  xdotool mousemove_relative --sync -- -5 5
+  sleep $pause
+  xdotool mousemove_relative --sync -- -35 25
+  sleep $pause
+  xdotool mouseup 1
+  if poll 'geometry; [ "$WIDTH" -gt "$before_w" ] && [ "$HEIGHT" -gt "$before_h" ]' 5; then resized=1; break; fi
+done
+[ -n "$resized" ] || fail "dragging the corner did not resize"
 
 # Our zoom button maximises and restores, the minimise button minimises.
 click_at 65 20

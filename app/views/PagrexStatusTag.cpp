@@ -36,12 +36,19 @@ PagrexStatusTag::PagrexStatusTag(const QString &title, PhosphorGlyph glyph, Quen
     layout->addWidget(m_spinner, 0, Qt::AlignVCenter);
     layout->addWidget(m_icon, 0, Qt::AlignVCenter);
     layout->addWidget(m_title, 0, Qt::AlignVCenter);
+    // Never stretched or squeezed: the title is never cut. The layout holds the width at least
+    // at its content's; the height comes from sizeHint(), since the layout's own minimum
+    // height is only the text's.
     setFixedHeight(QuendaMetrics::tagHeight);
-    // Never stretched or squeezed: the title is never cut.
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
     setAccessibleName(title);
     setShowsProgress(showsProgress);
+}
+
+QSize PagrexStatusTag::sizeHint() const
+{
+    return {QWidget::sizeHint().width(), QuendaMetrics::tagHeight};
 }
 
 QString PagrexStatusTag::title() const

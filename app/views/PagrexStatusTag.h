@@ -32,6 +32,7 @@ public:
     void setShowsProgress(bool showsProgress);
 
     QuendaColor foregroundColor() const override;
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -14,4 +14,13 @@ std::filesystem::path path(const QString &text)
     return QFile::encodeName(text).toStdString();
 }
 
+QString localPath(const QUrl &url)
+{
+    if (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0)
+        return url.toLocalFile();
+    QUrl local = url;
+    local.setHost(QString());
+    return local.toLocalFile();
+}
+
 } // namespace pagrex::FilePathText

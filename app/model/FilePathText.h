@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 #include <filesystem>
 
@@ -12,6 +13,9 @@ namespace FilePathText {
 
 QString text(const std::filesystem::path &path);
 std::filesystem::path path(const QString &text);
+// The path a local file URL names. File managers also write this machine as the host
+// "localhost" (file://localhost/home/...), which names the same file as an empty host.
+QString localPath(const QUrl &url);
 
 } // namespace FilePathText
 } // namespace pagrex

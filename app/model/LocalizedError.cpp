@@ -20,7 +20,8 @@ QString keyFor(PDFProcessingError::Case errorCase)
     case PDFProcessingError::outputMatchesInput: return QStringLiteral("error_output_matches_input");
     case PDFProcessingError::outputAlreadyExists: return QStringLiteral("error_output_exists");
     case PDFProcessingError::cancelled: return QStringLiteral("error_cancelled");
-    case PDFProcessingError::cannotCreateOutput:
+    // The output cannot even be started: the folder refuses new files.
+    case PDFProcessingError::cannotCreateOutput: return QStringLiteral("error_cannot_create_output");
     case PDFProcessingError::cannotRenderPage:
     case PDFProcessingError::pageTooLarge: return QStringLiteral("error_processing_pdf");
     }

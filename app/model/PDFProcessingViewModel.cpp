@@ -36,7 +36,7 @@ QString storedOutputSuffix(const QSettings &defaults)
 // The file's path with "." and ".." components removed.
 std::filesystem::path standardizedPath(const QUrl &url)
 {
-    return FilePathText::path(url.toLocalFile()).lexically_normal();
+    return FilePathText::path(FilePathText::localPath(url)).lexically_normal();
 }
 
 } // namespace
@@ -165,10 +165,21 @@ void PDFProcessingViewModel::enqueue(const QList<QUrl> &urls, AppLanguage langua
     // One change for the whole list, so adding many files redraws the queue once.
     if (!added.isEmpty())
         setJobs(m_jobs + added);
-    if (!rejections.isEmpty()) {
-        setErrorMessage(
-            L10n::format(QStringLiteral("error_files_rejected"), language, {rejections.join(QLatin1Char('\n'))}));
+    if (!rejections.isEmpty())
+        setErrorMessage(rejectionMessage(rejections, language));
+}
+
+QString PDFProcessingViewModel::rejectionMessage(const QStringList &rejections, AppLanguage language)
+{
+    // A handful of names keeps the alert on any screen; the rest are counted.
+    QStringList lines = rejections.mid(0, listedRejectionCount);
+    const qsizetype unlisted = rejections.size() - lines.size();
+    if (unlisted > 0) {
+        lines << L10n::format(unlisted == 1 ? QStringLiteral("error_files_more_one")
+                                            : QStringLiteral("error_files_more"),
+                              language, {std::int64_t(unlisted)});
     }
+    return L10n::format(QStringLiteral("error_files_rejected"), language, {lines.join(QLatin1Char('\n'))});
 }
 
 void PDFProcessingViewModel::choosePDFs(AppLanguage language)

@@ -79,8 +79,9 @@ public:
     QList<FlattenJob> queuedJobs() const;
 
     // Validates and queues file URLs: names must end in .pdf (any case), copies of queued
-    // files are skipped, each file is inspected here on the main thread. Every rejected file
-    // is reported in one message. Refused with a busy message while a run is active.
+    // files are skipped, each file is inspected here on the main thread. Rejected files are
+    // reported in one message: one line each for the first listedRejectionCount, then a count of
+    // the others. Refused with a busy message while a run is active.
     void enqueue(const QList<QUrl> &urls, AppLanguage language);
     // Asks the file chooser for PDFs, then enqueues them.
     void choosePDFs(AppLanguage language);
@@ -97,6 +98,8 @@ public:
     // The identifier of the active or last run; updates of any other run are ignored.
     QUuid workIdentifier() const { return m_workIdentifier; }
 
+    static constexpr int listedRejectionCount = 5;
+
 signals:
     // After every change of the list or of any job in it, page progress included.
     void jobsChanged();
@@ -111,6 +114,7 @@ private:
     friend class BatchRunPoster;
     enum class RunKind { estimate, flatten };
 
+    static QString rejectionMessage(const QStringList &rejections, AppLanguage language);
     void startRun(RunKind kind, std::vector<BatchRun::Target> targets, AppLanguage language);
     void clearEstimates();
     void resetRunningJobs();

@@ -4,6 +4,7 @@
 #include "AppSettings.h"
 #include "DefaultsStore.h"
 #include "DialogPDFFileChooser.h"
+#include "FilePathText.h"
 #include "L10n.h"
 #include "MainWindow.h"
 #include "PDFProcessingViewModel.h"
@@ -46,8 +47,12 @@ QList<QUrl> PagrexApp::commandLineURLs(const QStringList &arguments)
 {
     QList<QUrl> urls;
     for (const QString &argument : arguments.mid(1)) {
-        if (argument.toLower().endsWith(QLatin1String(".pdf")))
-            urls.append(QUrl::fromLocalFile(QDir::current().absoluteFilePath(argument)));
+        if (!argument.toLower().endsWith(QLatin1String(".pdf")))
+            continue;
+        // "Open with" may pass file URLs rather than paths.
+        const QUrl url(argument);
+        const QString path = url.isLocalFile() ? FilePathText::localPath(url) : argument;
+        urls.append(QUrl::fromLocalFile(QDir::current().absoluteFilePath(path)));
     }
     return urls;
 }

@@ -21,6 +21,14 @@
         <translation>Some files could not be added:
 %s</translation>
     </message>
+    <message id="error_files_more">
+        <source>…and %d more</source>
+        <translation>…and %d more</translation>
+    </message>
+    <message id="error_files_more_one">
+        <source>…and 1 more</source>
+        <translation>…and 1 more</translation>
+    </message>
     <message id="error_unreadable_pdf">
         <source>The file is not a readable PDF.</source>
         <translation>The file is not a readable PDF.</translation>
@@ -52,6 +60,10 @@
     <message id="error_processing_pdf">
         <source>The PDF could not be flattened.</source>
         <translation>The PDF could not be flattened.</translation>
+    </message>
+    <message id="error_cannot_create_output">
+        <source>Pagrex cannot write to the file's folder, so the output could not be created.</source>
+        <translation>Pagrex cannot write to the file's folder, so the output could not be created.</translation>
     </message>
     <message id="error_estimate_failed">
         <source>Some files could not be estimated. Their rows show why.</source>

@@ -21,6 +21,14 @@
         <translation>Alcuni file non sono stati aggiunti:
 %s</translation>
     </message>
+    <message id="error_files_more">
+        <source>…and %d more</source>
+        <translation>…e altri %d</translation>
+    </message>
+    <message id="error_files_more_one">
+        <source>…and 1 more</source>
+        <translation>…e un altro</translation>
+    </message>
     <message id="error_unreadable_pdf">
         <source>The file is not a readable PDF.</source>
         <translation>Il file non è un PDF leggibile.</translation>
@@ -52,6 +60,10 @@
     <message id="error_processing_pdf">
         <source>The PDF could not be flattened.</source>
         <translation>Non è stato possibile appiattire il PDF.</translation>
+    </message>
+    <message id="error_cannot_create_output">
+        <source>Pagrex cannot write to the file's folder, so the output could not be created.</source>
+        <translation>Pagrex non può scrivere nella cartella del file, quindi non ha potuto creare il file prodotto.</translation>
     </message>
     <message id="error_estimate_failed">
         <source>Some files could not be estimated. Their rows show why.</source>
@@ -211,7 +223,7 @@
     </message>
     <message id="status_estimating">
         <source>Estimating</source>
-        <translation>Stima…</translation>
+        <translation>Stimando</translation>
     </message>
     <message id="status_processing">
         <source>Flattening</source>

@@ -77,12 +77,28 @@ private slots:
         const QUrl roundabout = QUrl::fromLocalFile(fixtures.path(QStringLiteral("sub/../report.pdf")));
         const QUrl dotted = QUrl::fromLocalFile(fixtures.path(QStringLiteral("./report.pdf")));
 
+        QUrl namedHost = report;
+        namedHost.setHost(QStringLiteral("localhost"));
+
         model.enqueue({report, report, roundabout}, AppLanguage::english);
-        model.enqueue({dotted}, AppLanguage::english);
+        model.enqueue({dotted, namedHost}, AppLanguage::english);
 
         QCOMPARE(model.jobs().size(), 1);
         QCOMPARE(FilePathText::text(model.jobs().first().sourceURL), fixtures.path(QStringLiteral("report.pdf")));
         QVERIFY(!model.errorMessage());
+    }
+
+    void fileURLsNamingThisMachineAreLocalFiles()
+    {
+        test::Fixtures fixtures;
+        PDFProcessingViewModel model(fixtures.defaults());
+        QUrl url = fixtures.writePDF(QStringLiteral("report.pdf"), 1);
+        url.setHost(QStringLiteral("localhost"));
+        QCOMPARE(url.toString(QUrl::RemoveScheme).left(11), QStringLiteral("//localhost"));
+        model.enqueue({url}, AppLanguage::english);
+        QVERIFY(!model.errorMessage());
+        QCOMPARE(model.jobs().size(), 1);
+        QCOMPARE(FilePathText::text(model.jobs().first().sourceURL), fixtures.path(QStringLiteral("report.pdf")));
     }
 
     void rejectionsAreReportedTogether()
@@ -108,6 +124,41 @@ private slots:
         };
         QCOMPARE(model.errorMessage().value_or(QString()),
                  L10n::format(QStringLiteral("error_files_rejected"), italian, {lines.join(QLatin1Char('\n'))}));
+    }
+
+    void manyRejectionsListAHandfulAndCountTheRest_data()
+    {
+        QTest::addColumn<int>("rejected");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("italian");
+        QTest::newRow("exactly a handful") << 5 << QString() << QString();
+        QTest::newRow("one more") << 6 << "…and 1 more"
+                                  << "…e un altro";
+        QTest::newRow("a hundred") << 100 << "…and 95 more"
+                                   << "…e altri 95";
+    }
+
+    void manyRejectionsListAHandfulAndCountTheRest()
+    {
+        QFETCH(int, rejected);
+        QFETCH(QString, english);
+        QFETCH(QString, italian);
+        test::Fixtures fixtures;
+        PDFProcessingViewModel model(fixtures.defaults());
+        QList<QUrl> files;
+        for (int i = 0; i < rejected; ++i)
+            files << fixtures.url(QStringLiteral("missing-%1.txt").arg(i));
+        for (const auto &[language, last] :
+             {std::pair(AppLanguage::english, english), std::pair(AppLanguage::italian, italian)}) {
+            model.enqueue(files, language);
+            const QStringList lines = model.errorMessage().value_or(QString()).split(QLatin1Char('\n'));
+            // The heading, the listed files, and the count of the others when there are any.
+            QCOMPARE(lines.size(), 1 + PDFProcessingViewModel::listedRejectionCount + (last.isEmpty() ? 0 : 1));
+            QVERIFY(lines.at(1).startsWith(QStringLiteral("missing-0.txt: ")));
+            QVERIFY(lines.at(5).startsWith(QStringLiteral("missing-4.txt: ")));
+            if (!last.isEmpty())
+                QCOMPARE(lines.last(), last);
+        }
     }
 
     void missingFileIsRejected()

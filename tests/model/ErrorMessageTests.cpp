@@ -49,7 +49,7 @@ private slots:
                                        << "error_output_exists";
         QTest::newRow("cancelled") << PDFProcessingError(PDFProcessingError::cancelled) << "error_cancelled";
         QTest::newRow("cannot create") << PDFProcessingError(PDFProcessingError::cannotCreateOutput)
-                                       << "error_processing_pdf";
+                                       << "error_cannot_create_output";
         QTest::newRow("cannot render") << PDFProcessingError::makeCannotRenderPage(12) << "error_processing_pdf";
         QTest::newRow("too large") << PDFProcessingError::makePageTooLarge(1200, 32000001) << "error_processing_pdf";
     }

@@ -4,9 +4,13 @@
 #include "ModelTestSupport.h"
 #include "QtTestRegistry.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace pagrex {
 
@@ -151,6 +155,25 @@ private slots:
         model.setQuality(QualityPreset::high);
         QCOMPARE(test::jobNamed(model, QStringLiteral("bad.pdf")).state.stateCase(), FlattenJobState::Case::ready);
         QVERIFY(!test::jobNamed(model, QStringLiteral("good.pdf")).estimatedByteCount);
+    }
+
+    void aFolderThatRefusesNewFilesIsNamed()
+    {
+        if (geteuid() == 0)
+            QSKIP("the superuser writes into any folder");
+        test::Fixtures fixtures;
+        PDFProcessingViewModel model(fixtures.defaults());
+        QVERIFY(QDir(fixtures.path(QString())).mkdir(QStringLiteral("locked")));
+        const QString folder = fixtures.path(QStringLiteral("locked"));
+        fixtures.writePDF(QStringLiteral("locked/a.pdf"), 1);
+        model.enqueue({fixtures.url(QStringLiteral("locked/a.pdf"))}, AppLanguage::italian);
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        model.flattenAll(AppLanguage::italian);
+        QTRY_VERIFY_WITH_TIMEOUT(!model.isBusy(), runTimeout);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(model.jobs().first().state.message(),
+                 L10n::text(QStringLiteral("error_cannot_create_output"), AppLanguage::italian));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"a.pdf"});
     }
 
     void unsafeSuffixFailsEveryFile_data()

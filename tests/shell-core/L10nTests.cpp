@@ -30,6 +30,8 @@ const std::map<QString, std::map<int, char>> &requiredKeys()
             "error_output_exists",
             "error_cancelled",
             "error_processing_pdf",
+            "error_cannot_create_output",
+            "error_files_more_one",
             "error_estimate_failed",
             "error_flatten_failed",
             // menu commands
@@ -107,8 +109,8 @@ const std::map<QString, std::map<int, char>> &requiredKeys()
         table[QStringLiteral("error_files_rejected")] = {{1, 's'}};
         table[QStringLiteral("error_settings_not_saved")] = {{1, 's'}};
         table[QStringLiteral("page_progress_value")] = {{1, 'd'}, {2, 'd'}};
-        for (const char *key :
-             {"footer_complete_one", "footer_complete", "footer_ready_one", "footer_ready", "flatten_many"})
+        for (const char *key : {"footer_complete_one", "footer_complete", "footer_ready_one", "footer_ready",
+                                "flatten_many", "error_files_more"})
             table[QString::fromLatin1(key)] = {{1, 'd'}};
         return table;
     }();

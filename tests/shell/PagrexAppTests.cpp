@@ -65,6 +65,9 @@ private slots:
                                             << QStringList{"/d/a.PDF", "/d/b.pdf", "/d/c.Pdf"};
         QTest::newRow("ending only") << QStringList{"pagrex", "/d/a.pdf.txt", "/d/pdf", "/d/.pdf"}
                                      << QStringList{"/d/.pdf"};
+        QTest::newRow("file URLs, this machine named or not")
+            << QStringList{"pagrex", "file:///d/a.pdf", "file://localhost/d/b%20c.pdf", "FILE://LOCALHOST/d/e.PDF"}
+            << QStringList{"/d/a.pdf", "/d/b c.pdf", "/d/e.PDF"};
         QTest::newRow("relative against the current folder")
             << QStringList{"pagrex", "a.pdf", "../b.pdf"}
             << QStringList{QDir::current().absoluteFilePath("a.pdf"),

@@ -9,6 +9,7 @@
 #include "PhosphorIcon.h"
 #include "WorkspaceService.h"
 
+#include <QuendaAppDesignSystem/QuendaFocusRing.h>
 #include <QuendaAppDesignSystem/QuendaFont.h>
 #include <QuendaAppDesignSystem/QuendaIconButton.h>
 #include <QuendaAppDesignSystem/QuendaText.h>
@@ -62,6 +63,8 @@ JobRow::JobRow(PDFProcessingViewModel &model, WorkspaceService &workspace, int s
     for (QuendaText *label : {m_name, m_detail, m_outputName})
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_outputSize->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Texts let the pointer through; this one has a tooltip to show under it.
+    m_outputSize->setAttribute(Qt::WA_TransparentForMouseEvents, false);
 
     auto *fileIcon = new PhosphorIcon(PhosphorGlyph::filePDF, 18);
     fileIcon->setColor(QuendaTheme::information());
@@ -94,6 +97,7 @@ JobRow::JobRow(PDFProcessingViewModel &model, WorkspaceService &workspace, int s
     row->addWidget(stateColumn, 0, Qt::AlignVCenter);
     row->addWidget(m_showButton, 0, Qt::AlignVCenter);
     row->addWidget(m_removeButton, 0, Qt::AlignVCenter);
+    quendaFocusRings(this);
 
     connect(m_showButton, &QAbstractButton::clicked, this, [this] {
         if (const PDFProcessingResult *result = m_job ? m_job->state.result() : nullptr)

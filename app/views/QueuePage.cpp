@@ -5,6 +5,7 @@
 #include "QueueToolbar.h"
 #include "WindowToolbar.h"
 
+#include <QuendaAppDesignSystem/QuendaFocusRing.h>
 #include <QuendaAppDesignSystem/QuendaHairline.h>
 #include <QuendaAppDesignSystem/QuendaTheme.h>
 
@@ -29,6 +30,7 @@ QueuePage::QueuePage(PDFProcessingViewModel &model, AppSettings &settings, AppCo
     layout->addWidget(new QueueArea(model, settings, workspace, statusColumnWidth), 1);
     layout->addWidget(new QuendaHairline(false, QuendaTheme::line()));
     layout->addWidget(new QueueFooter(model, settings));
+    quendaFocusRings(this);
 }
 
 } // namespace pagrex

@@ -5,6 +5,7 @@
 #include "OutputSettingsCard.h"
 #include "SettingsHeader.h"
 
+#include <QuendaAppDesignSystem/QuendaFocusRing.h>
 #include <QuendaAppDesignSystem/QuendaHairline.h>
 #include <QuendaAppDesignSystem/QuendaTheme.h>
 
@@ -35,6 +36,8 @@ SettingsView::SettingsView(PDFProcessingViewModel &model, AppSettings &settings,
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setWidget(cards);
+    // Tab goes from control to control, each scrolled into view; the area itself is no stop.
+    scroll->setFocusPolicy(Qt::NoFocus);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -42,6 +45,7 @@ SettingsView::SettingsView(PDFProcessingViewModel &model, AppSettings &settings,
     layout->addWidget(new SettingsHeader(settings, coordinator));
     layout->addWidget(new QuendaHairline(false, QuendaTheme::line()));
     layout->addWidget(scroll, 1);
+    quendaFocusRings(this);
 }
 
 } // namespace pagrex

@@ -2,6 +2,11 @@
 
 class QWidget;
 
-// Gives a control the focus ring: a 2-point `information` line 3 points outside it,
-// shown while the control has keyboard focus.
+// Gives a control the focus ring: a 2-point `information` line 3 points outside it, shown
+// while the control has focus that the keyboard gave it (Tab, a shortcut, or the program);
+// focus that a click gave shows no ring.
 void quendaFocusRing(QWidget *control);
+
+// Gives the focus ring to every control under `root` that takes focus from the keyboard and has
+// none yet. Text fields are left out: they draw their own focus outline.
+void quendaFocusRings(QWidget *root);

@@ -1,6 +1,7 @@
 #include "QuendaLanguageMenu.h"
 
 #include "QuendaControlBorder.h"
+#include "QuendaFocusRing.h"
 #include "QuendaLanguageMenuRow.h"
 #include "QuendaTheme.h"
 
@@ -71,6 +72,7 @@ QuendaLanguageMenu::QuendaLanguageMenu(const QString &resolvedCode, const QList<
         connect(row, &QAbstractButton::clicked, this, [select, choice] { select(choice); });
         layout->addWidget(row);
     }
+    quendaFocusRings(this);
     m_shadow->setBlurRadius(30);
     m_shadow->setOffset(0, 20);
     setGraphicsEffect(m_shadow);

@@ -1,0 +1,115 @@
+// Keyboard focus across the window: every control Tab reaches shows the focus ring.
+#include "AppCoordinator.h"
+#include "QtTestRegistry.h"
+#include "WindowHarness.h"
+
+#include <QuendaAppDesignSystem/QuendaColorScheme.h>
+#include <QuendaAppDesignSystem/QuendaTheme.h>
+
+#include <QLineEdit>
+#include <QTest>
+
+using namespace pagrex;
+using namespace pagrex::test;
+
+namespace {
+
+// Whether the window shows the ring's colour just outside the control's left and right edges.
+bool showsRing(QWidget *control, QuendaColorScheme scheme)
+{
+    QWidget *window = control->window();
+    const QImage image = window->grab().toImage();
+    const QPoint topLeft = control->mapTo(window, QPoint(0, 0));
+    const int middle = topLeft.y() + control->height() / 2;
+    const QColor ring = QuendaTheme::information().resolved(scheme);
+    const auto near = [&](QPoint at) {
+        const QColor seen = image.pixelColor(at);
+        return std::abs(seen.red() - ring.red()) + std::abs(seen.green() - ring.green()) +
+                   std::abs(seen.blue() - ring.blue()) <
+               40;
+    };
+    return near({topLeft.x() - 2, middle}) && near({topLeft.x() + control->width() + 1, middle});
+}
+
+// The controls Tab reaches in the window, in order, starting from nothing focused.
+QList<QWidget *> tabThrough(QWidget *window)
+{
+    QList<QWidget *> visited;
+    window->activateWindow();
+    QTest::qWaitForWindowActive(window);
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->clearFocus();
+    for (int i = 0; i < 60; ++i) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
+        QWidget *focused = QApplication::focusWidget();
+        if (!focused || visited.contains(focused))
+            break;
+        visited << focused;
+    }
+    return visited;
+}
+
+QSet<QWidget *> keyboardControls(QWidget *page)
+{
+    QSet<QWidget *> controls;
+    for (QWidget *widget : page->findChildren<QWidget *>()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() && widget->isEnabled())
+            controls << widget;
+    }
+    return controls;
+}
+
+} // namespace
+
+class KeyboardFocusTests : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyControlShowsTheRingUnderKeyboardFocus_data()
+    {
+        QTest::addColumn<QuendaColorScheme>("scheme");
+        QTest::newRow("light") << QuendaColorScheme::light;
+        QTest::newRow("dark") << QuendaColorScheme::dark;
+    }
+
+    void everyControlShowsTheRingUnderKeyboardFocus()
+    {
+        QFETCH(QuendaColorScheme, scheme);
+        QuendaSchemeCenter::instance().setApplicationScheme(scheme);
+        WindowHarness h;
+        h.enqueue({h.writePDF("a.pdf", 1)});
+        h.model().flattenAll(AppLanguage::english);
+        QVERIFY(h.waitUntilIdle());
+        h.enqueue({h.writePDF("b.pdf", 1)});
+
+        for (AppCoordinator::Page page : {AppCoordinator::Page::queue, AppCoordinator::Page::settings}) {
+            h.coordinator().setPage(page);
+            QApplication::processEvents();
+            const QList<QWidget *> visited = tabThrough(&h.view());
+            QCOMPARE(QSet<QWidget *>(visited.begin(), visited.end()), keyboardControls(&h.view()));
+            for (QWidget *control : visited) {
+                control->setFocus(Qt::TabFocusReason);
+                if (qobject_cast<QLineEdit *>(control))
+                    continue;
+                QVERIFY2(showsRing(control, scheme), qPrintable(control->objectName() + " has no ring"));
+            }
+        }
+        QuendaSchemeCenter::instance().setApplicationScheme(QuendaColorScheme::light);
+    }
+
+    void focusFromAClickShowsNoRing()
+    {
+        WindowHarness h;
+        auto *add = h.find<QAbstractButton>("addButton");
+        add->setFocus(Qt::MouseFocusReason);
+        QVERIFY(add->hasFocus());
+        QVERIFY(!showsRing(add, QuendaColorScheme::light));
+        add->clearFocus();
+        add->setFocus(Qt::TabFocusReason);
+        QVERIFY(showsRing(add, QuendaColorScheme::light));
+    }
+};
+
+PAGREX_TEST_CLASS(KeyboardFocusTests)
+#include "KeyboardFocusTests.moc"

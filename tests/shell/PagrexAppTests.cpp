@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 #include "AppSettings.h"
 #include "DefaultsStore.h"
+#include "ErrorAlert.h"
 #include "FilePathText.h"
 #include "FixtureFiles.h"
 #include "FloatingWindowConfigurator.h"
@@ -9,12 +10,11 @@
 #include "PagrexApp.h"
 #include "QtTestRegistry.h"
 
+#include <QuendaAppDesignSystem/QuendaButton.h>
 #include <QuendaAppDesignSystem/QuendaColorScheme.h>
 
 #include <QFile>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -209,7 +209,7 @@ private slots:
     {
         PagrexApp app({QStringLiteral("pagrex")});
         QVERIFY(QTest::qWaitForWindowExposed(&app.window()));
-        auto *alert = app.window().findChild<QMessageBox *>(QStringLiteral("errorAlert"));
+        auto *alert = app.window().findChild<ErrorAlert *>(QStringLiteral("errorAlert"));
         QVERIFY(alert);
         // The configuration folder becomes unwritable; a file in its place binds the superuser too.
         const QString folder = QFileInfo(DefaultsStore::standardFilePath()).path();
@@ -218,11 +218,11 @@ private slots:
 
         app.settings().setLanguage(AppLanguage::italian);
         QTRY_VERIFY(alert->isVisible());
-        QCOMPARE(alert->informativeText(),
+        QCOMPARE(alert->message(),
                  QStringLiteral("Pagrex non riesce a salvare le impostazioni in %1. Le modifiche valgono fino alla "
                                 "chiusura di Pagrex.")
                      .arg(folder));
-        QTest::mouseClick(alert->findChild<QPushButton *>(QStringLiteral("errorAlertOK")), Qt::LeftButton);
+        QTest::mouseClick(alert->okButton(), Qt::LeftButton);
         QTRY_VERIFY(!alert->isVisible());
 
         // Said once; every value still serves until the end.

@@ -5,12 +5,15 @@
 #include "QualityTexts.h"
 
 #include <QuendaAppDesignSystem/QuendaControlBorder.h>
+#include <QuendaAppDesignSystem/QuendaFocusRing.h>
+#include <QuendaAppDesignSystem/QuendaSpacing.h>
 #include <QuendaAppDesignSystem/QuendaTheme.h>
 
 #include <QLayout>
 #include <QPainter>
-#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace pagrex {
 
@@ -43,6 +46,7 @@ QualityPopover::QualityPopover(PDFProcessingViewModel &model, AppLanguage langua
             close();
         });
     }
+    quendaFocusRings(this);
 }
 
 void QualityPopover::popUp()
@@ -51,11 +55,12 @@ void QualityPopover::popUp()
     setFixedHeight(layout()->totalHeightForWidth(popoverWidth));
     const QRect anchor(m_anchor->mapToGlobal(QPoint(0, 0)), m_anchor->size());
     QPoint origin(anchor.center().x() - width() / 2, anchor.bottom() + 1 + gapBelowAnchor);
-    if (const QScreen *screen = m_anchor->screen()) {
-        const QRect available = screen->availableGeometry();
-        origin.setX(
-            std::clamp(origin.x(), available.left(), std::max(available.left(), available.right() + 1 - width())));
-    }
+    // Inside the window with the bands' margin on both sides, so that its outline never meets
+    // the window's edge.
+    const QWidget *window = m_anchor->window();
+    const QRect area = QRect(window->mapToGlobal(QPoint(0, 0)), window->size())
+                           .adjusted(QuendaSpacing::large, 0, -QuendaSpacing::large, 0);
+    origin.setX(std::clamp(origin.x(), area.left(), std::max(area.left(), area.right() + 1 - width())));
     move(origin);
     show();
 }

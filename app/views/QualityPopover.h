@@ -18,7 +18,7 @@ class QualityPopover : public QWidget
 public:
     QualityPopover(PDFProcessingViewModel &model, AppLanguage language, QWidget *anchor);
 
-    // Opens below the anchor, centred on it and kept on the anchor's screen.
+    // Opens below the anchor, centred on it and kept inside the anchor's window, away from its edges.
     void popUp();
 
 signals:

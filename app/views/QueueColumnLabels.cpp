@@ -45,7 +45,11 @@ QueueColumnLabels::QueueColumnLabels(AppSettings &settings, int statusColumnWidt
     layout->addWidget(m_file, 0, Qt::AlignVCenter);
     layout->addStretch(1);
     layout->addWidget(m_output, 0, Qt::AlignVCenter);
-    layout->addSpacing(buttonsColumnWidth);
+    // The empty column above the rows' buttons. A widget, not a spacing item, so that the row's
+    // spacing comes before it as before every other column.
+    auto *buttonsColumn = new QWidget;
+    buttonsColumn->setFixedWidth(buttonsColumnWidth);
+    layout->addWidget(buttonsColumn);
 
     connect(&settings, &AppSettings::languageChanged, this, &QueueColumnLabels::refresh);
     refresh();

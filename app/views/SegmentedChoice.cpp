@@ -19,7 +19,7 @@ void SegmentedChoice::setSegments(const QList<QuendaSegment> &segments, const QV
     m_control = new QuendaSegmentedControl(segments, selection, false);
     m_control->setObjectName(objectName() + QStringLiteral("Control"));
     layout()->addWidget(m_control);
-    connect(m_control, &QuendaSegmentedControl::selectionChanged, this, &SegmentedChoice::chosen);
+    connect(m_control, &QuendaSegmentedControl::chosen, this, &SegmentedChoice::chosen);
 }
 
 void SegmentedChoice::setSelection(const QVariant &selection)

@@ -27,6 +27,7 @@ SettingsHeader::SettingsHeader(AppSettings &settings, AppCoordinator &coordinato
     setFixedHeight(QuendaMetrics::pageHeaderHeight);
     m_backButton->setObjectName(QStringLiteral("backButton"));
     m_title->setObjectName(QStringLiteral("settingsTitle"));
+    m_subtitle->setObjectName(QStringLiteral("settingsSubtitle"));
     m_title->setFont(QuendaFont::system(14, 650));
     m_title->setColor(QuendaTheme::text());
     m_subtitle->setFont(QuendaFont::system(11, 400));
@@ -41,7 +42,9 @@ SettingsHeader::SettingsHeader(AppSettings &settings, AppCoordinator &coordinato
     layout->setContentsMargins(12, 0, 12, 0);
     layout->setSpacing(8);
     layout->addWidget(m_backButton, 0, Qt::AlignVCenter);
+    // The title block keeps its own height, centred in the band.
     layout->addLayout(titles);
+    layout->setAlignment(titles, Qt::AlignVCenter);
     layout->addStretch(1);
 
     connect(m_backButton, &QAbstractButton::clicked, &coordinator,

@@ -92,7 +92,10 @@ QuendaSegmentedControl::QuendaSegmentedControl(const QList<QuendaSegment> &segme
         button->setMinimumWidth(fill ? button->sizeHint().width() : 0);
         layout->addWidget(button, fill ? 1 : 0);
         const QVariant value = segments.at(i).value;
-        connect(button, &QAbstractButton::clicked, this, [this, value] { setSelection(value); });
+        connect(button, &QAbstractButton::clicked, this, [this, value] {
+            setSelection(value);
+            emit chosen(value);
+        });
     }
     setFixedHeight(QuendaMetrics::controlHeight);
     setSizePolicy(fill ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);

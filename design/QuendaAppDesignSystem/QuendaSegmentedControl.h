@@ -38,6 +38,9 @@ public:
 
 signals:
     void selectionChanged(const QVariant &selection);
+    // A segment was clicked: its value is assigned again even when it is already the
+    // selection, as a choice the user made.
+    void chosen(const QVariant &value);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

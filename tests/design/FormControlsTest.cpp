@@ -240,6 +240,7 @@ void FormControlsTest::segmentedSelection()
         auto *control = new QuendaSegmentedControl(threeSegments(), QStringLiteral("high"), false);
         host.place(control);
         QSignalSpy changed(control, &QuendaSegmentedControl::selectionChanged);
+        QSignalSpy chosen(control, &QuendaSegmentedControl::chosen);
         const QPoint inside(4, 12);
         QUENDA_COMPARE_COLOR(host.pixel(segment(control, 0), inside), token(QuendaTheme::fillSelection()));
         QUENDA_COMPARE_COLOR(host.pixel(segment(control, 1), inside), token(QuendaTheme::controlSurface()));
@@ -249,6 +250,11 @@ void FormControlsTest::segmentedSelection()
         QTest::mouseClick(segment(control, 1), Qt::LeftButton, {}, segment(control, 1)->rect().center());
         QCOMPARE(control->selection(), QVariant(QStringLiteral("balanced")));
         QCOMPARE(changed.count(), 1);
+        // Clicking the selected segment is a choice too, though nothing changes.
+        QTest::mouseClick(segment(control, 1), Qt::LeftButton, {}, segment(control, 1)->rect().center());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(chosen.count(), 2);
+        QCOMPARE(chosen.last().first(), QVariant(QStringLiteral("balanced")));
         // A tinted segment fills with its tint.
         QUENDA_COMPARE_COLOR(host.pixel(segment(control, 1), inside), token(QuendaTheme::fillSuccess()));
         QUENDA_COMPARE_COLOR(host.pixel(segment(control, 0), inside), token(QuendaTheme::controlSurface()));

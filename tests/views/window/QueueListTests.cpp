@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 using namespace pagrex;
 using namespace pagrex::test;
@@ -29,6 +30,21 @@ bool dragOnto(DropArea *area, QMimeData *data, bool drop)
     QDropEvent dropped(QPointF(middle), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(area, &dropped);
     return dropped.isAccepted();
+}
+
+// Rests the pointer on the middle of `widget` inside its window, as a user does, and returns
+// the tooltip that appears.
+QString toolTipUnderPointer(QWidget *widget)
+{
+    QToolTip::hideText();
+    QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000);
+    QWidget *window = widget->window();
+    const QPoint at = widget->mapTo(window, widget->rect().center());
+    QTest::mouseMove(window, at - QPoint(20, 0));
+    QTest::mouseMove(window, at);
+    if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000))
+        return QString();
+    return QToolTip::text();
 }
 
 QMimeData *filesData(const QList<QUrl> &urls)
@@ -68,6 +84,10 @@ private slots:
         QVERIFY(h.find("queueColumnLabels"));
         QCOMPARE(shownText(h.find("fileColumnLabel")), QStringLiteral("FILE"));
         QCOMPARE(shownText(h.find("outputColumnLabel")), QStringLiteral("OUTPUT"));
+        // Above the rows' state column: padding 24, the buttons' column 76 and the spacing 8 before it.
+        QWidget *labels = h.find("queueColumnLabels");
+        QWidget *output = h.find("outputColumnLabel");
+        QCOMPARE(labels->width() - output->mapTo(labels, QPoint(output->width(), 0)).x(), 24 + 76 + 8);
         QVERIFY(!h.view().findChild<QWidget *>("emptyQueue")->isVisible());
         QCOMPARE(h.rows().size(), 1);
         QVERIFY(h.find("clearButton"));
@@ -93,6 +113,39 @@ private slots:
         QVERIFY(!rows[0]->findChild<QWidget *>("outputSize")->isVisible());
         QVERIFY(!rows[0]->findChild<QWidget *>("showButton")->isVisible());
         QVERIFY(!rows[0]->findChild<QWidget *>("outputName")->isVisible());
+    }
+
+    void statusTagsKeepTheirHeightInsideRows()
+    {
+        WindowHarness h;
+        h.enqueue({h.writePDF("ready.pdf", 1), h.writePDF("saved.pdf", 1)});
+        h.model().flattenAll(AppLanguage::english);
+        QVERIFY(h.waitUntilIdle());
+        h.enqueue({h.writePDF("waiting.pdf", 1)});
+        for (JobRow *row : h.rows()) {
+            auto *tag = row->findChild<PagrexStatusTag *>("statusTag");
+            QCOMPARE(tag->height(), 20);
+            // The outline's bottom edge is drawn, in the tag's colour, 19 points below its top.
+            const QImage image = row->grab().toImage();
+            const QPoint bottom = tag->mapTo(row, QPoint(tag->width() / 2, 19));
+            const QColor outline = QuendaTones::color(tag->tone()).resolved(tag);
+            QCOMPARE(image.pixelColor(bottom), outline);
+            QVERIFY(image.pixelColor(bottom + QPoint(0, 1)) != outline);
+        }
+    }
+
+    void theOutputSizeShowsItsTooltipUnderThePointer()
+    {
+        WindowHarness h;
+        h.enqueue({h.writePDF("doc.pdf", 1)});
+        h.model().estimateAll(AppLanguage::english);
+        QVERIFY(h.waitUntilIdle());
+        QCOMPARE(toolTipUnderPointer(h.rowNamed("doc.pdf")->findChild<QWidget *>("outputSize")),
+                 QStringLiteral("Estimated output"));
+        h.model().flattenAll(AppLanguage::english);
+        QVERIFY(h.waitUntilIdle());
+        QCOMPARE(toolTipUnderPointer(h.rowNamed("doc.pdf")->findChild<QWidget *>("outputSize")),
+                 QStringLiteral("Output"));
     }
 
     void estimatedAndSavedSizesCarryTheirTooltips()

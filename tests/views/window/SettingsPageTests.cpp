@@ -86,6 +86,20 @@ private slots:
         QCOMPARE(segment(h, "qualityChoice", 0)->accessibleName(), QStringLiteral("High"));
     }
 
+    void theHeaderCentresItsTitleBlock()
+    {
+        WindowHarness h;
+        openSettings(h);
+        QWidget *header = h.find("settingsHeader");
+        QWidget *title = h.find("settingsTitle");
+        QWidget *subtitle = h.find("settingsSubtitle");
+        const int top = title->mapTo(header, QPoint()).y();
+        const int bottom = subtitle->mapTo(header, QPoint(0, subtitle->height())).y();
+        QCOMPARE(title->height(), title->sizeHint().height());
+        QCOMPARE(subtitle->mapTo(header, QPoint()).y(), top + title->height() + 2);
+        QVERIFY(qAbs(top - (header->height() - bottom)) <= 1);
+    }
+
     void everyCardFitsTheNarrowestWindow_data()
     {
         QTest::addColumn<QString>("language");
@@ -136,6 +150,16 @@ private slots:
         QVERIFY(WindowHarness::click(segment(h, "qualityChoice", 0)));
         QVERIFY(h.model().quality() == QualityPreset::high);
         QCOMPARE(rowValue(quality), QStringLiteral("300 dpi: the sharpest pages, the largest files"));
+
+        // Choosing the preset already chosen assigns it again, as the quality popover does:
+        // the estimates made for it are dropped.
+        h.enqueue({h.writePDF("estimated.pdf", 1)});
+        h.model().estimateAll(AppLanguage::english);
+        QVERIFY(h.waitUntilIdle());
+        QVERIFY(h.model().jobs().first().estimatedByteCount);
+        QVERIFY(WindowHarness::click(segment(h, "qualityChoice", 0)));
+        QVERIFY(!h.model().jobs().first().estimatedByteCount);
+        h.model().clearJobs();
 
         auto *field = h.find<QuendaField>("suffixField");
         QCOMPARE(field->text(), QStringLiteral("-flattened"));

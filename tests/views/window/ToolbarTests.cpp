@@ -9,7 +9,6 @@
 #include "WindowHarness.h"
 
 #include "AppSettings.h"
-#include "ErrorAlert.h"
 #include "JobRow.h"
 
 #include <QuendaAppDesignSystem/QuendaIconButton.h>
@@ -67,7 +66,6 @@ private slots:
         h.model().clearErrorMessage();
         h.enqueue({h.writeFile("c.txt", "x")});
         QVERIFY(h.model().errorMessage());
-        h.view().errorAlert()->hide();
         QVERIFY(WindowHarness::click(button(h, "clearButton")));
         QVERIFY(h.model().jobs().isEmpty());
         QVERIFY(!h.model().errorMessage());
@@ -134,6 +132,11 @@ private slots:
         auto *balanced = h.find<PagrexChoiceRow>("qualityChoice_balanced");
         QVERIFY(balanced->isSelected());
         QVERIFY(!h.find<PagrexChoiceRow>("qualityChoice_high")->isSelected());
+        // Clear of the window's edges, though the button sits near the left one.
+        const QRect window(h.view().mapToGlobal(QPoint(0, 0)), h.view().size());
+        const QRect popover = h.find("qualityPopover")->geometry();
+        QVERIFY(popover.left() >= window.left() + 12);
+        QVERIFY(popover.right() <= window.right() - 12);
         QVERIFY(WindowHarness::click(h.find<PagrexChoiceRow>("qualityChoice_compact")));
         QVERIFY(h.model().quality() == QualityPreset::compact);
         QTRY_VERIFY(!toolbar->isQualityPopoverShown());

@@ -9,6 +9,7 @@
 #include "MainWindow.h"
 #include "PDFProcessingViewModel.h"
 #include "TrayIcon.h"
+#include "WindowPlacement.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,8 +22,11 @@ PagrexApp::PagrexApp(const QStringList &arguments, QObject *parent)
     , m_model(std::make_unique<PDFProcessingViewModel>(DefaultsStore::standard()))
     , m_settings(AppSettings::shared())
     , m_appearance(m_settings, m_desktopScheme)
+    , m_toolkitTranslations(m_settings)
 {
     m_window = std::make_unique<MainWindow>(*m_model, m_settings, m_coordinator, m_workspace);
+    // Owned by the window.
+    new WindowPlacement(*m_window, DefaultsStore::standard());
     m_fileChooser = std::make_unique<DialogPDFFileChooser>(m_window.get());
     m_model->setFileChooser(m_fileChooser.get());
     connect(&AppNotificationCenter::shared(), &AppNotificationCenter::pagrexDidReceiveFiles, this,

@@ -5,6 +5,7 @@
 #include "AppearanceApplier.h"
 #include "DesktopColorScheme.h"
 #include "DesktopWorkspace.h"
+#include "ToolkitTranslations.h"
 
 #include <QList>
 #include <QObject>
@@ -56,6 +57,7 @@ private:
     DesktopWorkspace m_workspace;
     DesktopColorScheme m_desktopScheme;
     AppearanceApplier m_appearance;
+    ToolkitTranslations m_toolkitTranslations;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<DialogPDFFileChooser> m_fileChooser;
     std::unique_ptr<TrayIcon> m_tray;

@@ -40,7 +40,7 @@ private:
 private slots:
     void choosesSeveralPDFsWithTheGivenConfirmTitle()
     {
-        for (const char *name : {"a.pdf", "b.PDF"})
+        for (const char *name : {"a.pdf", "b.PDF", "Report.Pdf"})
             test::writeFixturePDF(m_folder.filePath(QLatin1String(name)));
         QFile(m_folder.filePath(QStringLiteral("c.txt"))).open(QIODevice::WriteOnly);
 
@@ -52,7 +52,7 @@ private slots:
             // The names the dialog lists, once it has read the folder.
             auto *view = dialog.findChild<QListView *>(QStringLiteral("listView"));
             const auto rows = [view] { return view->model()->rowCount(view->rootIndex()); };
-            if (QTest::qWaitFor([&] { return rows() > 1; }, 5000)) {
+            if (QTest::qWaitFor([&] { return rows() > 2; }, 5000)) {
                 for (int row = 0; row < rows(); ++row)
                     listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
             }
@@ -64,7 +64,8 @@ private slots:
         const QList<QUrl> chosen = chooser.choosePDFs(QStringLiteral("Aggiungi"));
         QCOMPARE(confirmTitle, QStringLiteral("Aggiungi"));
         listed.sort();
-        QCOMPARE(listed, (QStringList{"a.pdf", "b.PDF"}));
+        // PDFs in any spelling of the extension, and nothing else.
+        QCOMPARE(listed, (QStringList{"Report.Pdf", "a.pdf", "b.PDF"}));
         QCOMPARE(chosen, (QList<QUrl>{QUrl::fromLocalFile(m_folder.filePath("a.pdf")),
                                       QUrl::fromLocalFile(m_folder.filePath("b.PDF"))}));
     }

@@ -4,6 +4,9 @@
 #include "JobRow.h"
 #include "PDFProcessingViewModel.h"
 
+#include <QuendaAppDesignSystem/QuendaMetrics.h>
+#include <QuendaAppDesignSystem/QuendaScrollBar.h>
+
 #include <QEvent>
 #include <QLayout>
 #include <QScrollBar>
@@ -27,6 +30,8 @@ QueueList::QueueList(PDFProcessingViewModel &model, AppSettings &settings, Works
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
     verticalScrollBar()->setSingleStep(20);
+    // The list fills the queue card: the bar runs along its right edge, clear of its corners.
+    quendaScrollBar(verticalScrollBar(), QuendaMetrics::sectionRadius);
     // The measuring row lives outside any window and is never shown.
     m_measure->setParent(this);
     m_measure->hide();

@@ -7,9 +7,11 @@
 
 #include <QuendaAppDesignSystem/QuendaFocusRing.h>
 #include <QuendaAppDesignSystem/QuendaHairline.h>
+#include <QuendaAppDesignSystem/QuendaScrollBar.h>
 #include <QuendaAppDesignSystem/QuendaTheme.h>
 
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace pagrex {
@@ -38,6 +40,7 @@ SettingsView::SettingsView(PDFProcessingViewModel &model, AppSettings &settings,
     scroll->setWidget(cards);
     // Tab goes from control to control, each scrolled into view; the area itself is no stop.
     scroll->setFocusPolicy(Qt::NoFocus);
+    quendaScrollBar(scroll->verticalScrollBar(), 0);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -8,7 +8,11 @@
 #include "QueueList.h"
 #include "WindowHarness.h"
 
+#include <QuendaAppDesignSystem/QuendaColorScheme.h>
+#include <QuendaAppDesignSystem/QuendaTheme.h>
+
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -303,6 +307,40 @@ private slots:
         QVERIFY(h.waitUntilIdle());
         QCOMPARE(h.model().jobs().size(), 1);
         QVERIFY(!h.model().errorMessage().has_value());
+    }
+
+    void theScrollBarIsThinAndStaysInsideTheCard_data()
+    {
+        QTest::addColumn<QuendaColorScheme>("scheme");
+        QTest::newRow("light") << QuendaColorScheme::light;
+        QTest::newRow("dark") << QuendaColorScheme::dark;
+    }
+
+    void theScrollBarIsThinAndStaysInsideTheCard()
+    {
+        QFETCH(QuendaColorScheme, scheme);
+        QuendaSchemeCenter::instance().setApplicationScheme(scheme);
+        WindowHarness h;
+        QList<QUrl> files;
+        for (int i = 0; i < 30; ++i)
+            files.append(h.writePDF(QStringLiteral("file-%1.pdf").arg(i), 1));
+        h.enqueue(files);
+        auto *list = h.find<QueueList>("queueList");
+        QScrollBar *bar = list->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible());
+        QCOMPARE(bar->width(), 10);
+
+        // At the top, the thumb starts below the card's rounded corner; across, it is thin and
+        // leaves the card's fill on both sides.
+        const QImage image = h.view().grab().toImage();
+        const QPoint top = bar->mapTo(&h.view(), QPoint(bar->width() / 2, 0));
+        const QColor thumb = QuendaTheme::controlBorder().resolved(scheme);
+        const QColor card = QuendaTheme::card().resolved(scheme);
+        QCOMPARE(image.pixelColor(top + QPoint(0, 4)), card);
+        QCOMPARE(image.pixelColor(top + QPoint(0, 20)), thumb);
+        QCOMPARE(image.pixelColor(top + QPoint(-4, 20)), card);
+        QCOMPARE(image.pixelColor(top + QPoint(4, 20)), card);
+        QuendaSchemeCenter::instance().setApplicationScheme(QuendaColorScheme::light);
     }
 
     void aThousandFilesBuildOnlyTheRowsInView()

@@ -10,8 +10,8 @@ QList<QUrl> DialogPDFFileChooser::choosePDFs(const QString &confirmButtonTitle)
     dialog.setObjectName(QStringLiteral("pdfFileDialog"));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    // Both spellings, since file names are case-sensitive here and the queue accepts either.
-    dialog.setNameFilter(QStringLiteral("PDF (*.pdf *.PDF)"));
+    // By type, which every dialog matches without regard to case (Report.Pdf too), as the queue does.
+    dialog.setMimeTypeFilters({QStringLiteral("application/pdf")});
     dialog.setLabelText(QFileDialog::Accept, confirmButtonTitle);
     if (dialog.exec() != QDialog::Accepted)
         return {};

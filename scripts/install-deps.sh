@@ -16,7 +16,7 @@ packages=(
   libturbojpeg0-dev
   # application: Qt 6 Widgets, translations, fonts for headless runs
   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools libgl-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-inter
   # design system: GIO reads the desktop's title-bar double-click setting from its schema
   libglib2.0-dev gsettings-desktop-schemas
   # tests and benchmarks

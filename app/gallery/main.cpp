@@ -2,6 +2,7 @@
 #include "GalleryWindow.h"
 
 #include <QuendaAppDesignSystem/QuendaColorScheme.h>
+#include <QuendaAppDesignSystem/QuendaFont.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
                                           QStringLiteral("Open the frameless window that draws its own chrome."));
     parser.addOption(chromeWindow);
     parser.process(app);
+    QuendaFont::useTypeface(QuendaFont::preferredTypeface());
 
     QuendaSchemeCenter::instance().setApplicationScheme(parser.isSet(dark) ? QuendaColorScheme::dark
                                                                            : QuendaColorScheme::light);

@@ -11,6 +11,8 @@
 #include "TrayIcon.h"
 #include "WindowPlacement.h"
 
+#include <QuendaAppDesignSystem/QuendaFont.h>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -24,6 +26,7 @@ PagrexApp::PagrexApp(const QStringList &arguments, QObject *parent)
     , m_appearance(m_settings, m_desktopScheme)
     , m_toolkitTranslations(m_settings)
 {
+    QuendaFont::useTypeface(QuendaFont::preferredTypeface());
     m_window = std::make_unique<MainWindow>(*m_model, m_settings, m_coordinator, m_workspace);
     // Owned by the window.
     new WindowPlacement(*m_window, DefaultsStore::standard());

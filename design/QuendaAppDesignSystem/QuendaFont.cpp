@@ -4,6 +4,12 @@
 #include <QtMath>
 
 namespace {
+QString &typeface()
+{
+    static QString family;
+    return family;
+}
+
 // Sizes are in points, which are Qt's device-independent pixels.
 void applySize(QFont &font, qreal size)
 {
@@ -13,10 +19,17 @@ void applySize(QFont &font, qreal size)
 
 QFont QuendaFont::system(qreal size, qreal weight)
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont font = typeface().isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont) : QFont(typeface());
     applySize(font, size);
     font.setWeight(QFont::Weight(platformWeight(weight)));
     return font;
+}
+
+bool QuendaFont::useTypeface(const QString &family)
+{
+    const bool available = !family.isEmpty() && QFontDatabase::hasFamily(family);
+    typeface() = available ? family : QString();
+    return available;
 }
 
 QFont QuendaFont::monospaced(qreal size, qreal weight)

@@ -9,8 +9,16 @@ class QuendaFont
 public:
     QuendaFont() = delete;
 
-    // The interface font at `size` points with the weight mapped by platformWeight().
+    // The interface font at `size` points with the weight mapped by platformWeight(): the
+    // typeface chosen with useTypeface(), else the desktop's font.
     static QFont system(qreal size, qreal weight);
+    // Makes `family` the interface font when the machine has it, and returns whether it does.
+    // The design system's weights need a family with faces between regular and bold (a desktop
+    // font often has only those two). An empty or missing family leaves the desktop's font.
+    static bool useTypeface(const QString &family);
+    // The typeface the design system is drawn in, with a face for each of its weights but 650
+    // (Debian: fonts-inter). Programs pass it to useTypeface() at start-up.
+    static QString preferredTypeface() { return QStringLiteral("Inter"); }
     // Menlo when installed, else the system's fixed-width font; semibold from weight 600.
     static QFont monospaced(qreal size, qreal weight);
 

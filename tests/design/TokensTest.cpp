@@ -52,6 +52,7 @@ private slots:
     void toneColours();
     void weights_data();
     void weights();
+    void typefaceWithRealWeights();
     void monospacedFace();
     void textMeasure();
     void wholePixels_data();
@@ -169,6 +170,30 @@ void TokensTest::weights()
     // The 650 band sits strictly between semibold and bold.
     if (expected == 650)
         QVERIFY(font.weight() > QFont::DemiBold && font.weight() < QFont::Bold);
+}
+
+void TokensTest::typefaceWithRealWeights()
+{
+    const QString desktop = QuendaFont::system(13, 400).family();
+    QVERIFY(!QuendaFont::useTypeface(QStringLiteral("No Such Typeface")));
+    QCOMPARE(QuendaFont::system(13, 400).family(), desktop);
+
+    // Inter (Debian's fonts-inter) has a face for each weight the design system uses.
+    QVERIFY(QuendaFont::useTypeface(QuendaFont::preferredTypeface()));
+    QSet<QString> faces;
+    QSet<qreal> widths;
+    for (qreal weight : {400, 500, 600, 650, 700}) {
+        const QFont font = QuendaFont::system(13, weight);
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("Inter"));
+        faces << QFontInfo(font).styleName();
+        widths << QFontMetricsF(font).horizontalAdvance(QStringLiteral("Flatten the queue"));
+    }
+    // 650 has no face of its own and takes a neighbour's: four faces, four widths.
+    QCOMPARE(faces.size(), 4);
+    QCOMPARE(widths.size(), 4);
+
+    QVERIFY(!QuendaFont::useTypeface(QString()));
+    QCOMPARE(QuendaFont::system(13, 400).family(), desktop);
 }
 
 void TokensTest::monospacedFace()

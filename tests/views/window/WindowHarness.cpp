@@ -8,6 +8,7 @@
 
 #include <QuendaAppDesignSystem/QuendaButton.h>
 #include <QuendaAppDesignSystem/QuendaButtonLabel.h>
+#include <QuendaAppDesignSystem/QuendaFont.h>
 
 #include <stdexcept>
 
@@ -17,6 +18,8 @@ WindowHarness::WindowHarness()
     : m_defaults(DefaultsStore::open(m_folder.filePath(QStringLiteral("defaults.json"))))
     , m_model(std::make_unique<PDFProcessingViewModel>(*m_defaults))
 {
+    // The window's texts are measured in the typeface the application draws them in.
+    QuendaFont::useTypeface(QuendaFont::preferredTypeface());
     AppSettings &store = settings();
     store.setLanguage(AppLanguage::english);
     store.setAppearance(AppAppearance::system);

@@ -2,7 +2,8 @@
 // at the window as a user would (run it under Xvfb):
 //   PagrexWindowPreview SCENE LANGUAGE APPEARANCE OUTPUT.png
 // SCENE: empty, mixed (saved, failed, ready and running files), quality (the popover),
-// language (the menu), drop (files dragged over the queue) or settings; LANGUAGE: en or it; APPEARANCE: light or dark.
+// language (the menu), drop (files dragged over the queue), alert (files refused), focus (the
+// keyboard on a button) or settings; LANGUAGE: en or it; APPEARANCE: light or dark.
 #include "AppCoordinator.h"
 #include "AppSettings.h"
 #include "ContentView.h"
@@ -12,6 +13,7 @@
 #include "WorkspaceService.h"
 
 #include <QuendaAppDesignSystem/QuendaColorScheme.h>
+#include <QuendaAppDesignSystem/QuendaFont.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -83,6 +85,7 @@ int main(int argc, char *argv[])
     const AppLanguage language = arguments.at(2) == "it" ? AppLanguage::italian : AppLanguage::english;
     const bool dark = arguments.at(3) == "dark";
 
+    QuendaFont::useTypeface(QuendaFont::preferredTypeface());
     QTemporaryDir folder;
     const auto defaults = DefaultsStore::open(folder.filePath(".defaults.json"));
     PDFProcessingViewModel model(*defaults);
@@ -110,6 +113,19 @@ int main(int argc, char *argv[])
         data.setUrls({write(folder, "Dragged.pdf", 1, 600)});
         QDragEnterEvent enter(area->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(area, &enter);
+    } else if (scene == "alert") {
+        QList<QUrl> files{write(folder, "Annual-Report-2025.pdf", 12, 600)};
+        for (const char *name : {"17-bug900822-owner-pw.pdf", "Quarterly figures (draft).txt",
+                                 "Scan 2025-03-14, all three pages of the signed lease with annexes.pdf", "notes.txt",
+                                 "Budget.xlsx", "Photo.jpeg", "Minutes.odt"})
+            files << QUrl::fromLocalFile(folder.filePath(QString::fromUtf8(name)));
+        model.enqueue(files, language);
+    } else if (scene == "focus") {
+        model.enqueue({write(folder, "Annual-Report-2025.pdf", 12, 600)}, language);
+        view.activateWindow();
+        QTest::qWaitForWindowActive(&view);
+        for (int i = 0; i < 20 && QApplication::focusWidget() != view.findChild<QWidget *>("addButton"); ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &view, Qt::Key_Tab);
     } else if (scene == "settings")
         coordinator.setPage(AppCoordinator::Page::settings);
 

@@ -10,7 +10,7 @@ preview="$build/tests/views/window/PagrexWindowPreview"
 mkdir -p "$out"
 for language in en it; do
   for appearance in light dark; do
-    for scene in empty mixed quality language drop settings; do
+    for scene in empty mixed quality language drop alert focus settings; do
       xvfb-run -a -s "-screen 0 1024x768x24" "$preview" "$scene" "$language" "$appearance" \
         "$out/$scene-$language-$appearance.png"
     done

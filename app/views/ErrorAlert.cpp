@@ -193,7 +193,8 @@ void ErrorAlert::showMessage(const QString &message)
         show();
     }
     placeCard();
-    m_okButton->setFocus(Qt::ActiveWindowFocusReason);
+    // With its ring: Enter confirms, and the ring says which button.
+    m_okButton->setFocus(Qt::OtherFocusReason);
     if (opening) {
         QAccessibleEvent shown(this, QAccessible::Alert);
         QAccessible::updateAccessibility(&shown);
@@ -213,7 +214,7 @@ void ErrorAlert::dismiss()
 {
     hide();
     if (m_focusBefore)
-        m_focusBefore->setFocus(Qt::OtherFocusReason);
+        m_focusBefore->setFocus(Qt::ActiveWindowFocusReason);
     m_model.clearErrorMessage();
 }
 

@@ -114,6 +114,8 @@ int main(int argc, char *argv[])
         QDragEnterEvent enter(area->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(area, &enter);
     } else if (scene == "alert") {
+        view.activateWindow();
+        QTest::qWaitForWindowActive(&view);
         QList<QUrl> files{write(folder, "Annual-Report-2025.pdf", 12, 600)};
         for (const char *name : {"17-bug900822-owner-pw.pdf", "Quarterly figures (draft).txt",
                                  "Scan 2025-03-14, all three pages of the signed lease with annexes.pdf", "notes.txt",

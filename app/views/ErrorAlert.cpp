@@ -75,8 +75,7 @@ ErrorAlert::ErrorAlert(PDFProcessingViewModel &model, AppSettings &settings, QWi
     , m_settings(settings)
     , m_card(new AlertCard(this))
     , m_title(text("errorAlertTitle", 15, 650, QuendaTheme::text()))
-    , m_sentence(text("errorAlertMessage", 13, 400, QuendaTheme::text()))
-    , m_items(new QVBoxLayout)
+    , m_body(new QVBoxLayout)
     , m_okLabel(new QuendaButtonLabel(QString()))
     , m_okButton(new QuendaButton(m_okLabel, QuendaButtonKind::primary))
 {
@@ -86,7 +85,6 @@ ErrorAlert::ErrorAlert(PDFProcessingViewModel &model, AppSettings &settings, QWi
     m_card->setObjectName(QStringLiteral("errorAlertCard"));
     m_okButton->setObjectName(QStringLiteral("errorAlertOK"));
     quendaFocusRing(m_okButton);
-    m_sentence->setWrapping(true);
 
     auto *icon = new PhosphorIcon(PhosphorGlyph::warning, 20);
     icon->setColor(QuendaTheme::warning());
@@ -95,7 +93,7 @@ ErrorAlert::ErrorAlert(PDFProcessingViewModel &model, AppSettings &settings, QWi
     header->addWidget(icon, 0, Qt::AlignVCenter);
     header->addWidget(m_title, 1, Qt::AlignVCenter);
 
-    m_items->setSpacing(QuendaSpacing::standard);
+    m_body->setSpacing(QuendaSpacing::standard);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(m_okButton);
@@ -104,8 +102,7 @@ ErrorAlert::ErrorAlert(PDFProcessingViewModel &model, AppSettings &settings, QWi
     layout->setContentsMargins(cardPadding, cardPadding, cardPadding, cardPadding);
     layout->setSpacing(QuendaSpacing::large);
     layout->addLayout(header);
-    layout->addWidget(m_sentence);
-    layout->addLayout(m_items);
+    layout->addLayout(m_body);
     layout->addSpacing(QuendaSpacing::xSmall);
     layout->addLayout(buttons);
 
@@ -153,12 +150,38 @@ void ErrorAlert::refresh()
 void ErrorAlert::showMessage(const QString &message)
 {
     m_message = message;
-    QStringList lines = message.split(QLatin1Char('\n'));
-    m_sentence->setText(lines.takeFirst());
-    while (QLayoutItem *item = m_items->takeAt(0)) {
+    while (QLayoutItem *item = m_body->takeAt(0)) {
         delete item->widget();
         delete item;
     }
+    // Messages given together are paragraphs apart; each opens with its sentence.
+    for (const QString &paragraph : message.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts))
+        addParagraph(paragraph.split(QLatin1Char('\n')));
+    setAccessibleDescription(message);
+
+    const bool opening = !isVisible();
+    if (opening) {
+        QWidget *focused = window()->focusWidget();
+        m_focusBefore = focused && !isAncestorOf(focused) ? focused : nullptr;
+        setGeometry(parentWidget()->rect());
+        raise();
+        show();
+    }
+    placeCard();
+    // With its ring: Enter confirms, and the ring says which button.
+    m_okButton->setFocus(Qt::OtherFocusReason);
+    if (opening) {
+        QAccessibleEvent shown(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&shown);
+    }
+}
+
+void ErrorAlert::addParagraph(QStringList lines)
+{
+    auto *sentence = text("errorAlertMessage", 13, 400, QuendaTheme::text());
+    sentence->setWrapping(true);
+    sentence->setText(lines.takeFirst());
+    m_body->addWidget(sentence);
     for (const QString &line : std::as_const(lines)) {
         // The reason follows the name after the last ": " (names may hold one, reasons never do).
         const qsizetype split = line.lastIndexOf(QStringLiteral(": "));
@@ -180,24 +203,7 @@ void ErrorAlert::showMessage(const QString &message)
             reason->setText(line.mid(split + 2));
             itemLayout->addWidget(reason);
         }
-        m_items->addWidget(item);
-    }
-    setAccessibleDescription(message);
-
-    const bool opening = !isVisible();
-    if (opening) {
-        QWidget *focused = window()->focusWidget();
-        m_focusBefore = focused && !isAncestorOf(focused) ? focused : nullptr;
-        setGeometry(parentWidget()->rect());
-        raise();
-        show();
-    }
-    placeCard();
-    // With its ring: Enter confirms, and the ring says which button.
-    m_okButton->setFocus(Qt::OtherFocusReason);
-    if (opening) {
-        QAccessibleEvent shown(this, QAccessible::Alert);
-        QAccessible::updateAccessibility(&shown);
+        m_body->addWidget(item);
     }
 }
 

@@ -41,6 +41,8 @@ private:
     void refresh();
     void refreshTexts();
     void showMessage(const QString &message);
+    // A sentence, then one item per further line ("name: reason").
+    void addParagraph(QStringList lines);
     void placeCard();
     void dismiss();
 
@@ -48,8 +50,7 @@ private:
     AppSettings &m_settings;
     QWidget *m_card;
     QuendaText *m_title;
-    QuendaText *m_sentence;
-    QVBoxLayout *m_items;
+    QVBoxLayout *m_body;
     QuendaButtonLabel *m_okLabel;
     QuendaButton *m_okButton;
     QString m_message;

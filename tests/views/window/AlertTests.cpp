@@ -163,6 +163,22 @@ private slots:
         QuendaSchemeCenter::instance().setApplicationScheme(QuendaColorScheme::light);
     }
 
+    void messagesGivenTogetherAreParagraphs()
+    {
+        WindowHarness h;
+        h.enqueue({QUrl::fromLocalFile(h.path("notes.txt"))});
+        h.model().addErrorMessage(
+            QStringLiteral("Pagrex cannot save its settings in /x/y. Changes apply until it quits."));
+        ErrorAlert *alert = h.view().errorAlert();
+        QTRY_VERIFY(alert->isVisible());
+        QStringList sentences;
+        for (QuendaText *sentence : alert->findChildren<QuendaText *>("errorAlertMessage"))
+            sentences << sentence->text();
+        QCOMPARE(sentences, (QStringList{"Some files could not be added:",
+                                         "Pagrex cannot save its settings in /x/y. Changes apply until it quits."}));
+        QCOMPARE(shownItems(alert), QStringList{"notes.txt"});
+    }
+
     void aHundredRejectionsStillFitTheWindow()
     {
         WindowHarness h;

@@ -15,7 +15,7 @@ packages=(
   # engine: libjpeg-turbo
   libturbojpeg0-dev
   # application: Qt 6 Widgets, translations, fonts for headless runs
-  qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools libgl-dev
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools libgl-dev qt6-translations-l10n
   fonts-dejavu-core fonts-inter
   # design system: GIO reads the desktop's title-bar double-click setting from its schema
   libglib2.0-dev gsettings-desktop-schemas

@@ -41,7 +41,7 @@ bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
 void WindowPlacement::remember()
 {
     m_placement = m_window.saveGeometry();
-    m_defaults.setValue(QLatin1String(key), QString::fromLatin1(m_placement.toBase64()));
+    DefaultsStore::write(m_defaults, QLatin1String(key), QString::fromLatin1(m_placement.toBase64()));
 }
 
 } // namespace pagrex

@@ -1,10 +1,14 @@
 #include "CommandLine.h"
 
+#include <charconv>
 #include <optional>
 
 namespace pagrex::cli {
 
 namespace {
+
+// More threads than this only cost memory: each draws a page of its own.
+constexpr int maximumJobs = 64;
 
 std::optional<Command> commandNamed(std::string_view name)
 {
@@ -22,6 +26,16 @@ QualityPreset qualityNamed(std::string_view name)
     if (std::optional<QualityPreset> preset = QualityPreset::fromRawValue(name))
         return *preset;
     throw UsageError("unknown quality '" + std::string(name) + "' (use high, balanced or compact)");
+}
+
+int jobsNamed(std::string_view text)
+{
+    int jobs = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+    if (error != std::errc() || end != text.data() + text.size() || jobs < 1 || jobs > maximumJobs)
+        throw UsageError("--jobs needs a whole number from 1 to " + std::to_string(maximumJobs) + ", not '" +
+                         std::string(text) + "'");
+    return jobs;
 }
 
 // Walks the arguments after the command, handing out option values in either
@@ -91,6 +105,8 @@ Job parseCommandLine(std::span<const std::string_view> arguments)
             return job;
         } else if (*command != Command::inspect && reader.takeOption(argument, "--quality", value)) {
             job.quality = qualityNamed(value);
+        } else if (*command != Command::inspect && reader.takeOption(argument, "--jobs", value)) {
+            job.jobs = jobsNamed(value);
         } else if (*command == Command::flatten && reader.takeOption(argument, "--suffix", value)) {
             job.suffix = value;
         } else {
@@ -104,8 +120,8 @@ Job parseCommandLine(std::span<const std::string_view> arguments)
 
 std::string shortUsage()
 {
-    return "usage: pagrex-cli flatten [--quality high|balanced|compact] [--suffix TEXT] FILE...\n"
-           "       pagrex-cli estimate [--quality high|balanced|compact] FILE...\n"
+    return "usage: pagrex-cli flatten [--quality high|balanced|compact] [--jobs N] [--suffix TEXT] FILE...\n"
+           "       pagrex-cli estimate [--quality high|balanced|compact] [--jobs N] FILE...\n"
            "       pagrex-cli inspect FILE...\n"
            "       pagrex-cli --help | --version\n";
 }
@@ -130,7 +146,9 @@ std::string helpText()
         text += "                      " + std::string(preset.rawValue()) + " (" + std::to_string(preset.dpi()) +
                 " dpi, JPEG quality " + std::to_string(percent) + ")\n";
     }
-    text += "  --suffix TEXT     added to the source's base name (default -flattened); a free\n"
+    text += "  --jobs N          pages drawn at once (default: one per core); the output is the\n"
+            "                    same for any N\n"
+            "  --suffix TEXT     added to the source's base name (default -flattened); a free\n"
             "                    name is chosen with -2, -3... when the file exists\n"
             "  --help, --version\n"
             "\n"

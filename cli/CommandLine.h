@@ -19,6 +19,8 @@ struct Job
     Command command = Command::help;
     QualityPreset quality = QualityPreset::balanced;
     std::string suffix = "-flattened";
+    // Pages drawn at once; 0 for the engine's default (one per core).
+    int jobs = 0;
     std::vector<std::filesystem::path> files;
 };
 

@@ -20,6 +20,11 @@ bool stopRequested()
     return Interruption::requested();
 }
 
+int pageWorkers(const Job &job)
+{
+    return job.jobs > 0 ? job.jobs : defaultPageWorkers();
+}
+
 std::string sizeFields(std::int64_t bytes)
 {
     return byteCountText(bytes) + "\t" + std::to_string(bytes) + " bytes";
@@ -28,13 +33,15 @@ std::string sizeFields(std::int64_t bytes)
 std::string flattenFile(const Job &job, const std::filesystem::path &file, const ProgressCallback &progress)
 {
     const std::filesystem::path output = PDFRasterizer::availableOutputURL(file, job.suffix);
-    const PDFProcessingResult result = PDFRasterizer::rebuild(file, output, job.quality, progress, stopRequested);
+    const PDFProcessingResult result =
+        PDFRasterizer::rebuild(file, output, job.quality, progress, stopRequested, pageWorkers(job));
     return result.outputURL.string() + "\t" + sizeFields(result.byteCount);
 }
 
 std::string estimateFile(const Job &job, const std::filesystem::path &file, const ProgressCallback &progress)
 {
-    return file.string() + "\t" + sizeFields(PDFRasterizer::estimateSize(file, job.quality, progress, stopRequested));
+    return file.string() + "\t" +
+           sizeFields(PDFRasterizer::estimateSize(file, job.quality, progress, stopRequested, pageWorkers(job)));
 }
 
 std::string inspectFile(const Job &, const std::filesystem::path &file, const ProgressCallback &)

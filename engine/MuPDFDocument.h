@@ -68,6 +68,9 @@ public:
     open(const std::filesystem::path &path,
          std::unique_ptr<ContextAllocator> allocator = std::make_unique<ContextAllocator>());
     ~MuPDFDocument();
+    // The same file opened once more, as a document with its own context and memory budget,
+    // for another thread to work on alongside this one. Nothing when that fails.
+    std::unique_ptr<MuPDFDocument> openedAgain() const;
     MuPDFDocument(const MuPDFDocument &) = delete;
     MuPDFDocument &operator=(const MuPDFDocument &) = delete;
 

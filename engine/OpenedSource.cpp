@@ -3,7 +3,6 @@
 #include "BigStackThread.h"
 #include "PDFProcessingError.h"
 
-#include <exception>
 #include <system_error>
 
 namespace pagrex::PDFRasterizer {
@@ -41,44 +40,6 @@ OpenedSource::~OpenedSource()
         // nest, which its exception stack bounds: this thread's stack will do.
         m_document.reset();
     }
-}
-
-std::optional<PageGeometry> OpenedSource::pageGeometry(int index)
-{
-    return onBigStack([this, index] { return m_document->pageGeometry(index); });
-}
-
-PageImage OpenedSource::pageImage(int index, const PageBox &mediaBox, QualityPreset quality, int pageNumber,
-                                  const CancellationQuery &shouldCancel)
-{
-    bool stopped = false;
-    std::exception_ptr queryFailure;
-    const auto stopWhenCancelled = [&]() noexcept {
-        if (stopped)
-            return;
-        try {
-            stopped = shouldCancel();
-        } catch (...) {
-            // Waiting must go on until the drawing ends; the query's failure is thrown after.
-            queryFailure = std::current_exception();
-            stopped = true;
-        }
-        if (stopped)
-            m_document->stopDrawing();
-    };
-    try {
-        PageImage image = onBigStack([&] { return rasterizedImage(*m_document, index, mediaBox, quality, pageNumber); },
-                                     stopWhenCancelled);
-        if (!stopped)
-            return image;
-    } catch (...) {
-        if (!stopped)
-            throw;
-    }
-    // However far the drawing came, the run ends here.
-    if (queryFailure)
-        std::rethrow_exception(queryFailure);
-    throw PDFProcessingError(PDFProcessingError::cancelled);
 }
 
 } // namespace pagrex::PDFRasterizer

@@ -2,18 +2,15 @@
 
 #include "MuPDFDocument.h"
 #include "PDFRasterizer.h"
-#include "PageRasterizer.h"
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <sys/types.h>
 
 namespace pagrex::PDFRasterizer {
 
 // A source PDF the engine accepts, opened for one operation. All of MuPDF's work on it,
-// opening and closing included, runs on BigStackThreads while the calling thread waits;
-// callbacks are called on the calling thread.
+// opening and closing included, runs on BigStackThreads.
 class OpenedSource
 {
 public:
@@ -28,13 +25,8 @@ public:
     // The source file's permission bits when it was opened.
     mode_t permissions() const { return m_permissions; }
 
-    // As MuPDFDocument::pageGeometry.
-    std::optional<PageGeometry> pageGeometry(int index);
-
-    // As rasterizedImage (PageRasterizer.h). While the page is drawn, asks shouldCancel every
-    // waitingPollInterval; once it says yes, stops the drawing and throws cancelled.
-    PageImage pageImage(int index, const PageBox &mediaBox, QualityPreset quality, int pageNumber,
-                        const CancellationQuery &shouldCancel);
+    // For work on the big stack only (see BigStackThread), and never by two threads at once.
+    MuPDFDocument &document() { return *m_document; }
 
 private:
     std::unique_ptr<MuPDFDocument> m_document;

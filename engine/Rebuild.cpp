@@ -3,11 +3,22 @@
 #include "FileOperations.h"
 #include "OpenedSource.h"
 #include "PDFStreamWriter.h"
+#include "PagePipeline.h"
 #include "StagingFile.h"
+
+#include <algorithm>
+#include <thread>
 
 namespace fs = std::filesystem;
 
-namespace pagrex::PDFRasterizer {
+namespace pagrex {
+
+int defaultPageWorkers()
+{
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+namespace PDFRasterizer {
 
 namespace {
 
@@ -36,32 +47,26 @@ void report(const ProgressCallback &progress, int completedPages, int totalPages
         progress(PDFProcessingProgress{completedPages, totalPages});
 }
 
-void renderPages(OpenedSource &source, PDFStreamWriter &writer, QualityPreset quality, const ProgressCallback &progress,
-                 const CancellationQuery &shouldCancel)
+void writePages(OpenedSource &source, PDFStreamWriter &writer, QualityPreset quality, int workers,
+                const ProgressCallback &progress, const CancellationQuery &shouldCancel)
 {
+    PagePipeline pages(source.document(), source.pageCount(), quality, workers);
     for (int index = 0; index < source.pageCount(); ++index) {
-        const int pageNumber = index + 1;
         if (shouldCancel())
             throw PDFProcessingError(PDFProcessingError::cancelled);
-        // Read before drawing, which rewrites the page's boxes and rotation in memory.
-        const std::optional<PageGeometry> geometry = source.pageGeometry(index);
-        if (!geometry || !(geometry->mediaBox.width() > 0) || !(geometry->mediaBox.height() > 0) ||
-            !PDFStreamWriter::canWritePageSize(geometry->mediaBox.width(), geometry->mediaBox.height()))
-            throw PDFProcessingError::makeCannotRenderPage(pageNumber);
-        const PageBox &mediaBox = geometry->mediaBox;
-        const PageImage image = source.pageImage(index, mediaBox, quality, pageNumber, shouldCancel);
+        const PagePipeline::Page page = pages.take(index, shouldCancel);
         // The picture is drawn upright from the media box; the output page keeps the source's
         // rotation so that viewers show it turned the same way as the source.
-        writer.addJPEGPage(mediaBox.width(), mediaBox.height(), geometry->rotation, image.jpeg, image.size.width,
-                           image.size.height);
-        report(progress, pageNumber, source.pageCount());
+        writer.addJPEGPage(page.geometry.mediaBox.width(), page.geometry.mediaBox.height(), page.geometry.rotation,
+                           page.image.jpeg, page.image.size.width, page.image.size.height);
+        report(progress, index + 1, source.pageCount());
     }
     if (shouldCancel())
         throw PDFProcessingError(PDFProcessingError::cancelled);
 }
 
 PDFProcessingResult rebuildFor(Readers readers, const fs::path &inputURL, const fs::path &outputURL,
-                               QualityPreset quality, const ProgressCallback &progress,
+                               QualityPreset quality, int workers, const ProgressCallback &progress,
                                const CancellationQuery &shouldCancel)
 {
     if (FileOperations::resolved(inputURL) == FileOperations::resolved(outputURL))
@@ -82,7 +87,7 @@ PDFProcessingResult rebuildFor(Readers readers, const fs::path &inputURL, const 
         if (!writer)
             throw PDFProcessingError(PDFProcessingError::cannotCreateOutput);
         report(progress, 0, source.pageCount());
-        renderPages(source, *writer, quality, progress, shouldCancel);
+        writePages(source, *writer, quality, workers, progress, shouldCancel);
         writer->finish();
     }
 
@@ -103,19 +108,20 @@ PDFProcessingResult rebuildFor(Readers readers, const fs::path &inputURL, const 
 } // namespace
 
 PDFProcessingResult rebuild(const fs::path &inputURL, const fs::path &outputURL, QualityPreset quality,
-                            const ProgressCallback &progress, const CancellationQuery &shouldCancel)
+                            const ProgressCallback &progress, const CancellationQuery &shouldCancel, int pageWorkers)
 {
-    return rebuildFor(Readers::asSource, inputURL, outputURL, quality, progress, shouldCancel);
+    return rebuildFor(Readers::asSource, inputURL, outputURL, quality, pageWorkers, progress, shouldCancel);
 }
 
 std::int64_t estimateSize(const fs::path &inputURL, QualityPreset quality, const ProgressCallback &progress,
-                          const CancellationQuery &shouldCancel)
+                          const CancellationQuery &shouldCancel, int pageWorkers)
 {
     const fs::path estimateURL =
         fs::temp_directory_path() / ("Pagrex-estimate-" + FileOperations::newUUIDString() + ".pdf");
     const RemoveOnExit estimate(estimateURL);
-    rebuildFor(Readers::ownerOnly, inputURL, estimateURL, quality, progress, shouldCancel);
+    rebuildFor(Readers::ownerOnly, inputURL, estimateURL, quality, pageWorkers, progress, shouldCancel);
     return FileOperations::byteCount(estimateURL);
 }
 
-} // namespace pagrex::PDFRasterizer
+} // namespace PDFRasterizer
+} // namespace pagrex

@@ -1,6 +1,7 @@
 #include "RegularFile.h"
 
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,13 +20,28 @@ bool blocking(int descriptor)
 
 std::unique_ptr<RegularFile> RegularFile::open(const std::filesystem::path &path)
 {
+    return openChecked(path, nullptr);
+}
+
+std::unique_ptr<RegularFile> RegularFile::reopened() const
+{
+    struct stat opened;
+    if (::fstat(::fileno(m_stream), &opened) != 0)
+        return nullptr;
+    // Opening the descriptor's entry in /proc makes a new open file of the same inode.
+    return openChecked("/proc/self/fd/" + std::to_string(::fileno(m_stream)), &opened);
+}
+
+std::unique_ptr<RegularFile> RegularFile::openChecked(const std::filesystem::path &path, const struct stat *sameAs)
+{
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
         return nullptr;
     struct stat status;
     std::FILE *stream = nullptr;
-    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && blocking(descriptor))
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+        (!sameAs || (status.st_dev == sameAs->st_dev && status.st_ino == sameAs->st_ino)) && blocking(descriptor))
         stream = ::fdopen(descriptor, "rb");
     if (!stream) {
         ::close(descriptor);

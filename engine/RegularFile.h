@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace pagrex {
@@ -16,6 +17,10 @@ class RegularFile
 public:
     // Null when the path cannot be opened or is not a regular file.
     static std::unique_ptr<RegularFile> open(const std::filesystem::path &path);
+    // The same file opened once more, with a read position of its own, so that another thread
+    // can read it at the same time: the file this one has open, even if its name now shows
+    // another. Null when it cannot be opened.
+    std::unique_ptr<RegularFile> reopened() const;
     ~RegularFile();
     RegularFile(const RegularFile &) = delete;
     RegularFile &operator=(const RegularFile &) = delete;
@@ -25,6 +30,8 @@ public:
     mode_t permissions() const { return m_permissions; }
 
 private:
+    // Opens path; null unless it is a regular file and, when sameAs is given, that very file.
+    static std::unique_ptr<RegularFile> openChecked(const std::filesystem::path &path, const struct stat *sameAs);
     RegularFile(std::FILE *stream, mode_t permissions)
         : m_stream(stream)
         , m_permissions(permissions)

@@ -19,9 +19,14 @@ cases=(
     "2|inspect --quality high a.pdf"
     "2|estimate --suffix -x a.pdf"
     "2|inspect --"
+    "2|flatten --jobs 0 a.pdf"
+    "2|flatten --jobs two a.pdf"
+    "2|flatten --jobs=3x a.pdf"
+    "2|inspect --jobs 2 a.pdf"
     "0|inspect a.pdf"
     "0|inspect -- a.pdf"
     "0|estimate --quality compact a.pdf"
+    "0|estimate --jobs=3 a.pdf"
 )
 for case in "${cases[@]}"; do
     expected=${case%%|*}

@@ -85,3 +85,18 @@ TEST_F(Corpus, DamagedFileIsFlattenedOrRefusedCleanly)
         EXPECT_EQ(output.names(), std::vector<std::string>{}) << error.what();
     }
 }
+
+TEST_F(Corpus, TheOutputDoesNotDependOnTheNumberOfWorkers)
+{
+    for (const char *file : {"07-issue12963-scan-jbig2.pdf", "09-prefilled_f1040-form.pdf", "13-sizes-mixed.pdf",
+                             "15-poppler-90-0-fuzzed.pdf"}) {
+        SCOPED_TRACE(file);
+        TestFolder output;
+        for (int workers : {1, 3}) {
+            PDFRasterizer::rebuild(
+                corpus / file, output / (std::to_string(workers) + ".pdf"), QualityPreset::compact, {},
+                [] { return false; }, workers);
+        }
+        EXPECT_TRUE(readFile(output / "1.pdf") == readFile(output / "3.pdf"));
+    }
+}

@@ -49,10 +49,16 @@ std::string repeated(const std::string &text, int count)
 
 } // namespace
 
+Page nestedFormsPage(PdfBuilder &builder, int depth, const std::string &leafContent)
+{
+    return pageDrawing(formChain(builder, depth, leafContent, "/F Do"));
+}
+
 void writeNestedForms(const std::filesystem::path &path, int depth, const std::string &leafContent)
 {
     PdfBuilder builder;
-    writePageDrawing(path, builder, formChain(builder, depth, leafContent, "/F Do"));
+    builder.addPage(nestedFormsPage(builder, depth, leafContent));
+    builder.write(path);
 }
 
 void writeNestedResources(const std::filesystem::path &path, int depth)

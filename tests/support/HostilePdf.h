@@ -9,8 +9,10 @@
 // test time with the fixture builder; each page is 612 by 792 points.
 namespace fixture {
 
-// The page draws form 1, form n draws form n + 1, and the last form's content is leafContent:
-// forms nested `depth` deep.
+// A page that draws form 1, where form n draws form n + 1, and the last form's content is
+// leafContent: forms nested `depth` deep. Its forms go into the builder.
+Page nestedFormsPage(PdfBuilder &builder, int depth, const std::string &leafContent);
+// A document of that one page.
 void writeNestedForms(const std::filesystem::path &path, int depth, const std::string &leafContent);
 
 // The page draws form 1, whose resources name form 2, whose resources name form 3... `depth`

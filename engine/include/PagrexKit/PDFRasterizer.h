@@ -15,6 +15,9 @@ namespace pagrex {
 inline constexpr long long maximumPixelsPerPage = 32'000'000;
 
 using ProgressCallback = std::function<void(const PDFProcessingProgress &)>;
+// How many pages a rebuild or estimate draws at once unless told: one per core, at least one.
+int defaultPageWorkers();
+
 // Returns true when the run must stop. Called from the thread that called the operation,
 // possibly while another thread sets the flag it reads: it must be thread-safe. It should
 // answer at once: it is also asked while a page is being drawn.
@@ -42,21 +45,25 @@ std::filesystem::path availableOutputURL(const std::filesystem::path &sourceURL,
 
 // Writes a PDF whose every page is the JPEG picture of the matching source page, through a
 // hidden staging file beside the output that is moved into place (never replacing anything)
-// once complete, and the folder synced. progress may be empty; it receives N + 1 reports for
-// N pages. shouldCancel is asked before each page, once after the last, and every 50 ms while
-// a page is drawn, so that a yes stops even a page that would never finish. Every failure or
+// once complete, and the folder synced. Up to pageWorkers pages (at least 1) are drawn and
+// encoded at once, on threads of their own, and written strictly in page order; the file does
+// not depend on their number, and a failure is that of the first failing page. progress may
+// be empty; it receives N + 1 reports for N pages, page k's once pages 1 to k are written.
+// shouldCancel is asked before each page, once after the last, and every 50 ms while waiting
+// for a page, so that a yes stops even a page that would never finish. Every failure or
 // cancellation leaves neither staging nor output file behind. The staging file is readable by
 // its owner only and held with a flock while it exists; each rebuild first removes the staging
 // files in its folder that no process holds, left by a crash. The output gets the source's
 // permission bits, less those the umask withholds.
 PDFProcessingResult rebuild(const std::filesystem::path &inputURL, const std::filesystem::path &outputURL,
                             QualityPreset quality, const ProgressCallback &progress,
-                            const CancellationQuery &shouldCancel);
+                            const CancellationQuery &shouldCancel, int pageWorkers = defaultPageWorkers());
 
 // The exact flattened size: a full rebuild into the temporary directory, measured and removed.
 // The copy there stays readable by its owner only.
 std::int64_t estimateSize(const std::filesystem::path &inputURL, QualityPreset quality,
-                          const ProgressCallback &progress, const CancellationQuery &shouldCancel);
+                          const ProgressCallback &progress, const CancellationQuery &shouldCancel,
+                          int pageWorkers = defaultPageWorkers());
 
 } // namespace PDFRasterizer
 } // namespace pagrex

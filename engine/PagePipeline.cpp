@@ -1,0 +1,216 @@
+#include "PagePipeline.h"
+
+#include "PDFStreamWriter.h"
+
+#include <chrono>
+#include <system_error>
+
+namespace pagrex::PDFRasterizer {
+
+namespace {
+
+// Bytes of the RGB bitmap a page of this size is drawn into.
+std::size_t bitmapBytes(const PixelSize &size)
+{
+    return std::size_t(size.width) * std::size_t(size.height) * 3;
+}
+
+} // namespace
+
+PagePipeline::PagePipeline(MuPDFDocument &document, int pageCount, QualityPreset quality, int workers)
+    : m_sharedDocument(document)
+    , m_pageCount(pageCount)
+    , m_quality(quality)
+    , m_workerCount(std::max(1, std::min(workers, pageCount)))
+    , m_firstFailure(pageCount)
+{}
+
+PagePipeline::~PagePipeline()
+{
+    stopAll();
+    m_threads.clear();
+}
+
+PagePipeline::Page PagePipeline::take(int index, const CancellationQuery &shouldCancel)
+{
+    if (m_threads.empty()) {
+        m_documents.assign(std::size_t(m_workerCount), nullptr);
+        m_drawing.assign(std::size_t(m_workerCount), -1);
+        m_liveWorkers = m_workerCount;
+        for (int worker = 0; worker < m_workerCount; ++worker) {
+            try {
+                m_threads.push_back(std::make_unique<BigStackThread>([this, worker] { work(worker); }));
+            } catch (const std::system_error &) {
+                // Out of threads or address space: carry on with the workers there are.
+                if (worker == 0)
+                    throw;
+                const std::lock_guard<std::mutex> lock(m_mutex);
+                m_liveWorkers -= m_workerCount - worker;
+                break;
+            }
+        }
+    }
+
+    std::unique_lock<std::mutex> lock(m_mutex);
+    auto nextQuery = std::chrono::steady_clock::now() + waitingPollInterval;
+    for (;;) {
+        const auto found = m_finished.find(index);
+        if (found != m_finished.end()) {
+            Outcome outcome = std::move(found->second);
+            m_finished.erase(found);
+            m_nextToTake = index + 1;
+            m_changed.notify_all();
+            lock.unlock();
+            if (const std::exception_ptr *failure = std::get_if<std::exception_ptr>(&outcome))
+                std::rethrow_exception(*failure);
+            return std::move(std::get<Page>(outcome));
+        }
+        // Only when no worker could open the document, or all were made to stop.
+        if (m_liveWorkers == 0)
+            throw PDFProcessingError::makeCannotRenderPage(index + 1);
+        if (m_changed.wait_until(lock, nextQuery) == std::cv_status::timeout) {
+            lock.unlock();
+            bool cancel = false;
+            try {
+                cancel = shouldCancel();
+            } catch (...) {
+                stopAll();
+                throw;
+            }
+            if (cancel) {
+                stopAll();
+                throw PDFProcessingError(PDFProcessingError::cancelled);
+            }
+            lock.lock();
+            nextQuery = std::chrono::steady_clock::now() + waitingPollInterval;
+        }
+    }
+}
+
+void PagePipeline::work(int worker) noexcept
+{
+    std::unique_ptr<MuPDFDocument> own;
+    MuPDFDocument *document = &m_sharedDocument;
+    if (worker > 0) {
+        try {
+            own = m_sharedDocument.openedAgain();
+        } catch (...) {
+            // No memory for another document: the other workers draw the pages.
+        }
+        document = own.get();
+    }
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (document && !m_stopping) {
+            m_documents[std::size_t(worker)] = document;
+        } else {
+            --m_liveWorkers;
+            m_changed.notify_all();
+            return;
+        }
+    }
+    for (;;) {
+        int index = -1;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            index = nextIndex(lock);
+            if (index < 0) {
+                m_documents[std::size_t(worker)] = nullptr;
+                --m_liveWorkers;
+                m_changed.notify_all();
+                break;
+            }
+            m_drawing[std::size_t(worker)] = index;
+        }
+        Outcome outcome;
+        try {
+            outcome = drawn(*document, index);
+        } catch (...) {
+            outcome = std::current_exception();
+        }
+        finish(worker, index, std::move(outcome));
+    }
+    // Closed here, on this worker's big stack, once no other thread can reach it.
+    own.reset();
+}
+
+PagePipeline::Page PagePipeline::drawn(MuPDFDocument &document, int index)
+{
+    const int pageNumber = index + 1;
+    // Read before drawing, which rewrites the page's boxes and rotation in memory.
+    const std::optional<PageGeometry> geometry = document.pageGeometry(index);
+    if (!geometry || !(geometry->mediaBox.width() > 0) || !(geometry->mediaBox.height() > 0) ||
+        !PDFStreamWriter::canWritePageSize(geometry->mediaBox.width(), geometry->mediaBox.height()))
+        throw PDFProcessingError::makeCannotRenderPage(pageNumber);
+    const PageBox &mediaBox = geometry->mediaBox;
+    const std::size_t bytes = bitmapBytes(pagePixelSize(mediaBox.width(), mediaBox.height(), m_quality, pageNumber));
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        holdBitmapBytes(lock, bytes);
+    }
+    // Given back however drawing ends.
+    struct Held
+    {
+        PagePipeline &pipeline;
+        std::size_t bytes;
+        ~Held()
+        {
+            const std::lock_guard<std::mutex> lock(pipeline.m_mutex);
+            pipeline.m_bitmapBytesHeld -= bytes;
+            pipeline.m_changed.notify_all();
+        }
+    } held{*this, bytes};
+    return Page{*geometry, rasterizedImage(document, index, mediaBox, m_quality, pageNumber)};
+}
+
+int PagePipeline::nextIndex(std::unique_lock<std::mutex> &lock)
+{
+    const int pagesAhead = pagesAheadPerWorker * m_workerCount;
+    // Pages after a failed one are not needed: the run ends there.
+    m_changed.wait(lock, [&] {
+        return m_stopping || m_nextToStart >= m_firstFailure || m_nextToStart < m_nextToTake + pagesAhead;
+    });
+    if (m_stopping || m_nextToStart >= m_firstFailure)
+        return -1;
+    return m_nextToStart++;
+}
+
+void PagePipeline::holdBitmapBytes(std::unique_lock<std::mutex> &lock, std::size_t bytes)
+{
+    // A page larger than the allowance is drawn alone rather than never.
+    m_changed.wait(
+        lock, [&] { return m_stopping || m_bitmapBytesHeld == 0 || m_bitmapBytesHeld + bytes <= bitmapBytesAtOnce; });
+    if (m_stopping)
+        throw PDFProcessingError(PDFProcessingError::cancelled);
+    m_bitmapBytesHeld += bytes;
+}
+
+void PagePipeline::finish(int worker, int index, Outcome outcome)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_drawing[std::size_t(worker)] = -1;
+    if (std::holds_alternative<std::exception_ptr>(outcome) && index < m_firstFailure) {
+        // The run fails at this page unless an earlier one fails too: pages after it are not
+        // needed. Those being drawn stop; a stopped document fails every later page as well.
+        m_firstFailure = index;
+        for (std::size_t other = 0; other < m_drawing.size(); ++other) {
+            if (m_drawing[other] > index && m_documents[other])
+                m_documents[other]->stopDrawing();
+        }
+    }
+    m_finished.emplace(index, std::move(outcome));
+    m_changed.notify_all();
+}
+
+void PagePipeline::stopAll()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_stopping = true;
+    for (MuPDFDocument *document : m_documents) {
+        if (document)
+            document->stopDrawing();
+    }
+    m_changed.notify_all();
+}
+
+} // namespace pagrex::PDFRasterizer

@@ -136,7 +136,7 @@ std::string helpText()
             "\n"
             "Commands (one line per file on standard output, fields separated by tabs):\n"
             "  flatten   writes the flattened copy: OUTPUT  SIZE  BYTES bytes\n"
-            "  estimate  flattens into a temporary file and removes it: FILE  SIZE  BYTES bytes\n"
+            "  estimate  the size flatten would write, writing nothing: FILE  SIZE  BYTES bytes\n"
             "  inspect   FILE  PAGES pages  SIZE  BYTES bytes\n"
             "\n"
             "Options:\n"

@@ -64,11 +64,18 @@ std::unique_ptr<PDFStreamWriter> PDFStreamWriter::create(int descriptor, const f
     }
     std::unique_ptr<PDFStreamWriter> writer(new PDFStreamWriter(file, path, std::string(creator), tableOffsetLimit));
     try {
-        // The second line marks the file as binary for tools that guess.
-        writer->write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+        writer->writeHeader();
     } catch (const fs::filesystem_error &) {
         return nullptr;
     }
+    return writer;
+}
+
+std::unique_ptr<PDFStreamWriter> PDFStreamWriter::createCounter(std::string_view creator,
+                                                                std::uint64_t tableOffsetLimit)
+{
+    std::unique_ptr<PDFStreamWriter> writer(new PDFStreamWriter(nullptr, {}, std::string(creator), tableOffsetLimit));
+    writer->writeHeader();
     return writer;
 }
 
@@ -79,12 +86,20 @@ PDFStreamWriter::PDFStreamWriter(std::FILE *file, fs::path path, std::string cre
     , m_tableOffsetLimit(tableOffsetLimit)
     , m_objectOffsets(firstPageObject - 1, 0)
 {
-    std::setvbuf(m_file, nullptr, _IOFBF, 1 << 20);
+    if (m_file)
+        std::setvbuf(m_file, nullptr, _IOFBF, 1 << 20);
 }
 
 PDFStreamWriter::~PDFStreamWriter()
 {
-    std::fclose(m_file);
+    if (m_file)
+        std::fclose(m_file);
+}
+
+void PDFStreamWriter::writeHeader()
+{
+    // The second line marks the file as binary for tools that guess.
+    write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
 }
 
 bool PDFStreamWriter::canWritePageSize(double width, double height)
@@ -142,7 +157,7 @@ void PDFStreamWriter::finish()
         writeCrossReferenceStream();
 
     // The file is about to get its final name: make sure it is complete on disk first.
-    if (std::fflush(m_file) != 0 || ::fsync(::fileno(m_file)) != 0)
+    if (m_file && (std::fflush(m_file) != 0 || ::fsync(::fileno(m_file)) != 0))
         throwWriteError();
 }
 
@@ -198,7 +213,7 @@ void PDFStreamWriter::write(std::string_view text)
 
 void PDFStreamWriter::write(const unsigned char *bytes, std::size_t count)
 {
-    if (std::fwrite(bytes, 1, count, m_file) != count)
+    if (m_file && std::fwrite(bytes, 1, count, m_file) != count)
         throwWriteError();
     m_offset += count;
 }

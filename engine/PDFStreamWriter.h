@@ -11,7 +11,8 @@
 namespace pagrex {
 
 // Writes a PDF whose pages each show one JPEG image, streaming every page to disk as it is
-// added: only object offsets stay in memory. The JPEG bytes are embedded unchanged.
+// added: only object offsets stay in memory. The JPEG bytes are embedded unchanged. A counter
+// goes through the very same steps without writing anything, to tell a file's size exactly.
 class PDFStreamWriter
 {
 public:
@@ -25,6 +26,9 @@ public:
     static std::unique_ptr<PDFStreamWriter> create(int descriptor, const std::filesystem::path &path,
                                                    std::string_view creator,
                                                    std::uint64_t tableOffsetLimit = largestTableOffset);
+    // A writer that writes nowhere and only counts the bytes a file would hold (byteCount()).
+    static std::unique_ptr<PDFStreamWriter> createCounter(std::string_view creator,
+                                                          std::uint64_t tableOffsetLimit = largestTableOffset);
     // Closes its copy of the file; an unfinished file is left incomplete for the caller to remove.
     ~PDFStreamWriter();
 
@@ -45,9 +49,13 @@ public:
     // to disk. Throws filesystem_error on a write failure.
     void finish();
 
+    // Bytes written (or counted) so far.
+    std::uint64_t byteCount() const { return m_offset; }
+
 private:
     PDFStreamWriter(std::FILE *file, std::filesystem::path path, std::string creator, std::uint64_t tableOffsetLimit);
 
+    void writeHeader();
     int beginObject();
     void writeCrossReferenceTable();
     void writeCrossReferenceStream();
@@ -55,7 +63,7 @@ private:
     void write(const unsigned char *bytes, std::size_t count);
     void throwWriteError() const;
 
-    std::FILE *m_file;
+    std::FILE *m_file; // null for a counter
     std::filesystem::path m_path;
     std::string m_creator;
     std::uint64_t m_tableOffsetLimit;

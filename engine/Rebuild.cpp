@@ -22,25 +22,6 @@ namespace PDFRasterizer {
 
 namespace {
 
-// Removes a file when the scope ends.
-class RemoveOnExit
-{
-public:
-    explicit RemoveOnExit(fs::path path)
-        : m_path(std::move(path))
-    {}
-    ~RemoveOnExit() { FileOperations::removeQuietly(m_path); }
-    RemoveOnExit(const RemoveOnExit &) = delete;
-    RemoveOnExit &operator=(const RemoveOnExit &) = delete;
-
-private:
-    fs::path m_path;
-};
-
-// Who may read the finished file: what may read the source (within the umask), or only its
-// owner, for a copy that goes to the shared temporary directory.
-enum class Readers { asSource, ownerOnly };
-
 void report(const ProgressCallback &progress, int completedPages, int totalPages)
 {
     if (progress)
@@ -65,9 +46,10 @@ void writePages(OpenedSource &source, PDFStreamWriter &writer, QualityPreset qua
         throw PDFProcessingError(PDFProcessingError::cancelled);
 }
 
-PDFProcessingResult rebuildFor(Readers readers, const fs::path &inputURL, const fs::path &outputURL,
-                               QualityPreset quality, int workers, const ProgressCallback &progress,
-                               const CancellationQuery &shouldCancel)
+} // namespace
+
+PDFProcessingResult rebuild(const fs::path &inputURL, const fs::path &outputURL, QualityPreset quality,
+                            const ProgressCallback &progress, const CancellationQuery &shouldCancel, int pageWorkers)
 {
     if (FileOperations::resolved(inputURL) == FileOperations::resolved(outputURL))
         throw PDFProcessingError(PDFProcessingError::outputMatchesInput);
@@ -87,15 +69,14 @@ PDFProcessingResult rebuildFor(Readers readers, const fs::path &inputURL, const 
         if (!writer)
             throw PDFProcessingError(PDFProcessingError::cannotCreateOutput);
         report(progress, 0, source.pageCount());
-        writePages(source, *writer, quality, workers, progress, shouldCancel);
+        writePages(source, *writer, quality, pageWorkers, progress, shouldCancel);
         writer->finish();
     }
 
     if (FileOperations::itemExists(outputURL))
         throw PDFProcessingError(PDFProcessingError::outputAlreadyExists);
     try {
-        staging->moveInto(outputURL,
-                          readers == Readers::asSource ? std::optional<mode_t>(source.permissions()) : std::nullopt);
+        staging->moveInto(outputURL, source.permissions());
     } catch (const fs::filesystem_error &error) {
         // Someone took the name between the check and the move: say so plainly.
         if (error.code() == std::errc::file_exists)
@@ -105,22 +86,16 @@ PDFProcessingResult rebuildFor(Readers readers, const fs::path &inputURL, const 
     return PDFProcessingResult{outputURL, FileOperations::byteCount(outputURL), source.pageCount()};
 }
 
-} // namespace
-
-PDFProcessingResult rebuild(const fs::path &inputURL, const fs::path &outputURL, QualityPreset quality,
-                            const ProgressCallback &progress, const CancellationQuery &shouldCancel, int pageWorkers)
-{
-    return rebuildFor(Readers::asSource, inputURL, outputURL, quality, pageWorkers, progress, shouldCancel);
-}
-
 std::int64_t estimateSize(const fs::path &inputURL, QualityPreset quality, const ProgressCallback &progress,
                           const CancellationQuery &shouldCancel, int pageWorkers)
 {
-    const fs::path estimateURL =
-        fs::temp_directory_path() / ("Pagrex-estimate-" + FileOperations::newUUIDString() + ".pdf");
-    const RemoveOnExit estimate(estimateURL);
-    rebuildFor(Readers::ownerOnly, inputURL, estimateURL, quality, pageWorkers, progress, shouldCancel);
-    return FileOperations::byteCount(estimateURL);
+    OpenedSource source(inputURL);
+    // The same writer as a rebuild's, counting the bytes it would write.
+    const std::unique_ptr<PDFStreamWriter> writer = PDFStreamWriter::createCounter("Pagrex");
+    report(progress, 0, source.pageCount());
+    writePages(source, *writer, quality, pageWorkers, progress, shouldCancel);
+    writer->finish();
+    return std::int64_t(writer->byteCount());
 }
 
 } // namespace PDFRasterizer

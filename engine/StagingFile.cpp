@@ -112,13 +112,12 @@ StagingFile::~StagingFile()
     ::close(m_descriptor);
 }
 
-void StagingFile::moveInto(const fs::path &to, std::optional<mode_t> permissions)
+void StagingFile::moveInto(const fs::path &to, mode_t permissions)
 {
-    if (permissions) {
-        // A file system without permissions keeps the owner-only bits; nothing is lost.
-        if (const std::optional<mode_t> umask = currentUmask())
-            ::fchmod(m_descriptor, *permissions & 0777 & ~*umask);
-    }
+    // Without a umask to go by, or on a file system without permissions, the file keeps the
+    // owner-only bits: nothing is exposed.
+    if (const std::optional<mode_t> umask = currentUmask())
+        ::fchmod(m_descriptor, permissions & 0777 & ~*umask);
     FileOperations::moveWithoutReplacing(m_path, to);
     m_moved = true;
     FileOperations::syncFolder(to.parent_path());

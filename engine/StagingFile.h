@@ -25,12 +25,12 @@ public:
     // Open for writing; valid as long as this object.
     int descriptor() const { return m_descriptor; }
 
-    // Gives the file the permission bits, when given, less those the umask withholds; moves it
+    // Gives the file the permission bits, less those the umask withholds; moves it
     // to `to`, never replacing anything there; then syncs the folder, so that a crash or power
     // cut cannot lose the new name. Throws std::filesystem::filesystem_error when the move
     // fails (the file is still removed with this object) or when the folder cannot be synced
     // (the file is in place, but may not survive a power cut).
-    void moveInto(const std::filesystem::path &to, std::optional<mode_t> permissions);
+    void moveInto(const std::filesystem::path &to, mode_t permissions);
 
     // Removes the staging files in the folder that no live process holds. Errors are ignored:
     // this only tidies up.

@@ -11,27 +11,44 @@ mkdir "$TMPDIR"
 book_pages=()
 for ((page = 0; page < 1000; page++)); do book_pages+=(612x792); done
 
-# command | signal | folder where its staging file appears
+# Whether process $1 has the file $2 open.
+holds_open() {
+    local fd
+    for fd in /proc/"$1"/fd/*; do
+        [ "$(readlink "$fd" 2>/dev/null)" = "$2" ] && return 0
+    done
+    return 1
+}
+
+# command | signal
 cases=(
-    "flatten|INT|$work/run"
-    "flatten|TERM|$work/run"
-    "flatten|HUP|$work/run"
-    "estimate|INT|$TMPDIR"
+    "flatten|INT"
+    "flatten|TERM"
+    "flatten|HUP"
+    "estimate|INT"
 )
 for case in "${cases[@]}"; do
-    IFS='|' read -r command signal stagingFolder <<<"$case"
+    IFS='|' read -r command signal <<<"$case"
     rm -rf "$work/run" && mkdir "$work/run"
     make_pdf "$work/run/book.pdf" "${book_pages[@]}"
     make_pdf "$work/run/next.pdf" 612x792
 
     "$cli" "$command" --quality compact "$work/run/book.pdf" "$work/run/next.pdf" >"$work/out" 2>"$work/err" &
     pid=$!
-    # The staging file exists from just before the first progress report until the end.
+    # A flatten's staging file exists from just before the first progress report until the end;
+    # an estimate writes nothing, but holds the book open while it works.
+    working() {
+        if [ "$command" = flatten ]; then
+            compgen -G "$work/run/.Pagrex-staging-*" >/dev/null
+        else
+            holds_open "$pid" "$work/run/book.pdf"
+        fi
+    }
     for ((tries = 0; tries < 600; tries++)); do
-        compgen -G "$stagingFolder/.Pagrex-staging-*" >/dev/null && break
+        working && break
         sleep 0.1
     done
-    compgen -G "$stagingFolder/.Pagrex-staging-*" >/dev/null || fail "$case: no staging file appeared"
+    working || fail "$case: the run did not start"
     kill -s "$signal" "$pid"
     wait "$pid"
     expect_equal "$case: status" 130 $?

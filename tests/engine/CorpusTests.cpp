@@ -100,3 +100,19 @@ TEST_F(Corpus, TheOutputDoesNotDependOnTheNumberOfWorkers)
         EXPECT_TRUE(readFile(output / "1.pdf") == readFile(output / "3.pdf"));
     }
 }
+
+TEST_F(Corpus, TheEstimateIsTheWrittenSizeToTheByte)
+{
+    for (const char *file : {"07-issue12963-scan-jbig2.pdf", "09-prefilled_f1040-form.pdf", "11-160F-2019-origin.pdf",
+                             "14-rotation.pdf"}) {
+        for (QualityPreset preset : QualityPreset::allCases()) {
+            SCOPED_TRACE(std::string(file) + " " + std::string(preset.rawValue()));
+            TestFolder output;
+            const std::int64_t estimate = PDFRasterizer::estimateSize(corpus / file, preset, {}, [] { return false; });
+            const auto result =
+                PDFRasterizer::rebuild(corpus / file, output / "out.pdf", preset, {}, [] { return false; });
+            EXPECT_EQ(estimate, result.byteCount);
+            EXPECT_EQ(estimate, std::int64_t(std::filesystem::file_size(output / "out.pdf")));
+        }
+    }
+}

@@ -17,8 +17,8 @@ namespace PDFRasterizer = pagrex::PDFRasterizer;
 
 namespace {
 
-// Points TMPDIR at a fresh folder for the life of the test, so that whatever the estimate
-// leaves in the temporary directory can be seen.
+// Points TMPDIR at a file, where nothing can be created, for the life of the test: an estimate
+// writes nothing anywhere, so it works all the same. The source folder shows what it leaves.
 class Estimate : public testing::Test
 {
 protected:
@@ -26,7 +26,8 @@ protected:
     {
         if (const char *previous = std::getenv("TMPDIR"))
             m_previousTmpdir = previous;
-        setenv("TMPDIR", m_temporary.path().c_str(), 1);
+        writeFile(m_unusable / "file", "");
+        setenv("TMPDIR", (m_unusable / "file").c_str(), 1);
     }
     void TearDown() override
     {
@@ -35,18 +36,19 @@ protected:
         else
             unsetenv("TMPDIR");
     }
-    const TestFolder &temporary() const { return m_temporary; }
 
+    // Made before TMPDIR changes, as every folder of these tests must be.
     TestFolder m_source;
+    TestFolder m_output;
 
 private:
-    TestFolder m_temporary;
+    TestFolder m_unusable;
     std::optional<std::string> m_previousTmpdir;
 };
 
 } // namespace
 
-TEST_F(Estimate, EqualsTheSizeOfARealRebuildAndLeavesNothing)
+TEST_F(Estimate, EqualsTheSizeOfARealRebuildAndWritesNothing)
 {
     fixture::writeFilledDocument(m_source / "three.pdf", 3);
     for (QualityPreset preset : QualityPreset::allCases()) {
@@ -56,29 +58,30 @@ TEST_F(Estimate, EqualsTheSizeOfARealRebuildAndLeavesNothing)
             PDFRasterizer::estimateSize(m_source / "three.pdf", preset, recorder.progress(), recorder.shouldCancel());
         EXPECT_EQ(recorder.reports, progressReports(3, 3));
         EXPECT_EQ(recorder.askedAt(), countsUpTo(3));
-        EXPECT_EQ(temporary().names(), std::vector<std::string>{});
+        EXPECT_EQ(m_source.names(), std::vector<std::string>{"three.pdf"});
 
-        const auto output = m_source / (std::string(preset.rawValue()) + ".pdf");
+        const auto output = m_output / (std::string(preset.rawValue()) + ".pdf");
         const auto result = PDFRasterizer::rebuild(m_source / "three.pdf", output, preset, {}, [] { return false; });
         EXPECT_EQ(estimate, result.byteCount);
         EXPECT_EQ(estimate, std::int64_t(std::filesystem::file_size(output)));
     }
 }
 
-TEST_F(Estimate, FailuresLeaveNothingInTheTemporaryDirectory)
+TEST_F(Estimate, FailuresWriteNothing)
 {
     for (const RefusedInput &input : refusedInputs()) {
         SCOPED_TRACE(input.name);
         const auto pdf = m_source / (std::string(input.name) + ".pdf");
         input.write(pdf);
+        const std::vector<std::string> before = m_source.names();
         EXPECT_EQ(
             thrownError([&] { PDFRasterizer::estimateSize(pdf, QualityPreset::compact, {}, [] { return false; }); }),
             PDFProcessingError(input.expected));
-        EXPECT_EQ(temporary().names(), std::vector<std::string>{});
+        EXPECT_EQ(m_source.names(), before);
     }
 }
 
-TEST_F(Estimate, CancellationLeavesNothingInTheTemporaryDirectory)
+TEST_F(Estimate, CancellationWritesNothing)
 {
     fixture::writeFilledDocument(m_source / "three.pdf", 3);
     for (int cancelAfterPages : {0, 1, 3}) {
@@ -89,20 +92,18 @@ TEST_F(Estimate, CancellationLeavesNothingInTheTemporaryDirectory)
                                                   recorder.shouldCancel());
                   }),
                   PDFProcessingError(PDFProcessingError::cancelled));
-        EXPECT_EQ(temporary().names(), std::vector<std::string>{});
+        EXPECT_EQ(m_source.names(), std::vector<std::string>{"three.pdf"});
     }
 }
 
-TEST_F(Estimate, CancelStopsAPageThatWouldNeverEndAndLeavesNothing)
+TEST_F(Estimate, CancelStopsAPageThatWouldNeverEnd)
 {
     fixture::writeEndlessPage(m_source / "endless.pdf");
-    // Left by an estimate that died: the next one removes it.
-    writeFile(temporary() / ".Pagrex-staging-0F0F0F0F-0000-4000-8000-00000000000A.pdf", "");
     int queries = 0;
     EXPECT_EQ(thrownError([&] {
                   PDFRasterizer::estimateSize(m_source / "endless.pdf", QualityPreset::compact, {},
                                               [&queries] { return ++queries > 1; });
               }),
               PDFProcessingError(PDFProcessingError::cancelled));
-    EXPECT_EQ(temporary().names(), std::vector<std::string>{});
+    EXPECT_EQ(m_source.names(), std::vector<std::string>{"endless.pdf"});
 }

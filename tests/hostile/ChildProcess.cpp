@@ -86,6 +86,19 @@ bool ChildProcess::hasEnded() const
     return ::waitid(P_PID, id_t(m_pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == m_pid;
 }
 
+bool ChildProcess::holdsOpen(const std::filesystem::path &file) const
+{
+    const std::filesystem::path wanted = std::filesystem::canonical(file);
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry("/proc/" + std::to_string(m_pid) + "/fd", error), end;
+         !error && entry != end; entry.increment(error)) {
+        std::error_code unreadable;
+        if (std::filesystem::read_symlink(entry->path(), unreadable) == wanted)
+            return true;
+    }
+    return false;
+}
+
 ChildExit ChildProcess::wait()
 {
     int status = 0;

@@ -38,6 +38,8 @@ public:
     void sendSignal(int signal);
     // Whether the child has ended; it can still be waited for.
     bool hasEnded() const;
+    // Whether the child has the file open, read from /proc.
+    bool holdsOpen(const std::filesystem::path &file) const;
     // Waits for the child to end; there is no time limit here (ctest's is the bound).
     ChildExit wait();
 

@@ -57,7 +57,7 @@ protected:
     }
 
     TestFolder m_folder; // where the hostile files are and outputs would go
-    TestFolder m_tmpdir; // the child's TMPDIR, where estimates write
+    TestFolder m_tmpdir; // the child's TMPDIR, where nothing may appear
     TestFolder m_scratch; // the child's standard output and error
 };
 
@@ -66,6 +66,14 @@ protected:
 void waitForStagingFile(const TestFolder &folder, const ChildProcess &child)
 {
     while (!folder.holdsStagingFile() && !child.hasEnded())
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+// Waits until the child has the file open, when it is drawing it or about to, or until it has
+// ended without.
+void waitForReading(const ChildProcess &child, const fs::path &file)
+{
+    while (!child.holdsOpen(file) && !child.hasEnded())
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
 
@@ -161,18 +169,21 @@ TEST_F(HostileFiles, APageThatNeverEndsStopsOnASignal)
     {
         const char *command;
         int signal;
-        const TestFolder &stagingFolder;
     };
     const Case cases[] = {
-        {"flatten", SIGINT, m_folder},
-        {"flatten", SIGTERM, m_folder},
-        {"flatten", SIGHUP, m_folder}, // the terminal closed
-        {"estimate", SIGINT, m_tmpdir},
+        {"flatten", SIGINT},
+        {"flatten", SIGTERM},
+        {"flatten", SIGHUP}, // the terminal closed
+        {"estimate", SIGINT},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.command) + " " + strsignal(c.signal));
         ChildProcess child = start({c.command, pdf.string()});
-        waitForStagingFile(c.stagingFolder, child);
+        // A flatten shows its staging file before its first page; an estimate writes nothing.
+        if (c.command == std::string("flatten"))
+            waitForStagingFile(m_folder, child);
+        else
+            waitForReading(child, pdf);
         child.sendSignal(c.signal);
         const ChildExit exit = child.wait();
         EXPECT_EQ(exit.signal, 0);

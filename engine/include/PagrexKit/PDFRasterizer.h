@@ -59,8 +59,8 @@ PDFProcessingResult rebuild(const std::filesystem::path &inputURL, const std::fi
                             QualityPreset quality, const ProgressCallback &progress,
                             const CancellationQuery &shouldCancel, int pageWorkers = defaultPageWorkers());
 
-// The exact flattened size: a full rebuild into the temporary directory, measured and removed.
-// The copy there stays readable by its owner only.
+// The exact flattened size: every page drawn and encoded as rebuild does it, and the output
+// written into a counter of bytes instead of a file. Nothing is written anywhere.
 std::int64_t estimateSize(const std::filesystem::path &inputURL, QualityPreset quality,
                           const ProgressCallback &progress, const CancellationQuery &shouldCancel,
                           int pageWorkers = defaultPageWorkers());

@@ -1,8 +1,16 @@
 #include "JPEGCodec.h"
 
+#include <algorithm>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <turbojpeg.h>
+
+// jpeglib.h needs size_t and FILE declared first.
+#include <jpeglib.h>
 
 namespace pagrex::JPEGCodec {
 
@@ -14,24 +22,97 @@ struct HandleCloser
 };
 using Handle = std::unique_ptr<void, HandleCloser>;
 
+// libjpeg reports a failure by calling error_exit, which must not return: it jumps back to
+// the encoder's setjmp. Warnings and messages are dropped: the encoder never prints.
+struct ErrorManager
+{
+    jpeg_error_mgr manager;
+    std::jmp_buf failed;
+};
+
+[[noreturn]] void jumpToFailure(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<ErrorManager *>(info->err)->failed, 1);
+}
+
+void ignoreMessage(j_common_ptr) {}
+
+// How far apart a pixel's channels may be for it to count as grey. Colour management leaves
+// black ink and some greys of a file a little off neutral in sRGB: CMYK black text spreads 3
+// levels (of 255), DeviceGray 0.4 one level.
+constexpr int neutralSpread = 3;
+
+// Whether every pixel is grey to within neutralSpread.
+bool allNeutral(const unsigned char *pixels, int width, int height, int stride)
+{
+    for (int y = 0; y < height; ++y) {
+        const unsigned char *pixel = pixels + std::ptrdiff_t(y) * stride;
+        for (int x = 0; x < width; ++x, pixel += 3) {
+            const auto [darkest, lightest] = std::minmax({pixel[0], pixel[1], pixel[2]});
+            if (lightest - darkest > neutralSpread)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The encoding itself, in C terms only: libjpeg's failures longjmp out of its calls, which
+// must not cross a C++ object with a destructor. The caller frees *out with free(). False on
+// failure.
+bool compress(const unsigned char *pixels, int width, int height, int stride, int quality, bool grey,
+              unsigned char **out, unsigned long *size)
+{
+    jpeg_compress_struct info;
+    std::memset(&info, 0, sizeof info); // so that destroying it is safe however early it fails
+    ErrorManager errors;
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = jumpToFailure;
+    errors.manager.output_message = ignoreMessage;
+    if (setjmp(errors.failed)) {
+        jpeg_destroy_compress(&info);
+        return false;
+    }
+    jpeg_create_compress(&info);
+    jpeg_mem_dest(&info, out, size);
+    info.image_width = JDIMENSION(width);
+    info.image_height = JDIMENSION(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    // YCbCr with the luminance sampled 2 x 2 (4:2:0); or the luminance alone, computed the
+    // same way, which is what a grey picture's YCbCr holds besides chroma of (almost) nothing.
+    jpeg_set_defaults(&info);
+    if (grey)
+        jpeg_set_colorspace(&info, JCS_GRAYSCALE);
+    jpeg_set_quality(&info, quality, TRUE);
+    // The fast integer DCT, which TurboJPEG chose below quality 96 and the pictures have always
+    // been made with: they keep their pixels.
+    info.dct_method = quality >= 96 ? JDCT_ISLOW : JDCT_IFAST;
+    info.optimize_coding = TRUE;
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows[1] = {const_cast<JSAMPROW>(pixels + std::ptrdiff_t(info.next_scanline) * stride)};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return true;
+}
+
 } // namespace
 
-std::optional<std::vector<unsigned char>> encodeRGB(const unsigned char *pixels, int width, int height, int stride,
-                                                    double quality)
+std::optional<EncodedImage> encode(const unsigned char *pixels, int width, int height, int stride, double quality)
 {
-    Handle encoder(tjInitCompress());
-    if (!encoder)
+    if (width < 1 || height < 1 || width > largestSide || height > largestSide)
         return std::nullopt;
-    const int jpegQuality = static_cast<int>(std::lround(quality * 100.0));
+    const bool grey = allNeutral(pixels, width, height, stride);
     unsigned char *buffer = nullptr;
     unsigned long size = 0;
-    // 4:2:0 keeps pages small; on rendered pages it is much faster than 4:4:4 with no visible loss at these qualities.
-    const int status =
-        tjCompress2(encoder.get(), pixels, width, stride, height, TJPF_RGB, &buffer, &size, TJSAMP_420, jpegQuality, 0);
-    std::unique_ptr<unsigned char, void (*)(unsigned char *)> owned(buffer, tjFree);
-    if (status != 0 || !buffer || size == 0)
+    const bool compressed =
+        compress(pixels, width, height, stride, static_cast<int>(std::lround(quality * 100.0)), grey, &buffer, &size);
+    const std::unique_ptr<unsigned char, void (*)(void *)> owned(buffer, std::free);
+    if (!compressed || !buffer || size == 0)
         return std::nullopt;
-    return std::vector<unsigned char>(buffer, buffer + size);
+    return EncodedImage{std::vector<unsigned char>(buffer, buffer + size), grey ? Colours::grey : Colours::rgb};
 }
 
 std::optional<ImageSize> decodedSize(const std::vector<unsigned char> &jpeg)

@@ -18,10 +18,23 @@ struct ImageSize
     friend bool operator==(const ImageSize &, const ImageSize &) = default;
 };
 
-// Encodes packed 8-bit RGB rows (stride bytes apart) at a quality from 0 to 1.
+// How the picture's colours are stored: one grey channel, or YCbCr from RGB.
+enum class Colours { grey, rgb };
+
+struct EncodedImage
+{
+    std::vector<unsigned char> bytes;
+    Colours colours = Colours::rgb;
+};
+
+// Encodes packed 8-bit RGB rows (stride bytes apart) at a quality from 0 to 1, with Huffman
+// tables made for this picture (smaller than the standard ones, and lossless). A picture whose
+// every pixel is neutral (red, green and blue within 3 levels of each other, as colour
+// management leaves black ink) is stored as its luminance alone, one grey channel: smaller,
+// and decoded within two levels of what YCbCr would give.
+// Others are stored as YCbCr with 4:2:0 subsampling.
 // Returns nothing when the encoder fails.
-std::optional<std::vector<unsigned char>> encodeRGB(const unsigned char *pixels, int width, int height, int stride,
-                                                    double quality);
+std::optional<EncodedImage> encode(const unsigned char *pixels, int width, int height, int stride, double quality);
 
 // The pixel size a decoder would produce from these bytes, read from the header only.
 std::optional<ImageSize> decodedSize(const std::vector<unsigned char> &jpeg);

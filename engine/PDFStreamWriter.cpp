@@ -110,13 +110,14 @@ bool PDFStreamWriter::canWritePageSize(double width, double height)
 }
 
 void PDFStreamWriter::addJPEGPage(double width, double height, int rotation, const std::vector<unsigned char> &jpeg,
-                                  int pixelWidth, int pixelHeight)
+                                  JPEGCodec::Colours colours, int pixelWidth, int pixelHeight)
 {
     const int image = beginObject();
     write("<< /Type /XObject /Subtype /Image /Width " + std::to_string(pixelWidth) + " /Height " +
-          std::to_string(pixelHeight) +
-          " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Interpolate true /Filter /DCTDecode /Length " +
-          std::to_string(jpeg.size()) + " >>\nstream\n");
+          std::to_string(pixelHeight) + " /ColorSpace " +
+          (colours == JPEGCodec::Colours::grey ? "/DeviceGray" : "/DeviceRGB") +
+          " /BitsPerComponent 8 /Interpolate true /Filter /DCTDecode /Length " + std::to_string(jpeg.size()) +
+          " >>\nstream\n");
     write(jpeg.data(), jpeg.size());
     write("\nendstream\nendobj\n");
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "JPEGCodec.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -41,10 +43,10 @@ public:
     PDFStreamWriter &operator=(const PDFStreamWriter &) = delete;
 
     // Appends a page of width x height units (writable, see canWritePageSize) filled by the
-    // image, shown turned clockwise by `rotation` degrees (0, 90, 180 or 270). Throws
-    // filesystem_error on a write failure.
-    void addJPEGPage(double width, double height, int rotation, const std::vector<unsigned char> &jpeg, int pixelWidth,
-                     int pixelHeight);
+    // image, whose colours are stored as `colours` says, shown turned clockwise by `rotation`
+    // degrees (0, 90, 180 or 270). Throws filesystem_error on a write failure.
+    void addJPEGPage(double width, double height, int rotation, const std::vector<unsigned char> &jpeg,
+                     JPEGCodec::Colours colours, int pixelWidth, int pixelHeight);
     // Writes the page tree, document information and cross-reference table, and flushes the file
     // to disk. Throws filesystem_error on a write failure.
     void finish();

@@ -48,22 +48,22 @@ PageImage rasterizedImage(MuPDFDocument &document, int index, const PageBox &med
     const PixelSize size = pagePixelSize(mediaBox.width(), mediaBox.height(), quality, pageNumber);
     const PDFProcessingError cannotRender = PDFProcessingError::makeCannotRenderPage(pageNumber);
 
-    std::optional<std::vector<unsigned char>> jpeg;
+    std::optional<JPEGCodec::EncodedImage> jpeg;
     {
         // The bitmap lives only until it is encoded.
         std::unique_ptr<PagePixels> pixels =
             document.render(index, mediaBox, scaleFor(quality), size.width, size.height);
         if (!pixels)
             throw cannotRender;
-        jpeg = JPEGCodec::encodeRGB(pixels->samples(), size.width, size.height, pixels->stride(),
-                                    quality.jpegCompressionQuality());
+        jpeg = JPEGCodec::encode(pixels->samples(), size.width, size.height, pixels->stride(),
+                                 quality.jpegCompressionQuality());
     }
     if (!jpeg)
         throw cannotRender;
-    const std::optional<JPEGCodec::ImageSize> decoded = JPEGCodec::decodedSize(*jpeg);
+    const std::optional<JPEGCodec::ImageSize> decoded = JPEGCodec::decodedSize(jpeg->bytes);
     if (!decoded || decoded->width != size.width || decoded->height != size.height)
         throw cannotRender;
-    return PageImage{std::move(*jpeg), size};
+    return PageImage{std::move(jpeg->bytes), jpeg->colours, size};
 }
 
 } // namespace pagrex::PDFRasterizer

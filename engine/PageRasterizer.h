@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JPEGCodec.h"
 #include "MuPDFDocument.h"
 #include "QualityPreset.h"
 
@@ -18,6 +19,7 @@ struct PixelSize
 struct PageImage
 {
     std::vector<unsigned char> jpeg;
+    JPEGCodec::Colours colours = JPEGCodec::Colours::rgb;
     PixelSize size;
 };
 

@@ -39,7 +39,7 @@ void writePages(OpenedSource &source, PDFStreamWriter &writer, QualityPreset qua
         // The picture is drawn upright from the media box; the output page keeps the source's
         // rotation so that viewers show it turned the same way as the source.
         writer.addJPEGPage(page.geometry.mediaBox.width(), page.geometry.mediaBox.height(), page.geometry.rotation,
-                           page.image.jpeg, page.image.size.width, page.image.size.height);
+                           page.image.jpeg, page.image.colours, page.image.size.width, page.image.size.height);
         report(progress, index + 1, source.pageCount());
     }
     if (shouldCancel())

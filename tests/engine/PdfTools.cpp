@@ -78,9 +78,9 @@ std::vector<ImageEntry> images(const std::filesystem::path &pdf)
     while (std::getline(lines, line)) {
         std::istringstream fields(line);
         ImageEntry entry;
-        std::string number, type, colour, components, bits;
-        if (fields >> entry.page >> number >> type >> entry.width >> entry.height >> colour >> components >> bits >>
-            entry.encoding)
+        std::string number, type, components, bits;
+        if (fields >> entry.page >> number >> type >> entry.width >> entry.height >> entry.colour >> components >>
+            bits >> entry.encoding)
             result.push_back(entry);
     }
     return result;

@@ -41,6 +41,7 @@ struct ImageEntry
     int page = 0;
     int width = 0;
     int height = 0;
+    std::string colour; // "gray" or "rgb"
     std::string encoding; // "jpeg" for /DCTDecode
 };
 

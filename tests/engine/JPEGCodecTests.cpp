@@ -1,0 +1,153 @@
+// The page picture's encoding: Huffman tables made for each picture, which shrink the file
+// without changing a pixel, and one grey channel for pictures without colour.
+#include "FixturePdf.h"
+#include "JPEGCodec.h"
+#include "PDFRasterizer.h"
+#include "PdfTools.h"
+#include "TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <turbojpeg.h>
+
+namespace JPEGCodec = pagrex::JPEGCodec;
+using pagrex::QualityPreset;
+
+namespace {
+
+constexpr int width = 320;
+constexpr int height = 240;
+constexpr double quality = 0.8;
+
+enum class Tint { none, slightlyOff, colourful };
+
+// Text-like stripes and a gradient, in grey; every other pixel's blue three levels down (as
+// colour management leaves black ink), or in colour, when asked.
+std::vector<unsigned char> picture(Tint tint)
+{
+    std::vector<unsigned char> pixels(std::size_t(width) * height * 3);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            unsigned char *pixel = &pixels[(std::size_t(y) * width + x) * 3];
+            const int value = (y / 6) % 3 == 0 && (x / 3) % 4 != 0 ? 20 : 255 - x * 200 / width;
+            pixel[0] = pixel[1] = pixel[2] = static_cast<unsigned char>(value);
+            if (tint == Tint::slightlyOff && (x + y) % 2 && value >= 3)
+                pixel[2] = static_cast<unsigned char>(value - 3);
+            if (tint == Tint::colourful)
+                pixel[0] = static_cast<unsigned char>(255 - value);
+        }
+    }
+    return pixels;
+}
+
+struct Decoded
+{
+    int colourspace = -1;
+    std::vector<unsigned char> rgb;
+};
+
+Decoded decoded(const std::vector<unsigned char> &jpeg)
+{
+    std::unique_ptr<void, int (*)(tjhandle)> decoder(tjInitDecompress(), tjDestroy);
+    auto *data = const_cast<unsigned char *>(jpeg.data());
+    int decodedWidth = 0, decodedHeight = 0, subsampling = 0;
+    Decoded result;
+    EXPECT_EQ(tjDecompressHeader3(decoder.get(), data, jpeg.size(), &decodedWidth, &decodedHeight, &subsampling,
+                                  &result.colourspace),
+              0);
+    EXPECT_EQ(decodedWidth, width);
+    EXPECT_EQ(decodedHeight, height);
+    result.rgb.resize(std::size_t(width) * height * 3);
+    EXPECT_EQ(tjDecompress2(decoder.get(), data, jpeg.size(), result.rgb.data(), width, 0, height, TJPF_RGB, 0), 0);
+    return result;
+}
+
+// The same picture as the encoder made it before: RGB, 4:2:0, libjpeg's standard Huffman tables.
+std::vector<unsigned char> withStandardTables(const std::vector<unsigned char> &pixels)
+{
+    std::unique_ptr<void, int (*)(tjhandle)> encoder(tjInitCompress(), tjDestroy);
+    unsigned char *buffer = nullptr;
+    unsigned long size = 0;
+    EXPECT_EQ(tjCompress2(encoder.get(), pixels.data(), width, width * 3, height, TJPF_RGB, &buffer, &size, TJSAMP_420,
+                          int(quality * 100), 0),
+              0);
+    std::vector<unsigned char> bytes(buffer, buffer + size);
+    tjFree(buffer);
+    return bytes;
+}
+
+int largestDifference(const std::vector<unsigned char> &a, const std::vector<unsigned char> &b)
+{
+    int largest = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        largest = std::max(largest, std::abs(int(a[i]) - int(b[i])));
+    return largest;
+}
+
+} // namespace
+
+TEST(JPEGCodec, SmallerThanWithStandardTablesAndTheSamePixels)
+{
+    struct Row
+    {
+        const char *name;
+        Tint tint;
+        JPEGCodec::Colours colours;
+        int largestDifference; // per channel, from the picture stored as before
+    };
+    // Grey in one channel is the luminance YCbCr would have stored, without the chroma.
+    const Row rows[] = {
+        {"grey", Tint::none, JPEGCodec::Colours::grey, 0},
+        {"grey a little off", Tint::slightlyOff, JPEGCodec::Colours::grey, 2},
+        {"colour", Tint::colourful, JPEGCodec::Colours::rgb, 0},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::vector<unsigned char> pixels = picture(row.tint);
+        const auto encoded = JPEGCodec::encode(pixels.data(), width, height, width * 3, quality);
+        ASSERT_TRUE(encoded);
+        EXPECT_EQ(encoded->colours, row.colours);
+        const std::vector<unsigned char> standard = withStandardTables(pixels);
+        EXPECT_LT(encoded->bytes.size(), standard.size());
+
+        const Decoded ours = decoded(encoded->bytes);
+        EXPECT_EQ(ours.colourspace, row.colours == JPEGCodec::Colours::grey ? TJCS_GRAY : TJCS_YCbCr);
+        EXPECT_LE(largestDifference(ours.rgb, decoded(standard).rgb), row.largestDifference);
+    }
+}
+
+TEST(JPEGCodec, OneColouredPixelKeepsThePictureInColour)
+{
+    std::vector<unsigned char> pixels = picture(Tint::none);
+    // Four levels off neutral: the least that counts as colour.
+    unsigned char *pixel = &pixels[(std::size_t(height / 2) * width + width / 2) * 3];
+    pixel[2] = static_cast<unsigned char>(pixel[0] >= 4 ? pixel[0] - 4 : pixel[0] + 4);
+    const auto encoded = JPEGCodec::encode(pixels.data(), width, height, width * 3, quality);
+    ASSERT_TRUE(encoded);
+    EXPECT_EQ(encoded->colours, JPEGCodec::Colours::rgb);
+    EXPECT_EQ(decoded(encoded->bytes).colourspace, TJCS_YCbCr);
+}
+TEST(JPEGCodec, PagesWithoutColourAreWrittenAsGreyImages)
+{
+    // A grey page (0.4 comes out of colour management a step off neutral), the same with a
+    // small red square, a white page.
+    TestFolder folder;
+    fixture::Page grey;
+    grey.content = "0.4 g 0 0 612 792 re f 0 g 72 700 400 12 re f";
+    fixture::Page marked = grey;
+    marked.content += " 1 0 0 rg 300 300 2 2 re f";
+    fixture::Page white;
+    fixture::writeDocument(folder / "in.pdf", {grey, marked, white});
+
+    pagrex::PDFRasterizer::rebuild(folder / "in.pdf", folder / "out.pdf", QualityPreset::compact, {},
+                                   [] { return false; });
+
+    const std::vector<pdftools::ImageEntry> images = pdftools::images(folder / "out.pdf");
+    ASSERT_EQ(images.size(), 3u);
+    EXPECT_EQ(images[0].colour, "gray");
+    EXPECT_EQ(images[1].colour, "rgb");
+    EXPECT_EQ(images[2].colour, "gray");
+    EXPECT_EQ(pdftools::qpdfCheck(folder / "out.pdf").exitCode, 0);
+}

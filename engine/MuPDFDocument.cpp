@@ -188,9 +188,10 @@ int rightAngle(int degrees)
     return normalized % 90 == 0 ? normalized : 0;
 }
 
-// MuPDF draws the crop box with /Rotate applied. Pointing the page's own crop box at the
-// media box and clearing its rotation, in memory only, makes it draw the whole media box
-// upright, with transparency groups clipped to the right area. Throws MuPDF's errors.
+// MuPDF draws the crop box with /Rotate applied, scaled by /UserUnit. Pointing the page's own
+// crop box at the media box and clearing its rotation and unit, in memory only, makes it draw
+// the whole media box upright at the bitmap's scale, with transparency groups clipped to the
+// right area. Throws MuPDF's errors.
 void showWholeMediaBoxUpright(fz_context *ctx, pdf_document *document, int index, fz_rect mediaBox)
 {
     pdf_obj *pageObject = pdf_lookup_page_obj(ctx, document, index);
@@ -204,6 +205,8 @@ void showWholeMediaBoxUpright(fz_context *ctx, pdf_document *document, int index
         pdf_dict_put_drop(ctx, pageObject, PDF_NAME(MediaBox), pdf_new_rect(ctx, document, mediaBox));
         pdf_dict_put_drop(ctx, pageObject, PDF_NAME(CropBox), pdf_new_rect(ctx, document, mediaBox));
         pdf_dict_put_int(ctx, pageObject, PDF_NAME(Rotate), 0);
+        // MuPDF scales a page by its /UserUnit, while the bitmap is sized from the box alone.
+        pdf_dict_put_int(ctx, pageObject, PDF_NAME(UserUnit), 1);
     }
     fz_always(ctx)
     {

@@ -86,7 +86,8 @@ public:
     // its exception stack ran out on nested content, when the page's resources nest deeper
     // than maximumResourceNesting (ResourceNesting.h), or when drawing was stopped.
     // To get there it rewrites the page in memory (never in the file): its own /MediaBox and
-    // /CropBox become mediaBox and its /Rotate 0, so pageGeometry(index) reads those afterwards.
+    // /CropBox become mediaBox, its /Rotate 0 and its /UserUnit 1, so pageGeometry(index) reads
+    // those afterwards.
     std::unique_ptr<PagePixels> render(int index, const PageBox &mediaBox, double scale, int width, int height);
 
     // Makes the page being drawn, and every later one, stop soon and fail. The one member that

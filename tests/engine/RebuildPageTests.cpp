@@ -90,6 +90,40 @@ TEST(RebuildPage, MediaBoxOriginIsMovedToZero)
     }
 }
 
+TEST(RebuildPage, UserUnitDoesNotScaleThePicture)
+{
+    // A viewer shows such a page larger; the picture still holds the whole media box, no more.
+    struct Row
+    {
+        const char *name;
+        const char *mediaBox;
+        const char *userUnit;
+        int x, y;
+    };
+    const Row rows[] = {
+        {"twice the unit", "[0 0 612 792]", "2", 0, 0},
+        {"a fraction of it, with an origin", "[100 200 712 992]", "0.5", 100, 200},
+    };
+    TestFolder folder;
+    fixture::Page reference;
+    reference.content = quarters(0, 0);
+    fixture::writeDocument(folder / "reference.pdf", {reference});
+    const JpegImage expected = flattenedPicture(folder / "reference.pdf");
+
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        fixture::Page page;
+        page.mediaBox = row.mediaBox;
+        page.entries = std::string("/UserUnit ") + row.userUnit;
+        page.content = quarters(row.x, row.y);
+        const auto pdf = folder / (std::string(row.name) + ".pdf");
+        fixture::writeDocument(pdf, {page});
+        const JpegImage picture = flattenedPicture(pdf);
+        expectQuarters(picture);
+        EXPECT_LT(picture.meanDifference(expected), 1.0);
+    }
+}
+
 TEST(RebuildPage, DrawsTheFullMediaBoxAroundASmallerCropBox)
 {
     const std::string drawing = "1 0 0 rg 153 198 306 396 re f 0 1 0 rg 0 0 100 100 re f 512 692 100 100 re f";

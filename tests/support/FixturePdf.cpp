@@ -81,6 +81,8 @@ void PdfBuilder::addPage(const Page &page)
             body += " " + reference(annotation);
         body += " ]";
     }
+    if (!page.entries.empty())
+        body += " " + page.entries;
     m_pages.push_back(addObject(body + " >>"));
 }
 

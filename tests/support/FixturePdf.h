@@ -17,6 +17,7 @@ struct Page
     std::string content; // content stream operators
     std::string resources; // entries of the resource dictionary
     std::vector<int> annotations; // object numbers
+    std::string entries; // further entries of the page dictionary, as given
 };
 
 // Builds a small PDF object by object with an exact cross-reference table. Object 1 is the

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <memory>
 #include <turbojpeg.h>
 
@@ -23,7 +24,7 @@ struct HandleCloser
 using Handle = std::unique_ptr<void, HandleCloser>;
 
 // libjpeg reports a failure by calling error_exit, which must not return: it jumps back to
-// the encoder's setjmp. Warnings and messages are dropped: the encoder never prints.
+// the encoder's setjmp.
 struct ErrorManager
 {
     jpeg_error_mgr manager;
@@ -34,8 +35,6 @@ struct ErrorManager
 {
     std::longjmp(reinterpret_cast<ErrorManager *>(info->err)->failed, 1);
 }
-
-void ignoreMessage(j_common_ptr) {}
 
 // How far apart a pixel's channels may be for it to count as grey. Colour management leaves
 // black ink and some greys of a file a little off neutral in sRGB: CMYK black text spreads 3
@@ -67,7 +66,6 @@ bool compress(const unsigned char *pixels, int width, int height, int stride, in
     ErrorManager errors;
     info.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = jumpToFailure;
-    errors.manager.output_message = ignoreMessage;
     if (setjmp(errors.failed)) {
         jpeg_destroy_compress(&info);
         return false;
@@ -99,6 +97,24 @@ bool compress(const unsigned char *pixels, int width, int height, int stride, in
 }
 
 } // namespace
+
+} // namespace pagrex::JPEGCodec
+
+// libjpeg prints its warnings about damaged JPEG data ("Corrupt JPEG data: ...") on standard
+// error unless whoever sets up its error manager replaces output_message, which MuPDF's image
+// decoders do not. Every error manager is set up by jpeg_std_error: this definition takes the
+// place of the shared library's for the whole program, calls it, and silences the messages.
+// The decoders go on reporting failures through error_exit, which they do replace.
+extern "C" jpeg_error_mgr *jpeg_std_error(jpeg_error_mgr *manager)
+{
+    using SetUp = jpeg_error_mgr *(*)(jpeg_error_mgr *);
+    static const SetUp library = reinterpret_cast<SetUp>(::dlsym(RTLD_NEXT, "jpeg_std_error"));
+    library(manager);
+    manager->output_message = [](j_common_ptr) {};
+    return manager;
+}
+
+namespace pagrex::JPEGCodec {
 
 std::optional<EncodedImage> encode(const unsigned char *pixels, int width, int height, int stride, double quality)
 {

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <sys/stat.h>
 #include <thread>
+#include <turbojpeg.h>
 
 namespace fs = std::filesystem;
 
@@ -60,6 +61,22 @@ protected:
     TestFolder m_tmpdir; // the child's TMPDIR, where nothing may appear
     TestFolder m_scratch; // the child's standard output and error
 };
+
+// The first half of a JPEG picture of width x height pixels: a damaged image as scanners and
+// broken downloads leave them.
+std::string truncatedJpeg(int width, int height)
+{
+    const std::vector<unsigned char> pixels(std::size_t(width) * height * 3, 90);
+    std::unique_ptr<void, int (*)(tjhandle)> encoder(tjInitCompress(), tjDestroy);
+    unsigned char *buffer = nullptr;
+    unsigned long size = 0;
+    if (tjCompress2(encoder.get(), pixels.data(), width, width * 3, height, TJPF_RGB, &buffer, &size, TJSAMP_420, 80,
+                    0) != 0)
+        throw std::runtime_error("cannot make the fixture's JPEG");
+    std::string bytes(reinterpret_cast<const char *>(buffer), size / 2);
+    tjFree(buffer);
+    return bytes;
+}
 
 // Waits until a staging file shows in the folder, when the run is inside its first page, or
 // until the child has ended without one.
@@ -191,6 +208,28 @@ TEST_F(HostileFiles, APageThatNeverEndsStopsOnASignal)
         EXPECT_EQ(exit.errors, "pagrex-cli: " + pdf.string() + ": " + cancelled + "\n");
         EXPECT_EQ(m_folder.names(), std::vector<std::string>{"endless.pdf"});
         EXPECT_EQ(m_tmpdir.names(), std::vector<std::string>{});
+    }
+}
+
+TEST_F(HostileFiles, ADamagedImageLeavesNoLibraryMessagesOnStandardError)
+{
+    // libjpeg warns about the missing data on standard error unless told not to.
+    const fs::path pdf = m_folder / "damaged.pdf";
+    fixture::PdfBuilder builder;
+    const int image = builder.addStream("/Type /XObject /Subtype /Image /Width 300 /Height 300 /ColorSpace /DeviceRGB "
+                                        "/BitsPerComponent 8 /Filter /DCTDecode",
+                                        truncatedJpeg(300, 300));
+    fixture::Page page;
+    page.resources = "/XObject << /I " + std::to_string(image) + " 0 R >>";
+    page.content = "q 300 0 0 300 100 100 cm /I Do Q";
+    builder.addPage(page);
+    builder.write(pdf);
+    for (const char *command : {"flatten", "estimate"}) {
+        SCOPED_TRACE(command);
+        const ChildExit exit = run({command, pdf.string()});
+        EXPECT_EQ(exit.exitCode, 0);
+        EXPECT_EQ(exit.errors, "");
+        EXPECT_NE(exit.output, "");
     }
 }
 

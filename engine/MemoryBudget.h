@@ -6,7 +6,9 @@
 namespace pagrex {
 
 // A number of bytes that MuPDF contexts may hold at once. Thread-safe, so that contexts on
-// several threads can share one budget; each document has its own unless given one.
+// several threads can share one budget; each document has its own unless given one. A
+// rebuild's page workers each open a document, each with its own budget: a hostile page fails
+// alone, and never makes an earlier page of another worker fail in its place.
 class MemoryBudget
 {
 public:

@@ -41,16 +41,20 @@ struct ErrorManager
 // levels (of 255), DeviceGray 0.4 one level.
 constexpr int neutralSpread = 3;
 
-// Whether every pixel is grey to within neutralSpread.
+// Whether every pixel is grey to within neutralSpread. A row is measured whole before it is
+// judged: a loop without exits the compiler vectorizes, several times faster on a grey page.
 bool allNeutral(const unsigned char *pixels, int width, int height, int stride)
 {
     for (int y = 0; y < height; ++y) {
-        const unsigned char *pixel = pixels + std::ptrdiff_t(y) * stride;
-        for (int x = 0; x < width; ++x, pixel += 3) {
-            const auto [darkest, lightest] = std::minmax({pixel[0], pixel[1], pixel[2]});
-            if (lightest - darkest > neutralSpread)
-                return false;
+        const unsigned char *row = pixels + std::ptrdiff_t(y) * stride;
+        unsigned char widest = 0;
+        for (int x = 0; x < 3 * width; x += 3) {
+            const unsigned char lightest = std::max(row[x], std::max(row[x + 1], row[x + 2]));
+            const unsigned char darkest = std::min(row[x], std::min(row[x + 1], row[x + 2]));
+            widest = std::max<unsigned char>(widest, lightest - darkest);
         }
+        if (widest > neutralSpread)
+            return false;
     }
     return true;
 }

@@ -28,14 +28,5 @@ QString QuendaBoxHeader::title() const
 
 void QuendaBoxHeader::setSystemImage(const std::optional<QString> &systemImage)
 {
-    if (!systemImage) {
-        delete m_image;
-        m_image = nullptr;
-        return;
-    }
-    if (!m_image) {
-        m_image = new QuendaSymbolImage(*systemImage, imageSize, QSize(imageSize, imageSize));
-        m_layout->insertWidget(0, m_image, 0, Qt::AlignVCenter);
-    }
-    m_image->setName(*systemImage);
+    QuendaSymbolImage::showLeading(m_image, systemImage, imageSize, m_layout, std::nullopt, Qt::AlignVCenter);
 }

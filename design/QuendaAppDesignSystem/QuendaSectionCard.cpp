@@ -61,17 +61,8 @@ void QuendaSectionCard::setTitle(const QString &title)
 
 void QuendaSectionCard::setSystemImage(const std::optional<QString> &systemImage)
 {
-    if (!systemImage) {
-        delete m_image;
-        m_image = nullptr;
-        return;
-    }
-    if (!m_image) {
-        m_image = new QuendaSymbolImage(*systemImage, imageSize, QSize(imageSize, imageSize));
-        m_image->setColor(QuendaTheme::muted());
-        m_headerLayout->insertWidget(0, m_image, 0, Qt::AlignVCenter);
-    }
-    m_image->setName(*systemImage);
+    QuendaSymbolImage::showLeading(m_image, systemImage, imageSize, m_headerLayout, QuendaTheme::muted(),
+                                   Qt::AlignVCenter);
 }
 
 void QuendaSectionCard::paintEvent(QPaintEvent *)

@@ -47,17 +47,7 @@ QString QuendaStatTile::label() const
 
 void QuendaStatTile::setSystemImage(const std::optional<QString> &systemImage)
 {
-    if (!systemImage) {
-        delete m_image;
-        m_image = nullptr;
-        return;
-    }
-    if (!m_image) {
-        m_image = new QuendaSymbolImage(*systemImage, imageSize, QSize(imageSize, imageSize));
-        m_image->setColor(QuendaTheme::muted());
-        m_column->insertWidget(0, m_image);
-    }
-    m_image->setName(*systemImage);
+    QuendaSymbolImage::showLeading(m_image, systemImage, imageSize, m_column, QuendaTheme::muted());
 }
 
 void QuendaStatTile::paintEvent(QPaintEvent *)

@@ -3,8 +3,26 @@
 #include "QuendaForeground.h"
 #include "QuendaIconFont.h"
 
+#include <QBoxLayout>
 #include <QHash>
 #include <QPainter>
+
+void QuendaSymbolImage::showLeading(QuendaSymbolImage *&image, const std::optional<QString> &name, int size,
+                                    QBoxLayout *layout, const std::optional<QuendaColor> &color,
+                                    Qt::Alignment alignment)
+{
+    if (!name) {
+        delete image;
+        image = nullptr;
+        return;
+    }
+    if (!image) {
+        image = new QuendaSymbolImage(*name, size, QSize(size, size));
+        image->setColor(color);
+        layout->insertWidget(0, image, 0, alignment);
+    }
+    image->setName(*name);
+}
 
 std::optional<char32_t> QuendaSymbolImage::codePoint(const QString &name)
 {

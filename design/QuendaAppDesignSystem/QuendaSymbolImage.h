@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QBoxLayout;
+
 #include <optional>
 
 // A symbol image named like a system symbol ("xmark", "chevron.up"), drawn as a Phosphor
@@ -18,6 +20,11 @@ public:
     QString name() const { return m_name; }
     void setName(const QString &name);
     void setColor(const std::optional<QuendaColor> &color);
+
+    // Keeps image, a square symbol of size at the start of layout, showing name: made on first
+    // use, deleted when there is no name. For the optional symbols of headers and tiles.
+    static void showLeading(QuendaSymbolImage *&image, const std::optional<QString> &name, int size, QBoxLayout *layout,
+                            const std::optional<QuendaColor> &color, Qt::Alignment alignment = {});
 
     // The glyph drawn for a symbol name; nullopt for names outside the table (they draw nothing).
     static std::optional<char32_t> codePoint(const QString &name);

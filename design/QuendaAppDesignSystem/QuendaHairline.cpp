@@ -1,6 +1,9 @@
 #include "QuendaHairline.h"
 
+#include "QuendaTheme.h"
+
 #include <QPainter>
+#include <QVBoxLayout>
 
 QuendaHairline::QuendaHairline(bool vertical, const QuendaColor &color, QWidget *parent)
     : QWidget(parent)
@@ -45,4 +48,15 @@ QSize QuendaHairline::sizeHint() const
 void QuendaHairline::paintEvent(QPaintEvent *)
 {
     QPainter(this).fillRect(rect(), m_color.resolved(this));
+}
+
+void QuendaHairline::layOutCard(QWidget *card, QWidget *header, QWidget *content, int side, int bottom)
+{
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(side, 1, side, bottom);
+    column->setSpacing(0);
+    column->addWidget(header);
+    column->addWidget(new QuendaHairline(false, QuendaTheme::line()));
+    if (content)
+        column->addWidget(content);
 }

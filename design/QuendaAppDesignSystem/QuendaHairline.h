@@ -20,6 +20,10 @@ public:
 
     QSize sizeHint() const override;
 
+    // Lays out a card as a column: its header, a line under it, then its content when there is
+    // one; inset by side left and right, by 1 at the top and by bottom at the bottom.
+    static void layOutCard(QWidget *card, QWidget *header, QWidget *content, int side, int bottom);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -11,7 +11,6 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QVBoxLayout>
 
 namespace {
 constexpr int headerMinimumHeight = 43;
@@ -39,13 +38,7 @@ QuendaSectionCard::QuendaSectionCard(const QString &title, const std::optional<Q
         m_headerLayout->addWidget(trailing, 0, Qt::AlignVCenter);
     setSystemImage(systemImage);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(QuendaSpacing::card, 1, QuendaSpacing::card, 5);
-    column->setSpacing(0);
-    column->addWidget(m_header);
-    column->addWidget(new QuendaHairline(false, QuendaTheme::line()));
-    if (content)
-        column->addWidget(content);
+    QuendaHairline::layOutCard(this, m_header, content, QuendaSpacing::card, 5);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 

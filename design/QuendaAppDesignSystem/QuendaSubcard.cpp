@@ -7,8 +7,8 @@
 #include "QuendaMetrics.h"
 #include "QuendaTheme.h"
 
+#include <QLayout>
 #include <QPainter>
-#include <QVBoxLayout>
 
 namespace {
 constexpr int headerMinimumHeight = 35;
@@ -27,13 +27,7 @@ QuendaSubcard::QuendaSubcard(const QString &title, const std::optional<QString> 
     m_header->setMinimumHeight(headerMinimumHeight);
     m_header->layout()->setContentsMargins(0, headerPadding, 0, headerPadding);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(sideInset, 1, sideInset, 1);
-    column->setSpacing(0);
-    column->addWidget(m_header);
-    column->addWidget(new QuendaHairline(false, QuendaTheme::line()));
-    if (content)
-        column->addWidget(content);
+    QuendaHairline::layOutCard(this, m_header, content, sideInset, 1);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 

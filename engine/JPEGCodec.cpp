@@ -1,5 +1,7 @@
 #include "JPEGCodec.h"
 
+#include "NeutralPixels.h"
+
 #include <algorithm>
 #include <cmath>
 #include <csetjmp>
@@ -34,29 +36,6 @@ struct ErrorManager
 [[noreturn]] void jumpToFailure(j_common_ptr info)
 {
     std::longjmp(reinterpret_cast<ErrorManager *>(info->err)->failed, 1);
-}
-
-// How far apart a pixel's channels may be for it to count as grey. Colour management leaves
-// black ink and some greys of a file a little off neutral in sRGB: CMYK black text spreads 3
-// levels (of 255), DeviceGray 0.4 one level.
-constexpr int neutralSpread = 3;
-
-// Whether every pixel is grey to within neutralSpread. A row is measured whole before it is
-// judged: a loop without exits the compiler vectorizes, several times faster on a grey page.
-bool allNeutral(const unsigned char *pixels, int width, int height, int stride)
-{
-    for (int y = 0; y < height; ++y) {
-        const unsigned char *row = pixels + std::ptrdiff_t(y) * stride;
-        unsigned char widest = 0;
-        for (int x = 0; x < 3 * width; x += 3) {
-            const unsigned char lightest = std::max(row[x], std::max(row[x + 1], row[x + 2]));
-            const unsigned char darkest = std::min(row[x], std::min(row[x + 1], row[x + 2]));
-            widest = std::max<unsigned char>(widest, lightest - darkest);
-        }
-        if (widest > neutralSpread)
-            return false;
-    }
-    return true;
 }
 
 // The encoding itself, in C terms only: libjpeg's failures longjmp out of its calls, which

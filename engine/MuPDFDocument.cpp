@@ -1,6 +1,6 @@
 #include "MuPDFDocument.h"
 
-#include "KnockoutFilter.h"
+#include "DrawFilter.h"
 #include "ResourceNesting.h"
 
 #include <mupdf/fitz.h>
@@ -263,8 +263,8 @@ fz_pixmap *drawnPage(fz_context *ctx, pdf_document *document, int index, fz_rect
         pixmap = fz_new_pixmap(ctx, fz_device_rgb(ctx), width, height, nullptr, 0);
         fz_clear_pixmap_with_value(ctx, pixmap, 255);
         device = fz_new_draw_device(ctx, fz_identity, pixmap);
-        if (!runWithoutNeedlessKnockout(ctx, list, device, fz_scale(scale, scale),
-                                        fz_make_rect(0, 0, float(width), float(height)), cookie))
+        if (!runIntoDrawDevice(ctx, list, device, fz_scale(scale, scale),
+                               fz_make_rect(0, 0, float(width), float(height)), cookie))
             fz_throw(ctx, FZ_ERROR_GENERIC, "cannot draw page");
         fz_close_device(ctx, device);
     }

@@ -1,4 +1,6 @@
-#include "KnockoutFilter.h"
+#include "DrawFilter.h"
+
+#include "PathParts.h"
 
 #include <algorithm>
 #include <limits>
@@ -162,13 +164,16 @@ void scanEndGroup(fz_context *, fz_device *d)
         markSeeThrough(d); // a see-through child makes its parent see-through
 }
 
-// Second pass: forwards every call to the draw device, clearing knockout where the scan allows.
+// Second pass: forwards every call to the draw device, clearing knockout where the scan allows
+// and drawing paths of far-apart parts part by part outside groups (where a knockout would
+// treat the parts as separate objects).
 struct ForwardingDevice
 {
     fz_device super;
     fz_device *target;
-    const GroupList *groups;
+    const GroupList *groups; // null when no group changes
     size_t nextGroup;
+    int openGroups;
 };
 
 fz_device *target(fz_device *d)
@@ -176,16 +181,27 @@ fz_device *target(fz_device *d)
     return reinterpret_cast<ForwardingDevice *>(d)->target;
 }
 
+bool inGroup(fz_device *d)
+{
+    return reinterpret_cast<ForwardingDevice *>(d)->openGroups > 0;
+}
+
 void forwardFillPath(fz_context *ctx, fz_device *d, const fz_path *path, int evenOdd, fz_matrix ctm, fz_colorspace *cs,
                      const float *color, float alpha, fz_color_params params)
 {
-    fz_fill_path(ctx, target(d), path, evenOdd, ctm, cs, color, alpha, params);
+    if (inGroup(d))
+        fz_fill_path(ctx, target(d), path, evenOdd, ctm, cs, color, alpha, params);
+    else
+        fillPathInParts(ctx, target(d), path, evenOdd, ctm, cs, color, alpha, params);
 }
 
 void forwardStrokePath(fz_context *ctx, fz_device *d, const fz_path *path, const fz_stroke_state *stroke, fz_matrix ctm,
                        fz_colorspace *cs, const float *color, float alpha, fz_color_params params)
 {
-    fz_stroke_path(ctx, target(d), path, stroke, ctm, cs, color, alpha, params);
+    if (inGroup(d))
+        fz_stroke_path(ctx, target(d), path, stroke, ctm, cs, color, alpha, params);
+    else
+        strokePathInParts(ctx, target(d), path, stroke, ctm, cs, color, alpha, params);
 }
 
 void forwardClipPath(fz_context *ctx, fz_device *d, const fz_path *path, int evenOdd, fz_matrix ctm, fz_rect scissor)
@@ -270,8 +286,9 @@ void forwardBeginGroup(fz_context *ctx, fz_device *d, fz_rect area, fz_colorspac
                        int blendmode, float alpha)
 {
     ForwardingDevice *forward = reinterpret_cast<ForwardingDevice *>(d);
+    ++forward->openGroups;
     const size_t group = forward->nextGroup++;
-    if (group < forward->groups->size() && (*forward->groups)[group].opaque) {
+    if (forward->groups && group < forward->groups->size() && (*forward->groups)[group].opaque) {
         // With only opaque, normally blended content, a knockout group looks the same as an
         // isolated ordinary group; MuPDF composites a non-isolated one with alpha wrongly.
         knockout = 0;
@@ -282,15 +299,18 @@ void forwardBeginGroup(fz_context *ctx, fz_device *d, fz_rect area, fz_colorspac
 
 void forwardEndGroup(fz_context *ctx, fz_device *d)
 {
+    --reinterpret_cast<ForwardingDevice *>(d)->openGroups;
     fz_end_group(ctx, target(d));
 }
 
 int forwardBeginTile(fz_context *ctx, fz_device *d, fz_rect area, fz_rect view, float xstep, float ystep, fz_matrix ctm,
-                     int)
+                     int id)
 {
-    // No tile id: a cached tile would make the list skip its content, and with it some of
-    // the groups the scan counted, so later decisions would land on the wrong groups.
-    return fz_begin_tile_id(ctx, target(d), area, view, xstep, ystep, ctm, 0);
+    // No tile id where groups change: a cached tile would make the list skip its content, and
+    // with it some of the groups the scan counted, so later decisions would land on the wrong
+    // groups.
+    const bool changesGroups = reinterpret_cast<ForwardingDevice *>(d)->groups != nullptr;
+    return fz_begin_tile_id(ctx, target(d), area, view, xstep, ystep, ctm, changesGroups ? 0 : id);
 }
 
 void forwardEndTile(fz_context *ctx, fz_device *d)
@@ -337,12 +357,13 @@ fz_device *newScanDevice(fz_context *ctx, GroupScan &scan)
     return &device->super;
 }
 
-fz_device *newForwardingDevice(fz_context *ctx, fz_device *draw, const GroupList &groups)
+fz_device *newForwardingDevice(fz_context *ctx, fz_device *draw, const GroupList *groups)
 {
     ForwardingDevice *forward = fz_new_derived_device(ctx, ForwardingDevice);
     forward->target = draw;
-    forward->groups = &groups;
+    forward->groups = groups;
     forward->nextGroup = 0;
+    forward->openGroups = 0;
     fz_device &f = forward->super;
     f.fill_path = forwardFillPath;
     f.stroke_path = forwardStrokePath;
@@ -397,26 +418,10 @@ bool runIntoNewDevice(fz_context *ctx, fz_display_list *list, fz_matrix transfor
     return ran;
 }
 
-bool runInto(fz_context *ctx, fz_display_list *list, fz_device *device, fz_matrix transform, fz_rect scissor,
-             fz_cookie *cookie)
-{
-    volatile bool ran = false;
-    fz_try(ctx)
-    {
-        fz_run_display_list(ctx, list, device, transform, scissor, cookie);
-        ran = true;
-    }
-    fz_catch(ctx)
-    {
-        ran = false;
-    }
-    return ran;
-}
-
 } // namespace
 
-bool runWithoutNeedlessKnockout(fz_context *ctx, fz_display_list *list, fz_device *draw, fz_matrix transform,
-                                fz_rect scissor, fz_cookie *cookie) noexcept
+bool runIntoDrawDevice(fz_context *ctx, fz_display_list *list, fz_device *draw, fz_matrix transform, fz_rect scissor,
+                       fz_cookie *cookie) noexcept
 {
     // The scan's records are C++ objects: MuPDF is only called through the helpers above,
     // which catch its every failure, so that no longjmp leaves them behind.
@@ -426,12 +431,9 @@ bool runWithoutNeedlessKnockout(fz_context *ctx, fz_display_list *list, fz_devic
         return false;
     const bool clearable = std::any_of(scan.groups.begin(), scan.groups.end(),
                                        [](const GroupFacts &group) { return group.knockout && group.opaque; });
-    if (!clearable) {
-        // Ordinary pages take the plain path and render exactly as MuPDF renders them.
-        return runInto(ctx, list, draw, transform, scissor, cookie);
-    }
+    const GroupList *changes = clearable ? &scan.groups : nullptr;
     return runIntoNewDevice(ctx, list, transform, scissor, cookie,
-                            [ctx, draw, &scan] { return newForwardingDevice(ctx, draw, scan.groups); });
+                            [ctx, draw, changes] { return newForwardingDevice(ctx, draw, changes); });
 }
 
 } // namespace pagrex

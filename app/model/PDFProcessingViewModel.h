@@ -95,6 +95,12 @@ public:
     // Asks the active run to stop at the next page; nothing if idle or already cancelling.
     void cancelCurrentWork();
 
+    // Page progress of the active or last run over all its files: the pages of the files it has
+    // finished (saved, estimated or failed, each counted whole) plus those done of the current
+    // file, out of the pages of all its files.
+    int runCompletedPageCount() const { return m_runFinishedPageCount + m_runCurrentPageCount; }
+    int runPageCount() const { return m_runPageCount; }
+
     // The identifier of the active or last run; updates of any other run are ignored.
     QUuid workIdentifier() const { return m_workIdentifier; }
 
@@ -109,6 +115,10 @@ signals:
     void isProcessingChanged();
     void isCancellingChanged();
     void errorMessageChanged();
+    // After every change of runCompletedPageCount or runPageCount.
+    void runProgressChanged();
+    // Once per run, after its end has been applied: flags cleared, jobs reset, message set.
+    void runEnded(bool cancelled);
 
 private:
     friend class BatchRunPoster;
@@ -123,6 +133,8 @@ private:
     void setErrorMessage(std::optional<QString> message);
     void setRunning(RunKind kind, bool value);
     void setCancelling(bool value);
+    void setRunProgress(int finishedPages, int currentPages);
+    void finishRunFile(const QUuid &id);
 
     // Applying a run's updates (main thread; the poster has checked the run identifier).
     void applyFileStarted(const QUuid &id);
@@ -141,6 +153,9 @@ private:
     bool m_isProcessing = false;
     bool m_isCancelling = false;
     std::optional<QString> m_errorMessage;
+    int m_runPageCount = 0;
+    int m_runFinishedPageCount = 0;
+    int m_runCurrentPageCount = 0;
     QUuid m_workIdentifier = QUuid::createUuid();
     std::shared_ptr<BatchCancellation> m_workControl;
     // Declared last so that it is destroyed first: its destructor waits for the run's worker.

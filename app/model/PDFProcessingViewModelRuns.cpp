@@ -6,6 +6,8 @@
 #include "L10n.h"
 #include "LocalizedError.h"
 
+#include <algorithm>
+
 namespace pagrex {
 
 void PDFProcessingViewModel::estimateAll(AppLanguage language)
@@ -38,6 +40,13 @@ void PDFProcessingViewModel::flattenAll(AppLanguage language)
 
 void PDFProcessingViewModel::startRun(RunKind kind, std::vector<BatchRun::Target> targets, AppLanguage language)
 {
+    // Set before the run shows as started, so that whoever follows the start reads this run's total.
+    m_runPageCount = 0;
+    for (const FlattenJob &job : m_jobs) {
+        if (std::any_of(targets.begin(), targets.end(), [&job](const BatchRun::Target &t) { return t.id == job.id; }))
+            m_runPageCount += job.inputInfo.pageCount;
+    }
+    setRunProgress(0, 0);
     setRunning(kind, true);
     setCancelling(false);
     setErrorMessage(std::nullopt);
@@ -80,10 +89,12 @@ void PDFProcessingViewModel::applyFileStarted(const QUuid &id)
 void PDFProcessingViewModel::applyPageCompleted(const QUuid &id, int completedPages)
 {
     updateJob(id, [completedPages](FlattenJob &job) { job.completedPageCount = completedPages; });
+    setRunProgress(m_runFinishedPageCount, completedPages);
 }
 
 void PDFProcessingViewModel::applyEstimate(const QUuid &id, std::int64_t byteCount)
 {
+    finishRunFile(id);
     updateJob(id, [byteCount](FlattenJob &job) {
         job.estimatedByteCount = byteCount;
         job.completedPageCount = job.inputInfo.pageCount;
@@ -93,6 +104,7 @@ void PDFProcessingViewModel::applyEstimate(const QUuid &id, std::int64_t byteCou
 
 void PDFProcessingViewModel::applySaved(const QUuid &id, const PDFProcessingResult &result)
 {
+    finishRunFile(id);
     updateJob(id, [&result](FlattenJob &job) {
         job.estimatedByteCount = result.byteCount;
         job.completedPageCount = result.pageCount;
@@ -102,6 +114,7 @@ void PDFProcessingViewModel::applySaved(const QUuid &id, const PDFProcessingResu
 
 void PDFProcessingViewModel::applyFailure(const QUuid &id, std::exception_ptr error, AppLanguage language)
 {
+    finishRunFile(id);
     const QString message = localizedError(error, language);
     updateJob(id, [&message](FlattenJob &job) { job.state = FlattenJobState::failed(message); });
 }
@@ -119,6 +132,7 @@ void PDFProcessingViewModel::applyEnd(bool cancelled, int failureCount, AppLangu
                                                              : QStringLiteral("error_flatten_failed"),
                                    language));
     }
+    emit runEnded(cancelled);
 }
 
 void PDFProcessingViewModel::resetRunningJobs()
@@ -143,6 +157,21 @@ void PDFProcessingViewModel::setRunning(RunKind kind, bool value)
         m_isProcessing = value;
         emit isProcessingChanged();
     }
+}
+
+void PDFProcessingViewModel::setRunProgress(int finishedPages, int currentPages)
+{
+    m_runFinishedPageCount = finishedPages;
+    m_runCurrentPageCount = currentPages;
+    emit runProgressChanged();
+}
+
+void PDFProcessingViewModel::finishRunFile(const QUuid &id)
+{
+    const auto job =
+        std::find_if(m_jobs.begin(), m_jobs.end(), [&id](const FlattenJob &candidate) { return candidate.id == id; });
+    if (job != m_jobs.end())
+        setRunProgress(m_runFinishedPageCount + job->inputInfo.pageCount, 0);
 }
 
 void PDFProcessingViewModel::setCancelling(bool value)

@@ -7,6 +7,7 @@
 #include "QtTestRegistry.h"
 
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace pagrex {
@@ -60,9 +61,12 @@ private slots:
                 model.cancelCurrentWork();
             }
         });
+        QSignalSpy ended(&model, &PDFProcessingViewModel::runEnded);
         model.flattenAll(AppLanguage::english);
         QTRY_VERIFY_WITH_TIMEOUT(!model.isBusy(), runTimeout);
 
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended.first().first().toBool(), true);
         QCOMPARE(cancellingSeen, (QList<bool>{false, true, false}));
         QCOMPARE(test::jobNamed(model, QStringLiteral("first.pdf")).state.stateCase(), FlattenJobState::Case::saved);
         const FlattenJob &interrupted = test::jobNamed(model, QStringLiteral("long.pdf"));

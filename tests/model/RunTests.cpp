@@ -157,6 +157,60 @@ private slots:
         QVERIFY(!test::jobNamed(model, QStringLiteral("good.pdf")).estimatedByteCount);
     }
 
+    void runProgressCountsEveryPageOnce_data()
+    {
+        QTest::addColumn<bool>("flatten");
+        QTest::newRow("estimate") << false;
+        QTest::newRow("flatten") << true;
+    }
+
+    void runProgressCountsEveryPageOnce()
+    {
+        QFETCH(bool, flatten);
+        test::Fixtures fixtures;
+        PDFProcessingViewModel model(fixtures.defaults());
+        model.enqueue({fixtures.writePDF(QStringLiteral("a.pdf"), 3), fixtures.writePDF(QStringLiteral("bad.pdf"), 2),
+                       fixtures.writePDF(QStringLiteral("c.pdf"), 4)},
+                      AppLanguage::english);
+        // A file that fails still counts its pages as done: the run is past it.
+        fixtures.writeFile(QStringLiteral("bad.pdf"), "damaged");
+
+        QList<std::pair<int, int>> seen;
+        connect(&model, &PDFProcessingViewModel::runProgressChanged, this,
+                [&] { seen << std::pair(model.runCompletedPageCount(), model.runPageCount()); });
+        // The end is announced once, when the model is idle again and its message is set.
+        QList<bool> endedIdleWithMessage;
+        connect(&model, &PDFProcessingViewModel::runEnded, this, [&](bool cancelled) {
+            QVERIFY(!cancelled);
+            endedIdleWithMessage << (!model.isBusy() && model.errorMessage().has_value());
+        });
+        if (flatten)
+            model.flattenAll(AppLanguage::english);
+        else
+            model.estimateAll(AppLanguage::english);
+        QCOMPARE(model.runPageCount(), 9);
+        QCOMPARE(model.runCompletedPageCount(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!model.isBusy(), runTimeout);
+
+        QCOMPARE(endedIdleWithMessage, QList<bool>{true});
+        QVERIFY(!seen.isEmpty());
+        for (qsizetype i = 0; i < seen.size(); ++i) {
+            QCOMPARE(seen[i].second, 9);
+            if (i > 0)
+                QVERIFY2(seen[i].first >= seen[i - 1].first, qPrintable(QString::number(i)));
+        }
+        QCOMPARE(seen.last().first, 9);
+
+        // Only the files a flattening takes count: the saved ones are left out.
+        if (flatten) {
+            fixtures.writePDF(QStringLiteral("bad.pdf"), 2);
+            model.flattenAll(AppLanguage::english);
+            QCOMPARE(model.runPageCount(), 2);
+            QTRY_VERIFY_WITH_TIMEOUT(!model.isBusy(), runTimeout);
+            QCOMPARE(model.runCompletedPageCount(), 2);
+        }
+    }
+
     void aFolderThatRefusesNewFilesIsNamed()
     {
         if (geteuid() == 0)

@@ -5,6 +5,11 @@
 
 namespace pagrex::AppConfiguration {
 
+QString applicationID()
+{
+    return QStringLiteral("io.github.pagrex.Pagrex");
+}
+
 QString version()
 {
     const QString projectVersion = QStringLiteral(PAGREX_VERSION);

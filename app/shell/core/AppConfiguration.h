@@ -10,6 +10,10 @@ namespace pagrex {
 // Facts about this build of the application.
 namespace AppConfiguration {
 
+// The name the desktop knows the application by: its desktop entry is this name followed by
+// ".desktop", and notifications and launcher progress refer to it.
+QString applicationID();
+
 // The project version of the build; "1.0.0" if the build gave none.
 QString version();
 // The build text set when the program was configured (PAGREX_BUILD_TEXT); the version if empty.

@@ -3,9 +3,11 @@
 #include "AppNotificationCenter.h"
 #include "AppSettings.h"
 #include "DefaultsStore.h"
+#include "DesktopNotifier.h"
 #include "DialogPDFFileChooser.h"
 #include "FilePathText.h"
 #include "L10n.h"
+#include "LauncherProgress.h"
 #include "MainWindow.h"
 #include "PDFProcessingViewModel.h"
 #include "TrayIcon.h"
@@ -45,6 +47,10 @@ PagrexApp::PagrexApp(const QStringList &arguments, QObject *parent)
         QMetaObject::invokeMethod(this, &PagrexApp::runStartupTask, Qt::QueuedConnection);
     });
     m_tray = std::make_unique<TrayIcon>(m_settings);
+    m_notifier = std::make_unique<DesktopNotifier>(
+        *m_model, m_settings, *m_window,
+        [tray = m_tray.get()](const QString &title, const QString &body) { tray->showMessage(title, body); });
+    m_launcherProgress = std::make_unique<LauncherProgress>(*m_model);
     m_window->show();
 }
 

@@ -17,7 +17,9 @@
 namespace pagrex {
 
 class AppSettings;
+class DesktopNotifier;
 class DialogPDFFileChooser;
+class LauncherProgress;
 class MainWindow;
 class PDFProcessingViewModel;
 class TrayIcon;
@@ -61,6 +63,8 @@ private:
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<DialogPDFFileChooser> m_fileChooser;
     std::unique_ptr<TrayIcon> m_tray;
+    std::unique_ptr<DesktopNotifier> m_notifier;
+    std::unique_ptr<LauncherProgress> m_launcherProgress;
 };
 
 } // namespace pagrex

@@ -26,12 +26,19 @@ TrayIcon::TrayIcon(AppSettings &settings, QObject *parent)
         if (reason == QSystemTrayIcon::Trigger)
             AppDelegate::showMainWindow();
     });
+    connect(m_icon, &QSystemTrayIcon::messageClicked, this, &AppDelegate::showMainWindow);
     connect(&m_settings, &AppSettings::languageChanged, this, &TrayIcon::retitle);
     retitle();
     m_icon->show();
 }
 
 TrayIcon::~TrayIcon() = default;
+
+void TrayIcon::showMessage(const QString &title, const QString &body)
+{
+    if (m_icon)
+        m_icon->showMessage(title, body, QApplication::windowIcon());
+}
 
 void TrayIcon::retitle()
 {

@@ -23,6 +23,9 @@ public:
     TrayIcon(AppSettings &settings, QObject *parent = nullptr);
     ~TrayIcon() override;
 
+    // Shows a message from the icon, where there is one; clicking it brings the window back.
+    void showMessage(const QString &title, const QString &body);
+
 private:
     void retitle();
 

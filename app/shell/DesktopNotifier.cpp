@@ -11,6 +11,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QEvent>
 #include <QStringList>
 #include <QVariantMap>
 #include <QWidget>
@@ -36,6 +37,7 @@ DesktopNotifier::DesktopNotifier(PDFProcessingViewModel &model, AppSettings &set
     , m_fallback(std::move(fallback))
 {
     connect(&m_model, &PDFProcessingViewModel::runEnded, this, &DesktopNotifier::runEnded);
+    m_window.installEventFilter(this);
     // From any sender: naming the service would make Qt look its owner up, a call that waits.
     // Only our own notifications' identifiers are acted on.
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -48,6 +50,13 @@ DesktopNotifier::DesktopNotifier(PDFProcessingViewModel &model, AppSettings &set
 bool DesktopNotifier::isInFront(const QWidget &window)
 {
     return window.isVisible() && !window.isMinimized() && window.isActiveWindow();
+}
+
+bool DesktopNotifier::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &m_window && event->type() == QEvent::WindowActivate)
+        withdrawNotifications();
+    return QObject::eventFilter(watched, event);
 }
 
 void DesktopNotifier::runEnded(bool cancelled)
@@ -87,6 +96,19 @@ void DesktopNotifier::notify(const QString &title, const QString &body)
         else
             m_notificationIDs.insert(reply.value());
     });
+}
+
+void DesktopNotifier::withdrawNotifications()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    for (const uint id : std::as_const(m_notificationIDs)) {
+        QDBusMessage close = QDBusMessage::createMethodCall(notificationsService, notificationsPath,
+                                                            notificationsService, QStringLiteral("CloseNotification"));
+        close << id;
+        // Sent without waiting for the answer, which says nothing we need.
+        bus.send(close);
+    }
+    m_notificationIDs.clear();
 }
 
 void DesktopNotifier::actionInvoked(uint notificationID, const QString &)

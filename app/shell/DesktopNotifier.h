@@ -17,7 +17,8 @@ class PDFProcessingViewModel;
 // minimised or not the active window): one desktop notification per run through
 // org.freedesktop.Notifications, with the footer's summary and size line in the interface
 // language, and an action that brings the window back. A cancelled run says nothing: the user
-// asked for its end. Nothing here waits for the notification service.
+// asked for its end. Once the window is active again the notifications are withdrawn, since
+// the window now says the same. Nothing here waits for the notification service.
 class DesktopNotifier : public QObject
 {
     Q_OBJECT
@@ -35,8 +36,12 @@ public:
     // The user is looking at the window: it is shown, not minimised, and active.
     static bool isInFront(const QWidget &window);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void runEnded(bool cancelled);
+    void withdrawNotifications();
     void notify(const QString &title, const QString &body);
     Q_SLOT void actionInvoked(uint notificationID, const QString &actionKey);
     Q_SLOT void notificationClosed(uint notificationID, uint reason);

@@ -70,6 +70,11 @@ public slots:
         calls << NotifyCall{appName, replacesID, appIcon, summary, body, actions, hints, expireTimeout};
         return firstID + uint(calls.size()) - 1;
     }
+
+    Q_SCRIPTABLE void CloseNotification(uint id) { closed << id; }
+
+public:
+    QList<uint> closed;
 };
 
 // The fake service, present on the bus for the life of the object.
@@ -268,26 +273,30 @@ private slots:
         MainWindow &window = app.window();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.close();
+
+        // Once the service has closed a notification, its identifier may name someone else's.
         app.model().flattenAll(AppLanguage::english);
         QTRY_COMPARE_WITH_TIMEOUT(service.fake.calls.size(), 1, runTimeout);
-
-        // Another application's notification is not ours.
-        service.invoke(FakeNotifications::firstID + 7, action);
-        QTest::qWait(300);
-        QVERIFY(window.isHidden());
-
-        service.invoke(FakeNotifications::firstID, action);
-        QTRY_VERIFY(window.isVisible());
-        QVERIFY(!window.isMinimized());
-        QTRY_VERIFY(window.isActiveWindow());
-
-        // Once the service has closed it, its identifier may name someone else's notification.
-        window.close();
         service.close(FakeNotifications::firstID);
         QTest::qWait(100);
         service.invoke(FakeNotifications::firstID, action);
         QTest::qWait(300);
         QVERIFY(window.isHidden());
+
+        app.model().estimateAll(AppLanguage::english);
+        QTRY_COMPARE_WITH_TIMEOUT(service.fake.calls.size(), 2, runTimeout);
+        const uint id = FakeNotifications::firstID + 1;
+        // Another application's notification is not ours.
+        service.invoke(id + 7, action);
+        QTest::qWait(300);
+        QVERIFY(window.isHidden());
+
+        service.invoke(id, action);
+        QTRY_VERIFY(window.isVisible());
+        QVERIFY(!window.isMinimized());
+        QTRY_VERIFY(window.isActiveWindow());
+        // Back at the window, the notification has said its piece and is withdrawn.
+        QTRY_COMPARE(service.fake.closed, QList<uint>{id});
     }
 
     void withoutAServiceTheMessageGoesElsewhere_data()

@@ -1,13 +1,14 @@
 #include "PDFRasterizer.h"
 
 #include "FileOperations.h"
-#include "OpenedSource.h"
+#include "RenderedSource.h"
 
 namespace pagrex::PDFRasterizer {
 
 PDFInputInfo inspect(const std::filesystem::path &url)
 {
-    const int pageCount = OpenedSource(url).pageCount();
+    // No page workers: the renderer only opens the source and counts its pages.
+    const int pageCount = RenderedSource(url, QualityPreset::compact, 0).pageCount();
     return PDFInputInfo{pageCount, FileOperations::byteCount(url)};
 }
 

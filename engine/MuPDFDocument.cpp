@@ -327,14 +327,6 @@ std::unique_ptr<MuPDFDocument> MuPDFDocument::open(const std::filesystem::path &
     return open(std::move(file), std::move(allocator));
 }
 
-std::unique_ptr<MuPDFDocument> MuPDFDocument::openedAgain() const
-{
-    std::unique_ptr<RegularFile> file = m_file->reopened();
-    if (!file)
-        return nullptr;
-    return open(std::move(file));
-}
-
 MuPDFDocument::~MuPDFDocument()
 {
     if (m_context) {

@@ -68,10 +68,6 @@ public:
     open(const std::filesystem::path &path,
          std::unique_ptr<ContextAllocator> allocator = std::make_unique<ContextAllocator>());
     ~MuPDFDocument();
-    // The same file opened once more, as a document with its own context and memory budget,
-    // for another thread to work on alongside this one. Nothing when that fails. It touches
-    // only the file's descriptor, so another thread may call it while this document is in use.
-    std::unique_ptr<MuPDFDocument> openedAgain() const;
     MuPDFDocument(const MuPDFDocument &) = delete;
     MuPDFDocument &operator=(const MuPDFDocument &) = delete;
 

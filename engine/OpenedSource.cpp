@@ -7,14 +7,15 @@
 
 namespace pagrex::PDFRasterizer {
 
-OpenedSource::OpenedSource(const std::filesystem::path &url)
+OpenedSource::OpenedSource(std::vector<std::unique_ptr<RegularFile>> files)
 {
+    if (files.empty() || !files.front())
+        throw PDFProcessingError(PDFProcessingError::unreadableInput);
+    std::unique_ptr<RegularFile> file = std::move(files.front());
+    files.erase(files.begin());
+    m_moreFiles = std::move(files);
     // Checked on the big stack too, so that a refused document is closed there as it unwinds.
-    onBigStack([this, &url] {
-        std::unique_ptr<RegularFile> file = RegularFile::open(url);
-        if (!file)
-            throw PDFProcessingError(PDFProcessingError::unreadableInput);
-        m_permissions = file->permissions();
+    onBigStack([this, &file] {
         std::unique_ptr<MuPDFDocument> document = MuPDFDocument::open(std::move(file));
         if (!document)
             throw PDFProcessingError(PDFProcessingError::unreadableInput);

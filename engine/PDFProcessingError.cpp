@@ -19,6 +19,11 @@ PDFProcessingError PDFProcessingError::makePageTooLarge(int page, long long pixe
     return PDFProcessingError(pageTooLarge, page, pixels);
 }
 
+PDFProcessingError PDFProcessingError::makeRendererStopped(int page)
+{
+    return PDFProcessingError(rendererStopped, page, 0);
+}
+
 std::string PDFProcessingError::errorDescription() const
 {
     switch (m_case) {
@@ -34,6 +39,10 @@ std::string PDFProcessingError::errorDescription() const
     case outputAlreadyExists: return "The output file already exists. Choose another suffix.";
     case cancelled: return "The PDF operation was cancelled.";
     case cannotCreateOutput: return "Pagrex could not create the output file.";
+    case rendererStopped:
+        if (m_page > 0)
+            return "The PDF stopped the renderer on page " + std::to_string(m_page) + ".";
+        return "The PDF stopped the renderer before its first page.";
     }
     return {};
 }

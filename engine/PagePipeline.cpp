@@ -17,11 +17,13 @@ std::size_t bitmapBytes(const PixelSize &size)
 
 } // namespace
 
-PagePipeline::PagePipeline(MuPDFDocument &document, int pageCount, QualityPreset quality, int workers)
+PagePipeline::PagePipeline(MuPDFDocument &document, std::vector<std::unique_ptr<RegularFile>> moreFiles, int pageCount,
+                           QualityPreset quality)
     : m_sharedDocument(document)
+    , m_moreFiles(std::move(moreFiles))
     , m_pageCount(pageCount)
     , m_quality(quality)
-    , m_workerCount(std::max(1, std::min(workers, pageCount)))
+    , m_workerCount(std::max(1, std::min(int(m_moreFiles.size()) + 1, pageCount)))
     , m_firstFailure(pageCount)
 {}
 
@@ -93,7 +95,7 @@ void PagePipeline::work(int worker) noexcept
     MuPDFDocument *document = &m_sharedDocument;
     if (worker > 0) {
         try {
-            own = m_sharedDocument.openedAgain();
+            own = MuPDFDocument::open(std::move(m_moreFiles[std::size_t(worker - 1)]));
         } catch (...) {
             // No memory for another document: the other workers draw the pages.
         }

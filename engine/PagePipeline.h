@@ -41,9 +41,11 @@ public:
         PageImage image;
     };
 
-    // Nothing starts before the first take(). `document` serves the first worker; the others
-    // open the same file again. It must outlive the pipeline.
-    PagePipeline(MuPDFDocument &document, int pageCount, QualityPreset quality, int workers);
+    // Nothing starts before the first take(). `document` serves the first worker, and must
+    // outlive the pipeline; each further worker opens one of moreFiles, the same source opened
+    // again. There are as many workers as files, at most one per page.
+    PagePipeline(MuPDFDocument &document, std::vector<std::unique_ptr<RegularFile>> moreFiles, int pageCount,
+                 QualityPreset quality);
     // Stops the workers, however far they are, and waits for them.
     ~PagePipeline();
     PagePipeline(const PagePipeline &) = delete;
@@ -67,6 +69,7 @@ private:
     void stopAll();
 
     MuPDFDocument &m_sharedDocument;
+    std::vector<std::unique_ptr<RegularFile>> m_moreFiles;
     const int m_pageCount;
     const QualityPreset m_quality;
     const int m_workerCount;

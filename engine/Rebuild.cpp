@@ -1,9 +1,8 @@
 #include "PDFRasterizer.h"
 
 #include "FileOperations.h"
-#include "OpenedSource.h"
 #include "PDFStreamWriter.h"
-#include "PagePipeline.h"
+#include "RenderedSource.h"
 #include "StagingFile.h"
 
 #include <algorithm>
@@ -28,18 +27,17 @@ void report(const ProgressCallback &progress, int completedPages, int totalPages
         progress(PDFProcessingProgress{completedPages, totalPages});
 }
 
-void writePages(OpenedSource &source, PDFStreamWriter &writer, QualityPreset quality, int workers,
-                const ProgressCallback &progress, const CancellationQuery &shouldCancel)
+void writePages(RenderedSource &source, PDFStreamWriter &writer, const ProgressCallback &progress,
+                const CancellationQuery &shouldCancel)
 {
-    PagePipeline pages(source.document(), source.pageCount(), quality, workers);
     for (int index = 0; index < source.pageCount(); ++index) {
         if (shouldCancel())
             throw PDFProcessingError(PDFProcessingError::cancelled);
-        const PagePipeline::Page page = pages.take(index, shouldCancel);
+        const RenderedSource::Page page = source.nextPage(shouldCancel);
         // The picture is drawn upright from the media box; the output page keeps the source's
         // rotation so that viewers show it turned the same way as the source.
-        writer.addJPEGPage(page.geometry.mediaBox.width(), page.geometry.mediaBox.height(), page.geometry.rotation,
-                           page.image.jpeg, page.image.colours, page.image.size.width, page.image.size.height);
+        writer.addJPEGPage(page.width, page.height, page.rotation, page.jpeg, page.colours, page.pixelWidth,
+                           page.pixelHeight);
         report(progress, index + 1, source.pageCount());
     }
     if (shouldCancel())
@@ -55,7 +53,7 @@ PDFProcessingResult rebuild(const fs::path &inputURL, const fs::path &outputURL,
         throw PDFProcessingError(PDFProcessingError::outputMatchesInput);
     if (FileOperations::itemExists(outputURL))
         throw PDFProcessingError(PDFProcessingError::outputAlreadyExists);
-    OpenedSource source(inputURL);
+    RenderedSource source(inputURL, quality, std::max(1, pageWorkers));
 
     const fs::path folder = outputURL.parent_path();
     // What a crash or a kill left here earlier goes before this run adds its own.
@@ -69,7 +67,7 @@ PDFProcessingResult rebuild(const fs::path &inputURL, const fs::path &outputURL,
         if (!writer)
             throw PDFProcessingError(PDFProcessingError::cannotCreateOutput);
         report(progress, 0, source.pageCount());
-        writePages(source, *writer, quality, pageWorkers, progress, shouldCancel);
+        writePages(source, *writer, progress, shouldCancel);
         writer->finish();
     }
 
@@ -89,11 +87,11 @@ PDFProcessingResult rebuild(const fs::path &inputURL, const fs::path &outputURL,
 std::int64_t estimateSize(const fs::path &inputURL, QualityPreset quality, const ProgressCallback &progress,
                           const CancellationQuery &shouldCancel, int pageWorkers)
 {
-    OpenedSource source(inputURL);
+    RenderedSource source(inputURL, quality, std::max(1, pageWorkers));
     // The same writer as a rebuild's, counting the bytes it would write.
     const std::unique_ptr<PDFStreamWriter> writer = PDFStreamWriter::createCounter("Pagrex");
     report(progress, 0, source.pageCount());
-    writePages(source, *writer, quality, pageWorkers, progress, shouldCancel);
+    writePages(source, *writer, progress, shouldCancel);
     writer->finish();
     return std::int64_t(writer->byteCount());
 }

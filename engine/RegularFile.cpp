@@ -23,6 +23,16 @@ std::unique_ptr<RegularFile> RegularFile::open(const std::filesystem::path &path
     return openChecked(path, nullptr);
 }
 
+std::unique_ptr<RegularFile> RegularFile::adopt(int descriptor)
+{
+    return adoptChecked(descriptor, nullptr);
+}
+
+int RegularFile::descriptor() const
+{
+    return ::fileno(m_stream);
+}
+
 std::unique_ptr<RegularFile> RegularFile::reopened() const
 {
     struct stat opened;
@@ -38,6 +48,11 @@ std::unique_ptr<RegularFile> RegularFile::openChecked(const std::filesystem::pat
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
         return nullptr;
+    return adoptChecked(descriptor, sameAs);
+}
+
+std::unique_ptr<RegularFile> RegularFile::adoptChecked(int descriptor, const struct stat *sameAs)
+{
     struct stat status;
     std::FILE *stream = nullptr;
     if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&

@@ -17,6 +17,9 @@ class RegularFile
 public:
     // Null when the path cannot be opened or is not a regular file.
     static std::unique_ptr<RegularFile> open(const std::filesystem::path &path);
+    // Takes over an open descriptor, as the renderer gets its source; null (the descriptor
+    // closed) when it is not a regular file open for reading.
+    static std::unique_ptr<RegularFile> adopt(int descriptor);
     // The same file opened once more, with a read position of its own, so that another thread
     // can read it at the same time: the file this one has open, even if its name now shows
     // another. Null when it cannot be opened.
@@ -26,12 +29,14 @@ public:
     RegularFile &operator=(const RegularFile &) = delete;
 
     std::FILE *stream() const { return m_stream; }
+    int descriptor() const;
     // The permission bits (rwx for owner, group and others) the file had when it was opened.
     mode_t permissions() const { return m_permissions; }
 
 private:
     // Opens path; null unless it is a regular file and, when sameAs is given, that very file.
     static std::unique_ptr<RegularFile> openChecked(const std::filesystem::path &path, const struct stat *sameAs);
+    static std::unique_ptr<RegularFile> adoptChecked(int descriptor, const struct stat *sameAs);
     RegularFile(std::FILE *stream, mode_t permissions)
         : m_stream(stream)
         , m_permissions(permissions)

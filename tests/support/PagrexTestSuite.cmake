@@ -20,6 +20,8 @@ function(pagrex_add_test_suite name)
   string(REGEX REPLACE "\\..*" "" label ${name})
   add_executable(${program} ${suite_SOURCES})
   target_link_libraries(${program} PRIVATE ${suite_LIBRARIES})
+  # What the engine runs its operations in, found in the build tree.
+  add_dependencies(${program} pagrex-render)
   set(corpus PAGREX_CORPUS_DIR=${PAGREX_CORPUS_DIR})
   if(suite_CLASSES)
     set_target_properties(${program} PROPERTIES AUTOMOC ON)

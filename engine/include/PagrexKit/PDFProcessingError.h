@@ -21,6 +21,9 @@ public:
         outputAlreadyExists,
         cancelled,
         cannotCreateOutput,
+        // payload: page, 0 when it happened before the first page. The renderer process
+        // crashed, was killed, stalled past its time limit or broke its protocol.
+        rendererStopped,
     };
 
     PDFProcessingError(Case errorCase)
@@ -28,6 +31,7 @@ public:
     {}
     static PDFProcessingError makeCannotRenderPage(int page);
     static PDFProcessingError makePageTooLarge(int page, long long pixels);
+    static PDFProcessingError makeRendererStopped(int page);
 
     Case errorCase() const { return m_case; }
     // Page number counted from 1; 0 for cases without a page.

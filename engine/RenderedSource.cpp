@@ -1,0 +1,93 @@
+#include "RenderedSource.h"
+
+#include "PDFStreamWriter.h"
+
+#include <cmath>
+#include <new>
+
+namespace pagrex::PDFRasterizer {
+
+namespace {
+
+using namespace RendererProtocol;
+
+bool isRightAngle(int degrees)
+{
+    return degrees == 0 || degrees == 90 || degrees == 180 || degrees == 270;
+}
+
+} // namespace
+
+RenderedSource::RenderedSource(const std::filesystem::path &url, QualityPreset quality, int pageWorkers)
+    : m_file(RegularFile::open(url))
+{
+    if (!m_file)
+        throw PDFProcessingError(PDFProcessingError::unreadableInput);
+    // Each page worker reads the source from a position of its own.
+    std::vector<std::unique_ptr<RegularFile>> again;
+    std::vector<int> descriptors = {m_file->descriptor()};
+    for (int worker = 1; worker < std::min(pageWorkers, largestSourceCount); ++worker) {
+        std::unique_ptr<RegularFile> file = m_file->reopened();
+        if (!file)
+            break; // out of descriptors: fewer workers
+        descriptors.push_back(file->descriptor());
+        again.push_back(std::move(file));
+    }
+    m_renderer =
+        std::make_unique<RendererProcess>(descriptors, pageWorkers > 0 ? Kind::render : Kind::inspect, quality);
+
+    const RendererProcess::Message message = m_renderer->receive(0, nullptr);
+    if (message.kind == Kind::failed)
+        throwFailure(message.payload, 0);
+    PayloadReader reader(message.payload);
+    std::int32_t pageCount = 0;
+    if (message.kind != Kind::opened || !reader.get(pageCount) || pageCount < 1)
+        m_renderer->refuse(0);
+    m_pageCount = pageCount;
+}
+
+RenderedSource::Page RenderedSource::nextPage(const CancellationQuery &shouldCancel)
+{
+    const int pageNumber = m_nextPage + 1;
+    const RendererProcess::Message message = m_renderer->receive(pageNumber, &shouldCancel);
+    if (message.kind == Kind::failed)
+        throwFailure(message.payload, pageNumber);
+    PayloadReader reader(message.payload);
+    std::int32_t index = -1, rotation = 0, pixelWidth = 0, pixelHeight = 0;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    std::uint8_t grey = 0;
+    if (message.kind != Kind::page || !reader.get(index) || !reader.get(x0) || !reader.get(y0) || !reader.get(x1) ||
+        !reader.get(y1) || !reader.get(rotation) || !reader.get(grey) || !reader.get(pixelWidth) ||
+        !reader.get(pixelHeight) || index != m_nextPage)
+        m_renderer->refuse(pageNumber);
+    Page page{x1 - x0,    y1 - y0,     rotation,     grey ? JPEGCodec::Colours::grey : JPEGCodec::Colours::rgb,
+              pixelWidth, pixelHeight, reader.rest()};
+    const std::optional<JPEGCodec::ImageSize> decoded = JPEGCodec::decodedSize(page.jpeg);
+    if (!(page.width > 0) || !(page.height > 0) || !PDFStreamWriter::canWritePageSize(page.width, page.height) ||
+        !isRightAngle(rotation) || grey > 1 || !decoded || decoded->width != pixelWidth ||
+        decoded->height != pixelHeight)
+        m_renderer->refuse(pageNumber);
+    ++m_nextPage;
+    return page;
+}
+
+void RenderedSource::throwFailure(const std::vector<unsigned char> &payload, int page)
+{
+    PayloadReader reader(payload);
+    std::int32_t code = -1, failedPage = 0;
+    std::int64_t pixels = 0;
+    if (!reader.get(code) || !reader.get(failedPage) || !reader.get(pixels))
+        m_renderer->refuse(page);
+    switch (code) {
+    case PDFProcessingError::cannotRenderPage: throw PDFProcessingError::makeCannotRenderPage(failedPage);
+    case PDFProcessingError::pageTooLarge: throw PDFProcessingError::makePageTooLarge(failedPage, pixels);
+    case PDFProcessingError::unreadableInput:
+    case PDFProcessingError::encryptedInput:
+    case PDFProcessingError::emptyDocument: throw PDFProcessingError(PDFProcessingError::Case(code));
+    case outOfMemory: throw std::bad_alloc();
+    }
+    // No other failure comes from a renderer.
+    m_renderer->refuse(page);
+}
+
+} // namespace pagrex::PDFRasterizer

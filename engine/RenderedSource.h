@@ -1,0 +1,61 @@
+#pragma once
+
+#include "JPEGCodec.h"
+#include "PDFRasterizer.h"
+#include "RegularFile.h"
+#include "RendererProcess.h"
+
+#include <filesystem>
+#include <memory>
+#include <sys/types.h>
+#include <vector>
+
+namespace pagrex::PDFRasterizer {
+
+// A source PDF opened by the engine and handed, as open descriptors, to a renderer process that
+// parses it, draws its pages and encodes them. Nothing of the source is parsed in this process.
+class RenderedSource
+{
+public:
+    // One page as the renderer sent it, checked: its number, a writable size, a right-angle
+    // rotation, and JPEG bytes whose header gives the picture's size.
+    struct Page
+    {
+        double width = 0;
+        double height = 0;
+        int rotation = 0;
+        JPEGCodec::Colours colours = JPEGCodec::Colours::rgb;
+        int pixelWidth = 0;
+        int pixelHeight = 0;
+        std::vector<unsigned char> jpeg;
+    };
+
+    // Opens the file (a regular file only, without blocking) and has a renderer open it as a PDF,
+    // to count its pages and, with pageWorkers above 0, to draw them with that many workers at
+    // the preset's resolution. Throws unreadableInput, encryptedInput, emptyDocument,
+    // rendererStopped(0) when the renderer ends or stalls while it opens the source, and what
+    // RendererProcess throws.
+    RenderedSource(const std::filesystem::path &url, QualityPreset quality, int pageWorkers);
+    RenderedSource(const RenderedSource &) = delete;
+    RenderedSource &operator=(const RenderedSource &) = delete;
+
+    int pageCount() const { return m_pageCount; }
+    // The source file's permission bits when it was opened.
+    mode_t permissions() const { return m_file->permissions(); }
+
+    // The next page, in page order; waits for it, asking shouldCancel every waitingPollInterval.
+    // Throws the page's failure as the renderer reports it (cannotRenderPage, pageTooLarge),
+    // rendererStopped(page) when the renderer ends, stalls or sends what does not parse,
+    // cancelled, or std::bad_alloc when the renderer ran out of memory outside a page.
+    Page nextPage(const CancellationQuery &shouldCancel);
+
+private:
+    [[noreturn]] void throwFailure(const std::vector<unsigned char> &payload, int page);
+
+    std::unique_ptr<RegularFile> m_file; // held open while the renderer reads it
+    std::unique_ptr<RendererProcess> m_renderer;
+    int m_pageCount = 0;
+    int m_nextPage = 0;
+};
+
+} // namespace pagrex::PDFRasterizer

@@ -1,0 +1,207 @@
+#include "RendererProcess.h"
+
+#include "BigStackThread.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <system_error>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace fs = std::filesystem;
+
+namespace pagrex::PDFRasterizer {
+
+namespace {
+
+using namespace RendererProtocol;
+
+std::system_error systemError(const char *what)
+{
+    return std::system_error(errno, std::generic_category(), what);
+}
+
+fs::path rendererProgram()
+{
+    if (const char *named = std::getenv("PAGREX_RENDERER"); named && *named)
+        return named;
+    std::vector<fs::path> candidates;
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        candidates.push_back(self.parent_path() / "pagrex-render");
+        candidates.push_back(self.parent_path() / PAGREX_RENDERER_FROM_BINDIR);
+    }
+    candidates.push_back(PAGREX_RENDERER_IN_BUILD_TREE);
+    for (const fs::path &candidate : candidates) {
+        if (::access(candidate.c_str(), X_OK) == 0 && fs::is_regular_file(candidate, error))
+            return candidate;
+    }
+    throw fs::filesystem_error("cannot find the renderer", "pagrex-render",
+                               std::make_error_code(std::errc::no_such_file_or_directory));
+}
+
+std::chrono::milliseconds pageTimeLimit()
+{
+    if (const char *text = std::getenv("PAGREX_PAGE_TIME_LIMIT_MS")) {
+        const long value = std::atol(text);
+        if (value > 0)
+            return std::chrono::milliseconds(value);
+    }
+    return RendererProcess::defaultPageTimeLimit;
+}
+
+// A descriptor at or above `lowest`, so that the child's dup2 onto the low numbers it expects
+// never overwrites one still to be moved.
+int movedAbove(int descriptor, int lowest)
+{
+    const int moved = ::fcntl(descriptor, F_DUPFD_CLOEXEC, lowest);
+    if (moved < 0)
+        throw systemError("cannot pass the source to the renderer");
+    return moved;
+}
+
+// Closes the descriptors on every path out.
+struct Descriptors
+{
+    std::vector<int> list;
+    ~Descriptors()
+    {
+        for (int descriptor : list)
+            ::close(descriptor);
+    }
+};
+
+} // namespace
+
+RendererProcess::RendererProcess(const std::vector<int> &sourceDescriptors, Kind request, QualityPreset quality)
+    : m_pageTimeLimit(pageTimeLimit())
+{
+    const fs::path program = rendererProgram();
+    int sockets[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0)
+        throw systemError("cannot start the renderer");
+    m_socket = sockets[0];
+    Descriptors passed{{sockets[1]}};
+    const int lowest = firstSourceDescriptor + int(sourceDescriptors.size());
+    passed.list[0] = movedAbove(sockets[1], lowest);
+    ::close(sockets[1]);
+    for (int descriptor : sourceDescriptors)
+        passed.list.push_back(movedAbove(descriptor, lowest));
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, passed.list[0], socketDescriptor);
+    for (std::size_t index = 0; index < sourceDescriptors.size(); ++index)
+        posix_spawn_file_actions_adddup2(&actions, passed.list[index + 1], firstSourceDescriptor + int(index));
+    char *arguments[] = {const_cast<char *>("pagrex-render"), nullptr};
+    const int error = ::posix_spawn(&m_pid, program.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) {
+        ::close(m_socket);
+        throw std::system_error(error, std::generic_category(), "cannot start the renderer");
+    }
+
+    const Header header{request, sizeof(std::int32_t) * 2};
+    PayloadWriter message;
+    message.put(header).put(std::int32_t(quality.value())).put(std::int32_t(sourceDescriptors.size()));
+    // A renderer that is already gone shows as such at the first receive().
+    (void)::send(m_socket, message.bytes().data(), message.bytes().size(), MSG_NOSIGNAL);
+    ::fcntl(m_socket, F_SETFL, ::fcntl(m_socket, F_GETFL) | O_NONBLOCK);
+}
+
+RendererProcess::~RendererProcess()
+{
+    stop();
+}
+
+void RendererProcess::stop() noexcept
+{
+    if (m_pid > 0) {
+        ::kill(m_pid, SIGKILL);
+        while (::waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {}
+        m_pid = -1;
+    }
+    if (m_socket >= 0) {
+        ::close(m_socket);
+        m_socket = -1;
+    }
+}
+
+void RendererProcess::refuse(int page)
+{
+    stop();
+    throw PDFProcessingError::makeRendererStopped(page);
+}
+
+RendererProcess::Message RendererProcess::receive(int page, const CancellationQuery *shouldCancel)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + m_pageTimeLimit;
+    Clock::time_point nextQuery = Clock::now() + waitingPollInterval;
+    Header header{};
+    std::vector<unsigned char> payload;
+    std::size_t headerBytes = 0;
+    std::size_t payloadBytes = 0;
+    for (;;) {
+        if (m_socket < 0)
+            refuse(page);
+        if (headerBytes == sizeof header && payloadBytes == header.length)
+            return Message{header.kind, std::move(payload)};
+
+        pollfd ready{m_socket, POLLIN, 0};
+        const int waitMs = int(std::chrono::duration_cast<std::chrono::milliseconds>(waitingPollInterval).count());
+        const int polled = ::poll(&ready, 1, waitMs);
+        if (polled > 0) {
+            ssize_t count = 0;
+            if (headerBytes < sizeof header) {
+                count = ::read(m_socket, reinterpret_cast<unsigned char *>(&header) + headerBytes,
+                               sizeof header - headerBytes);
+            } else {
+                count = ::read(m_socket, payload.data() + payloadBytes, header.length - payloadBytes);
+            }
+            if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN))
+                refuse(page);
+            if (count > 0) {
+                if (headerBytes < sizeof header) {
+                    headerBytes += std::size_t(count);
+                    if (headerBytes == sizeof header) {
+                        if (header.length > largestPayload)
+                            refuse(page);
+                        payload.resize(header.length);
+                    }
+                } else {
+                    payloadBytes += std::size_t(count);
+                }
+            }
+        } else if (polled < 0 && errno != EINTR) {
+            refuse(page);
+        }
+        const Clock::time_point now = Clock::now();
+        if (shouldCancel && now >= nextQuery) {
+            bool cancel = false;
+            try {
+                cancel = (*shouldCancel)();
+            } catch (...) {
+                stop();
+                throw;
+            }
+            if (cancel) {
+                stop();
+                throw PDFProcessingError(PDFProcessingError::cancelled);
+            }
+            nextQuery = Clock::now() + waitingPollInterval;
+        }
+        if (now >= deadline)
+            refuse(page);
+    }
+}
+
+} // namespace pagrex::PDFRasterizer

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+// What the engine and its renderer process (pagrex-render) say to each other over the socket
+// they share. The renderer is started with that socket as descriptor socketDescriptor and the
+// source file, opened by the engine, as descriptors firstSourceDescriptor onwards: one for each
+// page worker, each with a read position of its own. It gets no path. Every message is a
+// header (kind, payload length) and its payload; both sides run on the same machine, so
+// numbers travel in its own byte order. The engine trusts nothing it reads: a message that
+// does not parse ends the renderer.
+namespace pagrex::RendererProtocol {
+
+inline constexpr int socketDescriptor = 3;
+inline constexpr int firstSourceDescriptor = 4;
+// Descriptors of the source a renderer takes at most, and so its page workers.
+inline constexpr int largestSourceCount = 64;
+// A page's JPEG may hold up to a few bytes a pixel: far below this for the largest page allowed.
+inline constexpr std::uint32_t largestPayload = std::uint32_t(512) << 20;
+
+enum class Kind : std::uint32_t {
+    // Engine to renderer, once: Request.
+    inspect = 1,
+    render = 2,
+    // Renderer to engine: the page count once the source opened, then for render each page in
+    // order; or a failure, after which the renderer exits.
+    opened = 10,
+    page = 11,
+    failed = 12,
+};
+
+struct Header
+{
+    Kind kind;
+    std::uint32_t length;
+};
+
+// Failure codes beyond PDFProcessingError's cases.
+inline constexpr std::int32_t outOfMemory = 1000;
+
+// Appends plain values and byte runs to a payload.
+class PayloadWriter
+{
+public:
+    template <typename T> PayloadWriter &put(T value)
+    {
+        static_assert(std::is_trivially_copyable_v<T>);
+        const auto *bytes = reinterpret_cast<const unsigned char *>(&value);
+        m_bytes.insert(m_bytes.end(), bytes, bytes + sizeof value);
+        return *this;
+    }
+    PayloadWriter &putBytes(const std::vector<unsigned char> &bytes)
+    {
+        m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
+        return *this;
+    }
+    const std::vector<unsigned char> &bytes() const { return m_bytes; }
+
+private:
+    std::vector<unsigned char> m_bytes;
+};
+
+// Reads a payload back; every read checks that the bytes are there.
+class PayloadReader
+{
+public:
+    explicit PayloadReader(const std::vector<unsigned char> &bytes)
+        : m_bytes(bytes)
+    {}
+    // False when fewer bytes than T remain; value is left alone then.
+    template <typename T> bool get(T &value)
+    {
+        static_assert(std::is_trivially_copyable_v<T>);
+        if (m_bytes.size() - m_position < sizeof value)
+            return false;
+        std::memcpy(&value, m_bytes.data() + m_position, sizeof value);
+        m_position += sizeof value;
+        return true;
+    }
+    // What follows the values read so far.
+    std::vector<unsigned char> rest() const
+    {
+        return std::vector<unsigned char>(m_bytes.begin() + std::ptrdiff_t(m_position), m_bytes.end());
+    }
+
+private:
+    const std::vector<unsigned char> &m_bytes;
+    std::size_t m_position = 0;
+};
+
+} // namespace pagrex::RendererProtocol

@@ -1,0 +1,194 @@
+#include "RenderServer.h"
+
+#include "BigStackThread.h"
+#include "MemoryBudget.h"
+#include "OpenedSource.h"
+#include "PDFProcessingError.h"
+#include "PagePipeline.h"
+#include "RendererProtocol.h"
+#include "Sandbox.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <new>
+#include <string>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace pagrex::RenderServer {
+
+namespace {
+
+using namespace RendererProtocol;
+using PDFRasterizer::OpenedSource;
+using PDFRasterizer::PagePipeline;
+
+bool readAll(int descriptor, void *data, std::size_t size)
+{
+    auto *bytes = static_cast<unsigned char *>(data);
+    while (size > 0) {
+        const ssize_t count = ::read(descriptor, bytes, size);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        bytes += count;
+        size -= std::size_t(count);
+    }
+    return true;
+}
+
+void writeAll(const void *data, std::size_t size)
+{
+    const auto *bytes = static_cast<const unsigned char *>(data);
+    while (size > 0) {
+        const ssize_t count = ::write(socketDescriptor, bytes, size);
+        if (count < 0 && errno == EINTR)
+            continue;
+        // The engine is gone: nobody wants the rest.
+        if (count <= 0)
+            std::_Exit(EXIT_FAILURE);
+        bytes += count;
+        size -= std::size_t(count);
+    }
+}
+
+void send(Kind kind, const PayloadWriter &payload)
+{
+    const Header header{kind, std::uint32_t(payload.bytes().size())};
+    writeAll(&header, sizeof header);
+    writeAll(payload.bytes().data(), payload.bytes().size());
+}
+
+void sendFailure(std::int32_t code, std::int32_t page, std::int64_t pixels)
+{
+    send(Kind::failed, PayloadWriter().put(code).put(page).put(pixels));
+}
+
+// What the tests make the renderer do, from PAGREX_RENDER_TEST: "crash-on-page:N" crashes as
+// page N is started; "open:PATH" tries to open PATH once sandboxed and says on standard error
+// how that went; "socket" tries to make a socket once sandboxed.
+struct TestSwitch
+{
+    int crashPage = 0;
+    std::string openPath;
+    bool socket = false;
+};
+
+TestSwitch testSwitch()
+{
+    TestSwitch result;
+    const char *value = std::getenv("PAGREX_RENDER_TEST");
+    if (!value)
+        return result;
+    const std::string text = value;
+    if (text.rfind("crash-on-page:", 0) == 0)
+        result.crashPage = std::atoi(text.c_str() + std::strlen("crash-on-page:"));
+    else if (text.rfind("open:", 0) == 0)
+        result.openPath = text.substr(std::strlen("open:"));
+    else if (text == "socket")
+        result.socket = true;
+    return result;
+}
+
+void runTestSwitchInSandbox(const TestSwitch &test)
+{
+    if (!test.openPath.empty()) {
+        const int descriptor = ::open(test.openPath.c_str(), O_RDONLY | O_CLOEXEC);
+        std::fprintf(stderr, "pagrex-render: open %s: %s\n", test.openPath.c_str(),
+                     descriptor >= 0 ? "opened" : std::strerror(errno));
+    }
+    if (test.socket)
+        ::socket(AF_UNIX, SOCK_STREAM, 0);
+}
+
+// Room for every page worker's document budget and big stack, the arenas glibc gives its
+// threads, and the program with its thread that opens the document.
+std::size_t addressSpaceFor(int workers)
+{
+    const std::size_t perWorker = MemoryBudget::documentBytes + BigStackThread::stackBytes + (std::size_t(128) << 20);
+    return (std::size_t(1) << 30) + BigStackThread::stackBytes + std::size_t(workers) * perWorker;
+}
+
+std::vector<std::unique_ptr<RegularFile>> adoptedSources(int count)
+{
+    std::vector<std::unique_ptr<RegularFile>> files;
+    for (int index = 0; index < count; ++index)
+        files.push_back(RegularFile::adopt(firstSourceDescriptor + index));
+    return files;
+}
+
+void serve(Kind request, QualityPreset quality, int sourceCount, const TestSwitch &test, int &pageNumber)
+{
+    OpenedSource source(adoptedSources(sourceCount));
+    send(Kind::opened, PayloadWriter().put(std::int32_t(source.pageCount())));
+    if (request == Kind::inspect)
+        return;
+    PagePipeline pages(source.document(), source.moreFiles(), source.pageCount(), quality);
+    // The engine stops a run by ending this process.
+    const CancellationQuery never = [] { return false; };
+    for (int index = 0; index < source.pageCount(); ++index) {
+        pageNumber = index + 1;
+        if (pageNumber == test.crashPage)
+            __builtin_trap();
+        const PagePipeline::Page page = pages.take(index, never);
+        const PageBox &box = page.geometry.mediaBox;
+        PayloadWriter payload;
+        payload.put(std::int32_t(index))
+            .put(box.x0)
+            .put(box.y0)
+            .put(box.x1)
+            .put(box.y1)
+            .put(std::int32_t(page.geometry.rotation))
+            .put(std::uint8_t(page.image.colours == JPEGCodec::Colours::grey ? 1 : 0))
+            .put(std::int32_t(page.image.size.width))
+            .put(std::int32_t(page.image.size.height))
+            .putBytes(page.image.jpeg);
+        send(Kind::page, payload);
+    }
+}
+
+} // namespace
+
+int run()
+{
+    Header header{};
+    std::int32_t qualityCase = -1;
+    std::int32_t sourceCount = 0;
+    if (!readAll(socketDescriptor, &header, sizeof header) ||
+        (header.kind != Kind::inspect && header.kind != Kind::render) ||
+        header.length != sizeof qualityCase + sizeof sourceCount ||
+        !readAll(socketDescriptor, &qualityCase, sizeof qualityCase) ||
+        !readAll(socketDescriptor, &sourceCount, sizeof sourceCount) || qualityCase < QualityPreset::high ||
+        qualityCase > QualityPreset::compact || sourceCount < 1 || sourceCount > largestSourceCount)
+        return EXIT_FAILURE;
+    // Whatever else the engine's process had open stays out of reach.
+    ::close_range(unsigned(firstSourceDescriptor + sourceCount), ~0U, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    Sandbox::limitAddressSpace(addressSpaceFor(sourceCount));
+    const TestSwitch test = testSwitch();
+    if (!Sandbox::enter())
+        return EXIT_FAILURE;
+    runTestSwitchInSandbox(test);
+
+    int pageNumber = 0;
+    try {
+        serve(header.kind, QualityPreset(QualityPreset::Case(qualityCase)), sourceCount, test, pageNumber);
+    } catch (const PDFProcessingError &error) {
+        sendFailure(error.errorCase(), error.page(), error.pixels());
+    } catch (const std::bad_alloc &) {
+        sendFailure(outOfMemory, pageNumber, 0);
+    } catch (const std::exception &) {
+        // Out of threads, say: this page cannot be drawn here.
+        sendFailure(pageNumber > 0 ? PDFProcessingError::cannotRenderPage : PDFProcessingError::unreadableInput,
+                    pageNumber, 0);
+    }
+    return EXIT_SUCCESS;
+}
+
+} // namespace pagrex::RenderServer

@@ -12,8 +12,8 @@ packages=(
   dpkg-dev xxd libgs-common liblcms2-dev libmupdf-dev
   libmujs-dev libgumbo-dev libopenjp2-7-dev libjbig2dec0-dev
   libharfbuzz-dev libfreetype-dev libjpeg-dev zlib1g-dev libpng-dev libbrotli-dev
-  # engine: libjpeg-turbo
-  libturbojpeg0-dev
+  # engine: libjpeg-turbo; the renderer process's seccomp filter
+  libturbojpeg0-dev libseccomp-dev
   # application: Qt 6 Widgets, translations, fonts for headless runs
   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools libgl-dev qt6-translations-l10n
   fonts-dejavu-core fonts-inter

@@ -24,6 +24,8 @@ QString keyFor(PDFProcessingError::Case errorCase)
     case PDFProcessingError::cannotCreateOutput: return QStringLiteral("error_cannot_create_output");
     case PDFProcessingError::cannotRenderPage:
     case PDFProcessingError::pageTooLarge: return QStringLiteral("error_processing_pdf");
+    // The renderer process died or stalled: the file is the likely cause, so the text says so.
+    case PDFProcessingError::rendererStopped: return QStringLiteral("error_renderer_stopped");
     }
     return QStringLiteral("error_processing_pdf");
 }
@@ -47,6 +49,10 @@ QString localizedError(const std::exception_ptr &error, AppLanguage language)
     try {
         std::rethrow_exception(error);
     } catch (const PDFProcessingError &processingError) {
+        if (processingError.errorCase() == PDFProcessingError::rendererStopped && processingError.page() < 1)
+            return L10n::text(QStringLiteral("error_renderer_stopped_opening"), language);
+        if (processingError.errorCase() == PDFProcessingError::rendererStopped)
+            return L10n::format(keyFor(processingError.errorCase()), language, {std::int64_t(processingError.page())});
         return L10n::text(keyFor(processingError.errorCase()), language);
     } catch (const std::system_error &systemError) {
         return sentence(systemError.code());

@@ -65,6 +65,14 @@
         <source>Pagrex cannot write to the file's folder, so the output could not be created.</source>
         <translation>Pagrex cannot write to the file's folder, so the output could not be created.</translation>
     </message>
+    <message id="error_renderer_stopped">
+        <source>The PDF stopped the renderer on page %d.</source>
+        <translation>The PDF stopped the renderer on page %d.</translation>
+    </message>
+    <message id="error_renderer_stopped_opening">
+        <source>The PDF stopped the renderer before its first page.</source>
+        <translation>The PDF stopped the renderer before its first page.</translation>
+    </message>
     <message id="error_estimate_failed">
         <source>Some files could not be estimated. Their rows show why.</source>
         <translation>Some files could not be estimated. Their rows show why.</translation>

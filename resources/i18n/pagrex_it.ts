@@ -65,6 +65,14 @@
         <source>Pagrex cannot write to the file's folder, so the output could not be created.</source>
         <translation>Pagrex non può scrivere nella cartella del file, quindi non ha potuto creare il file prodotto.</translation>
     </message>
+    <message id="error_renderer_stopped">
+        <source>The PDF stopped the renderer on page %d.</source>
+        <translation>Il PDF ha arrestato il motore di rendering alla pagina %d.</translation>
+    </message>
+    <message id="error_renderer_stopped_opening">
+        <source>The PDF stopped the renderer before its first page.</source>
+        <translation>Il PDF ha arrestato il motore di rendering prima della prima pagina.</translation>
+    </message>
     <message id="error_estimate_failed">
         <source>Some files could not be estimated. Their rows show why.</source>
         <translation>Non è stato possibile stimare alcuni file. Le loro righe indicano il motivo.</translation>

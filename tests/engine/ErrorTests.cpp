@@ -34,6 +34,15 @@ TEST(PDFProcessingError, CannotRenderPageNamesThePage)
     EXPECT_STREQ(PDFProcessingError::makeCannotRenderPage(12).what(), "Pagrex could not render page 12.");
 }
 
+TEST(PDFProcessingError, RendererStoppedNamesThePageItWasOn)
+{
+    EXPECT_EQ(PDFProcessingError::makeRendererStopped(3).errorDescription(), "The PDF stopped the renderer on page 3.");
+    EXPECT_EQ(PDFProcessingError::makeRendererStopped(3).page(), 3);
+    EXPECT_EQ(PDFProcessingError::makeRendererStopped(0).errorDescription(),
+              "The PDF stopped the renderer before its first page.");
+    EXPECT_NE(PDFProcessingError::makeRendererStopped(2), PDFProcessingError::makeCannotRenderPage(2));
+}
+
 TEST(PDFProcessingError, PageTooLargeNamesPageAndPixels)
 {
     const PDFProcessingError error = PDFProcessingError::makePageTooLarge(1200, 32000001);

@@ -36,6 +36,8 @@ public:
     ChildProcess &operator=(const ChildProcess &) = delete;
 
     void sendSignal(int signal);
+    // The processes the child started that are still running (its renderer), read from /proc.
+    std::vector<pid_t> children() const;
     // Whether the child has ended; it can still be waited for.
     bool hasEnded() const;
     // Whether the child has the file open, read from /proc.

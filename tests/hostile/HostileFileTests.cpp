@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
 #include <sys/stat.h>
 #include <thread>
 #include <turbojpeg.h>
+#include <zlib.h>
 
 namespace fs = std::filesystem;
 
@@ -92,6 +94,61 @@ void waitForReading(const ChildProcess &child, const fs::path &file)
 {
     while (!child.holdsOpen(file) && !child.hasEnded())
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+// Waits until the child has started its renderer, while the child runs; the renderer's pid.
+pid_t waitForRenderer(const ChildProcess &child)
+{
+    for (;;) {
+        const std::vector<pid_t> renderers = child.children();
+        if (!renderers.empty())
+            return renderers.front();
+        if (child.hasEnded())
+            return 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+// The lines of /proc/PID/status that start with these names.
+std::vector<std::string> statusLines(pid_t pid, const std::vector<std::string> &names)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::vector<std::string> found;
+    for (std::string line; std::getline(status, line);) {
+        for (const std::string &name : names) {
+            if (line.rfind(name + ":", 0) == 0)
+                found.push_back(line);
+        }
+    }
+    return found;
+}
+
+// Deflate of `bytes` zero bytes, made in pieces: a bomb of gigabytes from a few megabytes.
+std::string deflatedZeros(std::size_t bytes)
+{
+    z_stream stream = {};
+    if (deflateInit(&stream, Z_BEST_COMPRESSION) != Z_OK)
+        throw std::runtime_error("cannot start zlib");
+    const std::vector<unsigned char> zeros(std::size_t(1) << 20, 0);
+    std::string out;
+    std::vector<unsigned char> buffer(std::size_t(1) << 16);
+    std::size_t left = bytes;
+    int flush = Z_NO_FLUSH;
+    do {
+        const std::size_t piece = std::min(left, zeros.size());
+        left -= piece;
+        flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        stream.next_in = const_cast<unsigned char *>(zeros.data());
+        stream.avail_in = uInt(piece);
+        do {
+            stream.next_out = buffer.data();
+            stream.avail_out = uInt(buffer.size());
+            deflate(&stream, flush);
+            out.append(reinterpret_cast<const char *>(buffer.data()), buffer.size() - stream.avail_out);
+        } while (stream.avail_out == 0);
+    } while (flush != Z_FINISH);
+    deflateEnd(&stream);
+    return out;
 }
 
 } // namespace
@@ -273,4 +330,51 @@ TEST_F(HostileFiles, AbandonedStagingFilesGoAndLiveOnesStay)
     live.sendSignal(SIGINT);
     EXPECT_EQ(live.wait().exitCode, 130);
     EXPECT_EQ(m_folder.names(), (std::vector<std::string>{"endless.pdf", "small-flattened.pdf", "small.pdf"}));
+}
+
+TEST_F(HostileFiles, TheRendererIsSandboxedAndItsDeathFailsOnlyItsFile)
+{
+    fixture::writeEndlessPage(m_folder / "endless.pdf");
+    fixture::writeFilledDocument(m_folder / "next.pdf", 2);
+    ChildProcess child = start({"flatten", (m_folder / "endless.pdf").string(), (m_folder / "next.pdf").string()});
+    const pid_t renderer = waitForRenderer(child);
+    ASSERT_NE(renderer, 0);
+    // Locked down before the source is read: wait until the endless page has begun.
+    waitForStagingFile(m_folder, child);
+    EXPECT_EQ(statusLines(renderer, {"NoNewPrivs", "Seccomp"}),
+              (std::vector<std::string>{"NoNewPrivs:\t1", "Seccomp:\t2"}));
+
+    ::kill(renderer, SIGKILL);
+    const ChildExit exit = child.wait();
+    EXPECT_EQ(exit.signal, 0);
+    EXPECT_EQ(exit.exitCode, 1);
+    EXPECT_EQ(exit.errors,
+              "pagrex-cli: " + (m_folder / "endless.pdf").string() + ": The PDF stopped the renderer on page 1.\n");
+    EXPECT_EQ(m_folder.names(), (std::vector<std::string>{"endless.pdf", "next-flattened.pdf", "next.pdf"}));
+    EXPECT_NE(exit.output.find("next-flattened.pdf"), std::string::npos);
+}
+
+TEST_F(HostileFiles, ADecompressionBombEndsWithinTheMemoryCap)
+{
+    // 768 MB of image samples behind under a megabyte of deflate. MuPDF decodes the picture
+    // at the size it is drawn, a row at a time, so the file flattens; whatever it had to hold
+    // is bounded by the document budget, and the renderer's address space by its cap.
+    fixture::PdfBuilder builder;
+    const int image = builder.addStream("/Type /XObject /Subtype /Image /Width 16000 /Height 16000 /ColorSpace "
+                                        "/DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode",
+                                        deflatedZeros(std::size_t(16000) * 16000 * 3));
+    fixture::Page page;
+    page.resources = "/XObject << /I " + std::to_string(image) + " 0 R >>";
+    page.content = "q 612 0 0 792 0 0 cm /I Do Q";
+    builder.addPage(page);
+    const fs::path pdf = m_folder / "bomb.pdf";
+    builder.write(pdf);
+    for (const char *command : {"estimate", "flatten"}) {
+        SCOPED_TRACE(command);
+        const ChildExit exit = run({command, "--quality", "compact", pdf.string()});
+        EXPECT_EQ(exit.exitCode, 0) << exit.errors;
+        EXPECT_LE(exit.peakMemoryKiB, memoryBoundKiB);
+        EXPECT_EQ(m_tmpdir.names(), std::vector<std::string>{});
+    }
+    EXPECT_EQ(m_folder.names(), (std::vector<std::string>{"bomb-flattened.pdf", "bomb.pdf"}));
 }

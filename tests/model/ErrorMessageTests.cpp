@@ -62,6 +62,21 @@ private slots:
             QCOMPARE(localizedError(std::make_exception_ptr(error), language), L10n::text(key, language));
     }
 
+    void aStoppedRendererNamesItsPageInEitherLanguage()
+    {
+        const auto message = [](const PDFProcessingError &error, AppLanguage language) {
+            return localizedError(std::make_exception_ptr(error), language);
+        };
+        QCOMPARE(message(PDFProcessingError::makeRendererStopped(7), AppLanguage::english),
+                 QStringLiteral("The PDF stopped the renderer on page 7."));
+        QCOMPARE(message(PDFProcessingError::makeRendererStopped(7), AppLanguage::italian),
+                 QStringLiteral("Il PDF ha arrestato il motore di rendering alla pagina 7."));
+        QCOMPARE(message(PDFProcessingError::makeRendererStopped(0), AppLanguage::english),
+                 QStringLiteral("The PDF stopped the renderer before its first page."));
+        QCOMPARE(message(PDFProcessingError::makeRendererStopped(0), AppLanguage::italian),
+                 QStringLiteral("Il PDF ha arrestato il motore di rendering prima della prima pagina."));
+    }
+
     void otherErrorsReadAsSentences_data()
     {
         QTest::addColumn<std::exception_ptr>("error");

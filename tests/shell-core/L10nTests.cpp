@@ -31,6 +31,7 @@ const std::map<QString, std::map<int, char>> &requiredKeys()
             "error_cancelled",
             "error_processing_pdf",
             "error_cannot_create_output",
+            "error_renderer_stopped_opening",
             "error_files_more_one",
             "error_estimate_failed",
             "error_flatten_failed",
@@ -107,6 +108,7 @@ const std::map<QString, std::map<int, char>> &requiredKeys()
         for (const char *key : plain)
             table[QString::fromLatin1(key)] = {};
         table[QStringLiteral("error_files_rejected")] = {{1, 's'}};
+        table[QStringLiteral("error_renderer_stopped")] = {{1, 'd'}};
         table[QStringLiteral("error_settings_not_saved")] = {{1, 's'}};
         table[QStringLiteral("page_progress_value")] = {{1, 'd'}, {2, 'd'}};
         for (const char *key : {"footer_complete_one", "footer_complete", "footer_ready_one", "footer_ready",

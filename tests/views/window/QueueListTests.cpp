@@ -204,6 +204,25 @@ private slots:
         QCOMPARE(row->findChild<QWidget *>("outputSize")->toolTip(), QStringLiteral("Estimated output"));
     }
 
+    void aFileThatCrashesTheRendererFailsOnlyItsRow()
+    {
+        WindowHarness h;
+        h.enqueue({h.writePDF("first.pdf", 1), h.writePDF("crash.pdf", 2), h.writePDF("last.pdf", 1)});
+        qputenv("PAGREX_RENDER_TEST", "crash-on-page:2");
+        h.model().flattenAll(AppLanguage::english);
+        const bool idle = h.waitUntilIdle();
+        qunsetenv("PAGREX_RENDER_TEST");
+        QVERIFY(idle);
+        h.model().clearErrorMessage();
+
+        QCOMPARE(h.model().jobs().size(), 3);
+        auto *crashed = h.rowNamed("crash.pdf")->findChild<PagrexStatusTag *>("statusTag");
+        QCOMPARE(crashed->title(), QStringLiteral("Failed"));
+        QCOMPARE(crashed->toolTip(), QStringLiteral("The PDF stopped the renderer on page 2."));
+        for (const char *name : {"first.pdf", "last.pdf"})
+            QCOMPARE(h.rowNamed(name)->findChild<PagrexStatusTag *>("statusTag")->title(), QStringLiteral("Saved"));
+    }
+
     void runningJobsShowSpinnerAndPageProgress()
     {
         WindowHarness h;

@@ -1,0 +1,145 @@
+// The renderer process behind every operation: a renderer that crashes, stalls or is refused a
+// system call fails its own file with rendererStopped, leaves nothing behind, and the next
+// operation gets a fresh one. The test switches are PAGREX_RENDER_TEST (the renderer's) and
+// PAGREX_PAGE_TIME_LIMIT_MS (the engine's).
+#include "ErrorCapture.h"
+#include "FixturePdf.h"
+#include "HostilePdf.h"
+#include "PDFRasterizer.h"
+#include "RunRecorder.h"
+#include "TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+using pagrex::PDFProcessingError;
+using pagrex::QualityPreset;
+namespace PDFRasterizer = pagrex::PDFRasterizer;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Sets an environment variable for the renderers started while it lives.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(const char *name, const std::string &value)
+        : m_name(name)
+    {
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnvironment() { ::unsetenv(m_name); }
+
+private:
+    const char *m_name;
+};
+
+// What the renderers started meanwhile write on standard error, which they share with us.
+class StandardErrorCapture
+{
+public:
+    explicit StandardErrorCapture(const fs::path &file)
+        : m_file(file)
+        , m_saved(::dup(STDERR_FILENO))
+    {
+        std::fflush(stderr);
+        const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ::dup2(descriptor, STDERR_FILENO);
+        ::close(descriptor);
+    }
+    ~StandardErrorCapture() { restore(); }
+    std::string text()
+    {
+        restore();
+        return readFile(m_file);
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved >= 0) {
+            std::fflush(stderr);
+            ::dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+            m_saved = -1;
+        }
+    }
+    fs::path m_file;
+    int m_saved;
+};
+
+std::optional<PDFProcessingError> flattenError(const fs::path &pdf, const fs::path &output, RunRecorder &recorder)
+{
+    return thrownError([&] {
+        PDFRasterizer::rebuild(pdf, output, QualityPreset::compact, recorder.progress(), recorder.shouldCancel());
+    });
+}
+
+std::optional<PDFProcessingError> estimateError(const fs::path &pdf)
+{
+    return thrownError([&] { PDFRasterizer::estimateSize(pdf, QualityPreset::compact, {}, [] { return false; }); });
+}
+
+} // namespace
+
+TEST(RendererProcess, ACrashFailsItsFileAtThePageAndTheNextOperationWorks)
+{
+    TestFolder folder;
+    fixture::writeFilledDocument(folder / "in.pdf", 3);
+    {
+        const ScopedEnvironment crash("PAGREX_RENDER_TEST", "crash-on-page:2");
+        RunRecorder recorder;
+        EXPECT_EQ(flattenError(folder / "in.pdf", folder / "out.pdf", recorder),
+                  PDFProcessingError::makeRendererStopped(2));
+        EXPECT_EQ(recorder.reports, progressReports(3, 1));
+        EXPECT_EQ(estimateError(folder / "in.pdf"), PDFProcessingError::makeRendererStopped(2));
+        EXPECT_EQ(folder.names(), std::vector<std::string>{"in.pdf"});
+    }
+    RunRecorder recorder;
+    EXPECT_EQ(flattenError(folder / "in.pdf", folder / "out.pdf", recorder), std::nullopt);
+    EXPECT_EQ(recorder.reports, progressReports(3, 3));
+}
+
+TEST(RendererProcess, APageThatNeverFinishesIsStoppedAtTheTimeLimit)
+{
+    TestFolder folder;
+    fixture::PdfBuilder builder;
+    builder.addPage(fixture::filledPage("0 0 1"));
+    builder.addPage(fixture::endlessPage(builder));
+    builder.write(folder / "in.pdf");
+    const ScopedEnvironment limit("PAGREX_PAGE_TIME_LIMIT_MS", "1500");
+    for (int workers : {1, 2}) {
+        SCOPED_TRACE(workers);
+        RunRecorder recorder;
+        EXPECT_EQ(thrownError([&] {
+                      PDFRasterizer::rebuild(folder / "in.pdf", folder / "out.pdf", QualityPreset::compact,
+                                             recorder.progress(), recorder.shouldCancel(), workers);
+                  }),
+                  PDFProcessingError::makeRendererStopped(2));
+        EXPECT_EQ(recorder.reports, progressReports(2, 1));
+        EXPECT_EQ(folder.names(), std::vector<std::string>{"in.pdf"});
+    }
+}
+
+TEST(RendererProcess, TheSandboxRefusesToOpenAFileAndKillsOnASocket)
+{
+    TestFolder folder;
+    fixture::writeFilledDocument(folder / "in.pdf", 1);
+    writeFile(folder / "secret.txt", "readable by this user");
+    {
+        // The renderer tries the open once sandboxed, says how it went, and carries on.
+        const ScopedEnvironment open("PAGREX_RENDER_TEST", "open:" + (folder / "secret.txt").string());
+        StandardErrorCapture errors(folder / "errors.txt");
+        EXPECT_EQ(PDFRasterizer::inspect(folder / "in.pdf").pageCount, 1);
+        EXPECT_EQ(errors.text(), "pagrex-render: open " + (folder / "secret.txt").string() + ": Permission denied\n");
+    }
+    {
+        const ScopedEnvironment socket("PAGREX_RENDER_TEST", "socket");
+        EXPECT_EQ(thrownError([&] { PDFRasterizer::inspect(folder / "in.pdf"); }),
+                  PDFProcessingError::makeRendererStopped(0));
+    }
+}

@@ -101,8 +101,21 @@ RendererProcess::RendererProcess(const std::vector<int> &sourceDescriptors, Kind
     posix_spawn_file_actions_adddup2(&actions, passed.list[0], socketDescriptor);
     for (std::size_t index = 0; index < sourceDescriptors.size(); ++index)
         posix_spawn_file_actions_adddup2(&actions, passed.list[index + 1], firstSourceDescriptor + int(index));
+    // A process group of its own: Ctrl-C at a terminal reaches the program, which cancels, and
+    // not the renderer, which would die and turn the cancellation into a failure. Signals as
+    // a fresh program has them, whatever the calling thread blocks.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none, all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     char *arguments[] = {const_cast<char *>("pagrex-render"), nullptr};
-    const int error = ::posix_spawn(&m_pid, program.c_str(), &actions, nullptr, arguments, environ);
+    const int error = ::posix_spawn(&m_pid, program.c_str(), &actions, &attributes, arguments, environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         ::close(m_socket);
@@ -133,6 +146,17 @@ void RendererProcess::stop() noexcept
         ::close(m_socket);
         m_socket = -1;
     }
+}
+
+void RendererProcess::refuseUnlessCancelled(int page, const CancellationQuery *shouldCancel)
+{
+    // A renderer that ends as the user stops the run was most likely ended with it (a signal
+    // sent to the whole session, say): that is a cancellation, not a failure of the file.
+    if (shouldCancel && (*shouldCancel)()) {
+        stop();
+        throw PDFProcessingError(PDFProcessingError::cancelled);
+    }
+    refuse(page);
 }
 
 void RendererProcess::refuse(int page)
@@ -168,7 +192,7 @@ RendererProcess::Message RendererProcess::receive(int page, const CancellationQu
                 count = ::read(m_socket, payload.data() + payloadBytes, header.length - payloadBytes);
             }
             if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN))
-                refuse(page);
+                refuseUnlessCancelled(page, shouldCancel);
             if (count > 0) {
                 if (headerBytes < sizeof header) {
                     headerBytes += std::size_t(count);

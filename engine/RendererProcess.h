@@ -49,6 +49,7 @@ public:
     [[noreturn]] void refuse(int page);
 
 private:
+    [[noreturn]] void refuseUnlessCancelled(int page, const CancellationQuery *shouldCancel);
     void stop() noexcept;
 
     pid_t m_pid = -1;

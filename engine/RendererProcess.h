@@ -18,9 +18,9 @@ class RendererProcess
 {
 public:
     // How long the renderer may stay silent, opening the source or drawing one page, before it
-    // is stopped: far beyond any real page (the slowest of the test corpus takes about 6 s at
-    // 300 dpi on two cores shared with other work). $PAGREX_PAGE_TIME_LIMIT_MS overrides it, for
-    // tests.
+    // is stopped: some thirty times the slowest real page we know (05-issue1905-draw.pdf of the
+    // test corpus, about 4 s at balanced, its largest preset, on two cores shared with other
+    // work). $PAGREX_PAGE_TIME_LIMIT_MS overrides it, for tests.
     static constexpr std::chrono::milliseconds defaultPageTimeLimit{120'000};
 
     struct Message

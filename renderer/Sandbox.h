@@ -14,7 +14,8 @@ void limitAddressSpace(std::size_t bytes) noexcept;
 // (said on standard error when PAGREX_RENDER_DEBUG is set and it has not), then a seccomp
 // filter that allows only what drawing needs: memory, threads, futexes, reading and writing
 // open descriptors, clocks and exit. Opening a file fails with EACCES, so that code which merely
-// probes for a file carries on; any other call outside the list kills the process. False when
+// probes for a file carries on (glibc reads /etc/localtime when MuPDF asks for the local time);
+// any other call outside the list kills the process. False when
 // no-new-privileges or the filter cannot be set: the renderer must not go on then.
 bool enter() noexcept;
 

@@ -3,7 +3,6 @@
 #include "PDFStreamWriter.h"
 
 #include <cmath>
-#include <new>
 
 namespace pagrex::PDFRasterizer {
 
@@ -36,14 +35,7 @@ RenderedSource::RenderedSource(const std::filesystem::path &url, QualityPreset q
     m_renderer =
         std::make_unique<RendererProcess>(descriptors, pageWorkers > 0 ? Kind::render : Kind::inspect, quality);
 
-    const RendererProcess::Message message = m_renderer->receive(0, nullptr);
-    if (message.kind == Kind::failed)
-        throwFailure(message.payload, 0);
-    PayloadReader reader(message.payload);
-    std::int32_t pageCount = 0;
-    if (message.kind != Kind::opened || !reader.get(pageCount) || pageCount < 1)
-        m_renderer->refuse(0);
-    m_pageCount = pageCount;
+    m_pageCount = m_renderer->receivePageCount();
 }
 
 RenderedSource::Page RenderedSource::nextPage(const CancellationQuery &shouldCancel)
@@ -51,7 +43,7 @@ RenderedSource::Page RenderedSource::nextPage(const CancellationQuery &shouldCan
     const int pageNumber = m_nextPage + 1;
     const RendererProcess::Message message = m_renderer->receive(pageNumber, &shouldCancel);
     if (message.kind == Kind::failed)
-        throwFailure(message.payload, pageNumber);
+        m_renderer->throwFailure(message, pageNumber);
     PayloadReader reader(message.payload);
     std::int32_t index = -1, rotation = 0, pixelWidth = 0, pixelHeight = 0;
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -69,25 +61,6 @@ RenderedSource::Page RenderedSource::nextPage(const CancellationQuery &shouldCan
         m_renderer->refuse(pageNumber);
     ++m_nextPage;
     return page;
-}
-
-void RenderedSource::throwFailure(const std::vector<unsigned char> &payload, int page)
-{
-    PayloadReader reader(payload);
-    std::int32_t code = -1, failedPage = 0;
-    std::int64_t pixels = 0;
-    if (!reader.get(code) || !reader.get(failedPage) || !reader.get(pixels))
-        m_renderer->refuse(page);
-    switch (code) {
-    case PDFProcessingError::cannotRenderPage: throw PDFProcessingError::makeCannotRenderPage(failedPage);
-    case PDFProcessingError::pageTooLarge: throw PDFProcessingError::makePageTooLarge(failedPage, pixels);
-    case PDFProcessingError::unreadableInput:
-    case PDFProcessingError::encryptedInput:
-    case PDFProcessingError::emptyDocument: throw PDFProcessingError(PDFProcessingError::Case(code));
-    case outOfMemory: throw std::bad_alloc();
-    }
-    // No other failure comes from a renderer.
-    m_renderer->refuse(page);
 }
 
 } // namespace pagrex::PDFRasterizer

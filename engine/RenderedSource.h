@@ -50,8 +50,6 @@ public:
     Page nextPage(const CancellationQuery &shouldCancel);
 
 private:
-    [[noreturn]] void throwFailure(const std::vector<unsigned char> &payload, int page);
-
     std::unique_ptr<RegularFile> m_file; // held open while the renderer reads it
     std::unique_ptr<RendererProcess> m_renderer;
     int m_pageCount = 0;

@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -146,6 +148,59 @@ void RendererProcess::stop() noexcept
         ::close(m_socket);
         m_socket = -1;
     }
+}
+
+int RendererProcess::receivePageCount()
+{
+    const Message message = receive(0, nullptr);
+    if (message.kind == Kind::failed)
+        throwFailure(message, 0);
+    PayloadReader reader(message.payload);
+    std::int32_t pageCount = 0;
+    if (message.kind != Kind::opened || !reader.get(pageCount) || pageCount < 1)
+        refuse(0);
+    return pageCount;
+}
+
+void RendererProcess::throwFailure(const Message &message, int page)
+{
+    PayloadReader reader(message.payload);
+    std::int32_t code = -1, failedPage = 0;
+    std::int64_t pixels = 0;
+    if (!reader.get(code) || !reader.get(failedPage) || !reader.get(pixels))
+        refuse(page);
+    switch (code) {
+    case PDFProcessingError::cannotRenderPage: throw PDFProcessingError::makeCannotRenderPage(failedPage);
+    case PDFProcessingError::pageTooLarge: throw PDFProcessingError::makePageTooLarge(failedPage, pixels);
+    case PDFProcessingError::unreadableInput:
+    case PDFProcessingError::encryptedInput:
+    case PDFProcessingError::emptyDocument: throw PDFProcessingError(PDFProcessingError::Case(code));
+    case outOfMemory: throw std::bad_alloc();
+    }
+    // No other failure comes from a renderer.
+    refuse(page);
+}
+
+void RendererProcess::sendSource(int descriptor)
+{
+    const Header header{Kind::inspectEach, 0};
+    char space[CMSG_SPACE(sizeof(int))] = {};
+    iovec part{const_cast<Header *>(&header), sizeof header};
+    msghdr message = {};
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    message.msg_control = space;
+    message.msg_controllen = sizeof space;
+    cmsghdr *control = CMSG_FIRSTHDR(&message);
+    control->cmsg_level = SOL_SOCKET;
+    control->cmsg_type = SCM_RIGHTS;
+    control->cmsg_len = CMSG_LEN(sizeof(int));
+    std::memcpy(CMSG_DATA(control), &descriptor, sizeof descriptor);
+    ssize_t sent = -1;
+    do {
+        sent = ::sendmsg(m_socket, &message, MSG_NOSIGNAL);
+    } while (sent < 0 && errno == EINTR);
+    // A renderer that is gone, or stuck with a full socket, shows as such at the next receive().
 }
 
 void RendererProcess::refuseUnlessCancelled(int page, const CancellationQuery *shouldCancel)

@@ -45,6 +45,15 @@ public:
     // meanwhile; a yes ends the renderer and throws cancelled.
     Message receive(int page, const CancellationQuery *shouldCancel);
 
+    // Waits for the answer to opening a source: its page count, or the failure the renderer
+    // reports (unreadableInput, encryptedInput, emptyDocument), or rendererStopped(0).
+    int receivePageCount();
+    // Throws the failure a failed message reports, as it was thrown in the renderer;
+    // rendererStopped(page) when it makes no sense.
+    [[noreturn]] void throwFailure(const Message &message, int page);
+    // Hands the renderer of an inspectEach run one more source.
+    void sendSource(int descriptor);
+
     // Ends the renderer and throws rendererStopped(page): for a message that does not parse.
     [[noreturn]] void refuse(int page);
 

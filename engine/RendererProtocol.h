@@ -23,9 +23,13 @@ inline constexpr int largestSourceCount = 64;
 inline constexpr std::uint32_t largestPayload = std::uint32_t(512) << 20;
 
 enum class Kind : std::uint32_t {
-    // Engine to renderer, once: Request.
+    // Engine to renderer, first: what to do with the sources it was started with (quality and
+    // source count as payload). With inspectEach it was started with none: each source then
+    // comes as one more inspectEach message carrying a descriptor (SCM_RIGHTS), answered
+    // with opened or failed, until the engine closes the socket.
     inspect = 1,
     render = 2,
+    inspectEach = 3,
     // Renderer to engine: the page count once the source opened, then for render each page in
     // order; or a failure, after which the renderer exits.
     opened = 10,

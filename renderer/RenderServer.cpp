@@ -8,6 +8,7 @@
 #include "RendererProtocol.h"
 #include "Sandbox.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -123,8 +124,56 @@ std::vector<std::unique_ptr<RegularFile>> adoptedSources(int count)
     return files;
 }
 
+// The next source of an inspectEach run, or -1 once the engine has no more.
+int receivedSource()
+{
+    Header header{};
+    char space[CMSG_SPACE(sizeof(int))] = {};
+    iovec part{&header, sizeof header};
+    msghdr message = {};
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    message.msg_control = space;
+    message.msg_controllen = sizeof space;
+    ssize_t count = -1;
+    do {
+        count = ::recvmsg(socketDescriptor, &message, MSG_CMSG_CLOEXEC);
+    } while (count < 0 && errno == EINTR);
+    const cmsghdr *control = CMSG_FIRSTHDR(&message);
+    if (count != ssize_t(sizeof header) || header.kind != Kind::inspectEach || header.length != 0 || !control ||
+        control->cmsg_level != SOL_SOCKET || control->cmsg_type != SCM_RIGHTS ||
+        control->cmsg_len != CMSG_LEN(sizeof(int)))
+        return -1;
+    int descriptor = -1;
+    std::memcpy(&descriptor, CMSG_DATA(control), sizeof descriptor);
+    return descriptor;
+}
+
+// Reports the page count of each source the engine sends, one after another.
+void inspectEach()
+{
+    for (int descriptor = receivedSource(); descriptor >= 0; descriptor = receivedSource()) {
+        std::vector<std::unique_ptr<RegularFile>> files;
+        files.push_back(RegularFile::adopt(descriptor));
+        try {
+            const OpenedSource source(std::move(files));
+            send(Kind::opened, PayloadWriter().put(std::int32_t(source.pageCount())));
+        } catch (const PDFProcessingError &error) {
+            sendFailure(error.errorCase(), 0, 0);
+        } catch (const std::bad_alloc &) {
+            sendFailure(outOfMemory, 0, 0);
+        } catch (const std::exception &) {
+            sendFailure(PDFProcessingError::unreadableInput, 0, 0);
+        }
+    }
+}
+
 void serve(Kind request, QualityPreset quality, int sourceCount, const TestSwitch &test, int &pageNumber)
 {
+    if (request == Kind::inspectEach) {
+        inspectEach();
+        return;
+    }
     OpenedSource source(adoptedSources(sourceCount));
     send(Kind::opened, PayloadWriter().put(std::int32_t(source.pageCount())));
     if (request == Kind::inspect)
@@ -161,16 +210,17 @@ int run()
     std::int32_t qualityCase = -1;
     std::int32_t sourceCount = 0;
     if (!readAll(socketDescriptor, &header, sizeof header) ||
-        (header.kind != Kind::inspect && header.kind != Kind::render) ||
+        (header.kind != Kind::inspect && header.kind != Kind::render && header.kind != Kind::inspectEach) ||
         header.length != sizeof qualityCase + sizeof sourceCount ||
         !readAll(socketDescriptor, &qualityCase, sizeof qualityCase) ||
         !readAll(socketDescriptor, &sourceCount, sizeof sourceCount) || qualityCase < QualityPreset::high ||
-        qualityCase > QualityPreset::compact || sourceCount < 1 || sourceCount > largestSourceCount)
+        qualityCase > QualityPreset::compact || sourceCount < (header.kind == Kind::inspectEach ? 0 : 1) ||
+        sourceCount > largestSourceCount)
         return EXIT_FAILURE;
     // Whatever else the engine's process had open stays out of reach.
     ::close_range(unsigned(firstSourceDescriptor + sourceCount), ~0U, 0);
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    Sandbox::limitAddressSpace(addressSpaceFor(sourceCount));
+    Sandbox::limitAddressSpace(addressSpaceFor(std::max<int>(1, sourceCount)));
     const TestSwitch test = testSwitch();
     if (!Sandbox::enter())
         return EXIT_FAILURE;

@@ -76,6 +76,8 @@ bool installFilter()
         SCMP_SYS(fstat),
         SCMP_SYS(fcntl),
         SCMP_SYS(close),
+        // the sources to inspect, passed one after another
+        SCMP_SYS(recvmsg),
         // memory
         SCMP_SYS(brk),
         SCMP_SYS(mmap),

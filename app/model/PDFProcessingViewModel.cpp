@@ -138,28 +138,49 @@ void PDFProcessingViewModel::enqueue(const QList<QUrl> &urls, AppLanguage langua
     for (const FlattenJob &job : m_jobs)
         queuedPaths.insert(job.sourceURL.lexically_normal().string());
 
-    QList<FlattenJob> added;
-    QStringList rejections;
+    // Each file in order: a rejection already, or a source to inspect. All sources are
+    // inspected by one renderer process, which costs far less than one each.
+    struct Candidate
+    {
+        std::filesystem::path source;
+        QString rejection;
+    };
+    std::vector<Candidate> candidates;
+    std::vector<std::filesystem::path> sources;
     for (const QUrl &url : urls) {
         const std::filesystem::path source = standardizedPath(url);
         const QString name = FilePathText::text(source.filename());
         if (FilePathText::text(source.extension()).toLower() != QLatin1String(".pdf")) {
-            rejections << name + QStringLiteral(": ") + L10n::text(QStringLiteral("error_not_pdf"), language);
+            candidates.push_back(
+                {source, name + QStringLiteral(": ") + L10n::text(QStringLiteral("error_not_pdf"), language)});
             continue;
         }
-        if (queuedPaths.count(source.string()))
+        if (!queuedPaths.insert(source.string()).second)
             continue;
+        candidates.push_back({source, QString()});
+        sources.push_back(source);
+    }
+    const std::vector<PDFRasterizer::InspectionOutcome> outcomes = PDFRasterizer::inspectEach(sources);
+
+    QList<FlattenJob> added;
+    QStringList rejections;
+    std::size_t next = 0;
+    for (const Candidate &candidate : candidates) {
+        if (!candidate.rejection.isEmpty()) {
+            rejections << candidate.rejection;
+            continue;
+        }
+        const PDFRasterizer::InspectionOutcome &outcome = outcomes[next++];
+        if (const std::exception_ptr *failure = std::get_if<std::exception_ptr>(&outcome)) {
+            rejections << FilePathText::text(candidate.source.filename()) + QStringLiteral(": ") +
+                              localizedError(*failure, language);
+            continue;
+        }
         FlattenJob job;
-        try {
-            job.inputInfo = PDFRasterizer::inspect(source);
-        } catch (...) {
-            rejections << name + QStringLiteral(": ") + localizedError(std::current_exception(), language);
-            continue;
-        }
+        job.inputInfo = std::get<PDFInputInfo>(outcome);
         job.id = QUuid::createUuid();
-        job.sourceURL = source;
+        job.sourceURL = candidate.source;
         added << job;
-        queuedPaths.insert(source.string());
     }
 
     // One change for the whole list, so adding many files redraws the queue once.

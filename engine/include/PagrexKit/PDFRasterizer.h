@@ -5,9 +5,12 @@
 #include "QualityPreset.h"
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace pagrex {
 
@@ -36,6 +39,13 @@ namespace PDFRasterizer {
 // Throws unreadableInput, encryptedInput (any encryption, also owner-password only),
 // emptyDocument, in that order, or the file system's error when its size cannot be read.
 PDFInputInfo inspect(const std::filesystem::path &url);
+
+// What inspect() gives for one file: its information, or what it would have thrown.
+using InspectionOutcome = std::variant<PDFInputInfo, std::exception_ptr>;
+// inspect() for each file, in order, through one renderer process for all of them instead of
+// one each: starting the renderer costs more than inspecting a small file. A file that stops
+// the renderer gets rendererStopped(0), and the files after it a fresh renderer.
+std::vector<InspectionOutcome> inspectEach(const std::vector<std::filesystem::path> &urls);
 
 // The first free name beside the source: base + trimmed suffix + ".pdf", then
 // base + suffix + "-2.pdf", "-3.pdf"... A trailing ".pdf" in any case is dropped from the

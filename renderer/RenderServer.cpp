@@ -72,11 +72,13 @@ void sendFailure(std::int32_t code, std::int32_t page, std::int64_t pixels)
 }
 
 // What the tests make the renderer do, from PAGREX_RENDER_TEST: "crash-on-page:N" crashes as
-// page N is started; "open:PATH" tries to open PATH once sandboxed and says on standard error
+// page N is started; "crash-on-source:N" as it opens the Nth source of an inspectEach run;
+// "open:PATH" tries to open PATH once sandboxed and says on standard error
 // how that went; "socket" tries to make a socket once sandboxed.
 struct TestSwitch
 {
     int crashPage = 0;
+    int crashSource = 0;
     std::string openPath;
     bool socket = false;
 };
@@ -90,6 +92,8 @@ TestSwitch testSwitch()
     const std::string text = value;
     if (text.rfind("crash-on-page:", 0) == 0)
         result.crashPage = std::atoi(text.c_str() + std::strlen("crash-on-page:"));
+    else if (text.rfind("crash-on-source:", 0) == 0)
+        result.crashSource = std::atoi(text.c_str() + std::strlen("crash-on-source:"));
     else if (text.rfind("open:", 0) == 0)
         result.openPath = text.substr(std::strlen("open:"));
     else if (text == "socket")
@@ -150,9 +154,12 @@ int receivedSource()
 }
 
 // Reports the page count of each source the engine sends, one after another.
-void inspectEach()
+void inspectEach(const TestSwitch &test)
 {
+    int sourceNumber = 0;
     for (int descriptor = receivedSource(); descriptor >= 0; descriptor = receivedSource()) {
+        if (++sourceNumber == test.crashSource)
+            __builtin_trap();
         std::vector<std::unique_ptr<RegularFile>> files;
         files.push_back(RegularFile::adopt(descriptor));
         try {
@@ -171,7 +178,7 @@ void inspectEach()
 void serve(Kind request, QualityPreset quality, int sourceCount, const TestSwitch &test, int &pageNumber)
 {
     if (request == Kind::inspectEach) {
-        inspectEach();
+        inspectEach(test);
         return;
     }
     OpenedSource source(adoptedSources(sourceCount));

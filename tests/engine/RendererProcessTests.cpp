@@ -143,3 +143,57 @@ TEST(RendererProcess, TheSandboxRefusesToOpenAFileAndKillsOnASocket)
                   PDFProcessingError::makeRendererStopped(0));
     }
 }
+
+TEST(RendererProcess, InspectingEachFileThroughOneRendererGivesWhatInspectGives)
+{
+    TestFolder folder;
+    fixture::writeFilledDocument(folder / "one.pdf", 1);
+    writeFile(folder / "text.pdf", "not a PDF");
+    fixture::writeFilledDocument(folder / "three.pdf", 3);
+    const std::vector<fs::path> files = {folder / "one.pdf", folder / "text.pdf", folder / "missing.pdf",
+                                         folder / "three.pdf"};
+    const std::vector<PDFRasterizer::InspectionOutcome> outcomes = PDFRasterizer::inspectEach(files);
+    ASSERT_EQ(outcomes.size(), files.size());
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        SCOPED_TRACE(files[index]);
+        std::optional<PDFProcessingError> expected;
+        int pageCount = 0;
+        try {
+            pageCount = PDFRasterizer::inspect(files[index]).pageCount;
+        } catch (const PDFProcessingError &error) {
+            expected = error;
+        }
+        if (const auto *info = std::get_if<pagrex::PDFInputInfo>(&outcomes[index])) {
+            EXPECT_EQ(expected, std::nullopt);
+            EXPECT_EQ(info->pageCount, pageCount);
+        } else {
+            EXPECT_EQ(thrownError([&] { std::rethrow_exception(std::get<std::exception_ptr>(outcomes[index])); }),
+                      expected);
+        }
+    }
+}
+
+TEST(RendererProcess, AFileThatStopsTheInspectingRendererFailsAloneAndTheNextGetsAFreshOne)
+{
+    // Each renderer crashes on the second file it is handed.
+    TestFolder folder;
+    std::vector<fs::path> files;
+    for (const char *name : {"a.pdf", "b.pdf", "c.pdf", "d.pdf", "e.pdf"}) {
+        fixture::writeFilledDocument(folder / name, 2);
+        files.push_back(folder / name);
+    }
+    const ScopedEnvironment crash("PAGREX_RENDER_TEST", "crash-on-source:2");
+    const std::vector<PDFRasterizer::InspectionOutcome> outcomes = PDFRasterizer::inspectEach(files);
+    ASSERT_EQ(outcomes.size(), files.size());
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        SCOPED_TRACE(files[index]);
+        if (index % 2 == 0) {
+            ASSERT_TRUE(std::holds_alternative<pagrex::PDFInputInfo>(outcomes[index]));
+            EXPECT_EQ(std::get<pagrex::PDFInputInfo>(outcomes[index]).pageCount, 2);
+        } else {
+            ASSERT_TRUE(std::holds_alternative<std::exception_ptr>(outcomes[index]));
+            EXPECT_EQ(thrownError([&] { std::rethrow_exception(std::get<std::exception_ptr>(outcomes[index])); }),
+                      PDFProcessingError::makeRendererStopped(0));
+        }
+    }
+}

@@ -92,11 +92,16 @@ RendererProcess::RendererProcess(const std::vector<int> &sourceDescriptors, Kind
         throw systemError("cannot start the renderer");
     m_socket = sockets[0];
     Descriptors passed{{sockets[1]}};
-    const int lowest = firstSourceDescriptor + int(sourceDescriptors.size());
-    passed.list[0] = movedAbove(sockets[1], lowest);
-    ::close(sockets[1]);
-    for (int descriptor : sourceDescriptors)
-        passed.list.push_back(movedAbove(descriptor, lowest));
+    try {
+        const int lowest = firstSourceDescriptor + int(sourceDescriptors.size());
+        passed.list[0] = movedAbove(sockets[1], lowest);
+        ::close(sockets[1]);
+        for (int descriptor : sourceDescriptors)
+            passed.list.push_back(movedAbove(descriptor, lowest));
+    } catch (...) {
+        ::close(m_socket);
+        throw;
+    }
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

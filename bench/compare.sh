@@ -4,7 +4,8 @@
 #   bench/compare.sh PDF [high|balanced|compact]        (default balanced)
 # pagrex-cli is taken from $PAGREX_CLI, else from PATH, else from build/cli/. With
 # $PAGREX_BASELINE naming another pagrex-cli (an earlier build), that one runs too, right after
-# the first, and gets a row and a ratio of its own: a change's cost side by side.
+# the first, and gets a row and a ratio of its own: a change's cost side by side. With
+# WITHOUT_GHOSTSCRIPT=1 Ghostscript (the slowest) is left out.
 # Needs poppler-utils, img2pdf, ghostscript, qpdf and GNU time (/usr/bin/time).
 set -euo pipefail
 
@@ -52,7 +53,7 @@ timed poppler pdftoppm -r "$dpi" -jpeg -jpegopt "quality=$jpeg" "$source_pdf" "$
 timed poppler img2pdf -o "$work/poppler.pdf" "$work/pages"/p-*.jpg
 rm -r "$work/pages"
 
-timed gs gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pdfimage24 -r"$dpi" -sCompression=JPEG -dJPEGQ="$jpeg" \
+[ -n "${WITHOUT_GHOSTSCRIPT:-}" ] || timed gs gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pdfimage24 -r"$dpi" -sCompression=JPEG -dJPEGQ="$jpeg" \
     -dTextAlphaBits=4 -dGraphicsAlphaBits=4 -sOutputFile="$work/gs.pdf" "$source_pdf"
 
 # Sums the times of a tool's processes (they ran one after another) and keeps the largest peak.
@@ -73,7 +74,7 @@ summary()
 }
 read -r p_wall p_cpu p_rate p_bytes p_peak < <(summary pagrex)
 read -r o_wall o_cpu o_rate o_bytes o_peak < <(summary poppler)
-read -r g_wall g_cpu g_rate g_bytes g_peak < <(summary gs)
+[ -n "${WITHOUT_GHOSTSCRIPT:-}" ] || read -r g_wall g_cpu g_rate g_bytes g_peak < <(summary gs)
 [ -z "$baseline" ] || read -r b_wall b_cpu b_rate b_bytes b_peak < <(summary baseline)
 
 echo "$(basename "$source_pdf"): $pages pages at $quality ($dpi dpi, JPEG quality $jpeg); $(nproc) cores"
@@ -83,12 +84,12 @@ printf '%-24s %9s %9s %9s %10s %10s\n' tool "wall s" "CPU s" "pages/s" "output M
 row "Pagrex" "$p_wall" "$p_cpu" "$p_rate" "$p_bytes" "$p_peak"
 [ -z "$baseline" ] || row "Pagrex baseline" "$b_wall" "$b_cpu" "$b_rate" "$b_bytes" "$b_peak"
 row "pdftoppm + img2pdf" "$o_wall" "$o_cpu" "$o_rate" "$o_bytes" "$o_peak"
-row "Ghostscript pdfimage24" "$g_wall" "$g_cpu" "$g_rate" "$g_bytes" "$g_peak"
+[ -n "${WITHOUT_GHOSTSCRIPT:-}" ] || row "Ghostscript pdfimage24" "$g_wall" "$g_cpu" "$g_rate" "$g_bytes" "$g_peak"
 
-echo "Pagrex / other (below 1: Pagrex takes less):"
+echo "Pagrex / other (below 1: Pagrex takes less; speed: Pagrex's pages per second / the other's):"
 ratio() { awk -v n="$1" -v w="$2" -v c="$3" -v b="$4" -v m="$5" \
     -v pw="$p_wall" -v pc="$p_cpu" -v pb="$p_bytes" -v pm="$p_peak" \
-    'BEGIN { printf "  vs %-22s wall %.2f  CPU %.2f  output %.2f  peak memory %.2f\n", n, pw / w, pc / c, pb / b, pm / m }'; }
+    'BEGIN { printf "  vs %-22s wall %.2f  CPU %.2f  output %.2f  peak memory %.2f  speed %.2fx\n", n, pw / w, pc / c, pb / b, pm / m, w / pw }'; }
 [ -z "$baseline" ] || ratio "Pagrex baseline" "$b_wall" "$b_cpu" "$b_bytes" "$b_peak"
 ratio "pdftoppm + img2pdf" "$o_wall" "$o_cpu" "$o_bytes" "$o_peak"
-ratio "Ghostscript pdfimage24" "$g_wall" "$g_cpu" "$g_bytes" "$g_peak"
+[ -n "${WITHOUT_GHOSTSCRIPT:-}" ] || ratio "Ghostscript pdfimage24" "$g_wall" "$g_cpu" "$g_bytes" "$g_peak"

@@ -1,5 +1,6 @@
 #include "PagePipeline.h"
 
+#include "BufferReuse.h"
 #include "PDFStreamWriter.h"
 
 #include <chrono>
@@ -25,12 +26,15 @@ PagePipeline::PagePipeline(MuPDFDocument &document, std::vector<std::unique_ptr<
     , m_quality(quality)
     , m_workerCount(std::max(1, std::min(int(m_moreFiles.size()) + 1, pageCount)))
     , m_firstFailure(pageCount)
-{}
+{
+    keepPageBuffersForReuse();
+}
 
 PagePipeline::~PagePipeline()
 {
     stopAll();
     m_threads.clear();
+    releaseKeptBuffers();
 }
 
 PagePipeline::Page PagePipeline::take(int index, const CancellationQuery &shouldCancel)

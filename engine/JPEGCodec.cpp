@@ -42,7 +42,7 @@ struct ErrorManager
 // The encoding itself, in C terms only: libjpeg's failures longjmp out of its calls, which
 // must not cross a C++ object with a destructor. The caller frees *out with free(). False on
 // failure.
-bool compress(const unsigned char *pixels, int width, int height, int stride, int quality, bool grey, Scans scans,
+bool compress(const unsigned char *pixels, int width, int height, int stride, int quality, bool grey,
               unsigned char **out, unsigned long *size)
 {
     jpeg_compress_struct info;
@@ -70,13 +70,14 @@ bool compress(const unsigned char *pixels, int width, int height, int stride, in
     // been made with: they keep their pixels.
     info.dct_method = quality >= 96 ? JDCT_ISLOW : JDCT_IFAST;
     info.optimize_coding = TRUE;
-    static const jpeg_scan_info greyScans[] = {{1, {0}, 0, 0, 0, 0}, {1, {0}, 1, 63, 0, 0}};
-    static const jpeg_scan_info colourScans[] = {
-        {3, {0, 1, 2}, 0, 0, 0, 0}, {1, {0}, 1, 63, 0, 0}, {1, {1}, 1, 63, 0, 0}, {1, {2}, 1, 63, 0, 0}};
-    if (scans == Scans::dcThenAC) {
-        info.scan_info = grey ? greyScans : colourScans;
-        info.num_scans = grey ? std::size(greyScans) : std::size(colourScans);
-    }
+    static const jpeg_scan_info greyScans[] = {{1, {0}, 0, 0, 0, 0}, {1, {0}, 1, 20, 0, 0}, {1, {0}, 21, 63, 0, 0}};
+    static const jpeg_scan_info colourScans[] = {{3, {0, 1, 2}, 0, 0, 0, 0},
+                                                 {1, {0}, 1, 20, 0, 0},
+                                                 {1, {0}, 21, 63, 0, 0},
+                                                 {1, {1}, 1, 63, 0, 0},
+                                                 {1, {2}, 1, 63, 0, 0}};
+    info.scan_info = grey ? greyScans : colourScans;
+    info.num_scans = grey ? std::size(greyScans) : std::size(colourScans);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
         JSAMPROW rows[1] = {const_cast<JSAMPROW>(pixels + std::ptrdiff_t(info.next_scanline) * stride)};
@@ -107,16 +108,15 @@ extern "C" jpeg_error_mgr *jpeg_std_error(jpeg_error_mgr *manager)
 
 namespace pagrex::JPEGCodec {
 
-std::optional<EncodedImage> encode(const unsigned char *pixels, int width, int height, int stride, double quality,
-                                   Scans scans)
+std::optional<EncodedImage> encode(const unsigned char *pixels, int width, int height, int stride, double quality)
 {
     if (width < 1 || height < 1 || width > largestSide || height > largestSide)
         return std::nullopt;
     const bool grey = allNeutral(pixels, width, height, stride);
     unsigned char *buffer = nullptr;
     unsigned long size = 0;
-    const bool compressed = compress(pixels, width, height, stride, static_cast<int>(std::lround(quality * 100.0)),
-                                     grey, scans, &buffer, &size);
+    const bool compressed =
+        compress(pixels, width, height, stride, static_cast<int>(std::lround(quality * 100.0)), grey, &buffer, &size);
     const std::unique_ptr<unsigned char, void (*)(void *)> owned(buffer, std::free);
     if (!compressed || !buffer || size == 0)
         return std::nullopt;

@@ -21,13 +21,6 @@ struct ImageSize
 // How the picture's colours are stored: one grey channel, or YCbCr from RGB.
 enum class Colours { grey, rgb };
 
-// How the coefficients are sent. In one scan (sequential, baseline JPEG); or the DC coefficients
-// first and then each component's AC coefficients (progressive by spectral selection alone):
-// the same coefficients, so decoders give exactly the same pixels, and a run of blocks without
-// detail, such as a page's white margins, is coded as one symbol. Text pages come out 5 to 6 %
-// smaller, for about a quarter more encoding time at 300 dpi.
-enum class Scans { one, dcThenAC };
-
 struct EncodedImage
 {
     std::vector<unsigned char> bytes;
@@ -40,9 +33,14 @@ struct EncodedImage
 // management leaves black ink) is stored as its luminance alone, one grey channel: smaller,
 // and decoded within two levels of what YCbCr would give.
 // Others are stored as YCbCr with 4:2:0 subsampling.
+// The picture is progressive by spectral selection alone: the DC coefficients first, then the
+// luminance's first 20 AC coefficients, its other 43, and each chroma's AC coefficients. These
+// are the coefficients a sequential picture holds, so decoders give exactly the same pixels;
+// but a run of blocks without detail in a band (a page's white margins, the fine detail most
+// text blocks lack) is coded as one symbol. Text pages come out 11 to 12 % smaller than
+// sequential, for about a third more encoding time.
 // Returns nothing when the encoder fails.
-std::optional<EncodedImage> encode(const unsigned char *pixels, int width, int height, int stride, double quality,
-                                   Scans scans);
+std::optional<EncodedImage> encode(const unsigned char *pixels, int width, int height, int stride, double quality);
 
 // The pixel size a decoder would produce from these bytes, read from the header only.
 std::optional<ImageSize> decodedSize(const std::vector<unsigned char> &jpeg);

@@ -21,14 +21,6 @@ PDFProcessingError tooLarge(int pageNumber)
     return PDFProcessingError::makePageTooLarge(pageNumber, maximumPixelsPerPage + 1);
 }
 
-// At 300 dpi the encoder already takes half of a page's time and sequential pictures are
-// small enough; at the lower resolutions, chosen for smaller files, the progressive ones are
-// worth their cost.
-JPEGCodec::Scans scansFor(QualityPreset quality)
-{
-    return quality == QualityPreset::high ? JPEGCodec::Scans::one : JPEGCodec::Scans::dcThenAC;
-}
-
 } // namespace
 
 PixelSize pagePixelSize(double widthUnits, double heightUnits, QualityPreset quality, int pageNumber)
@@ -64,7 +56,7 @@ PageImage rasterizedImage(MuPDFDocument &document, int index, const PageBox &med
         if (!pixels)
             throw cannotRender;
         jpeg = JPEGCodec::encode(pixels->samples(), size.width, size.height, pixels->stride(),
-                                 quality.jpegCompressionQuality(), scansFor(quality));
+                                 quality.jpegCompressionQuality());
     }
     if (!jpeg)
         throw cannotRender;

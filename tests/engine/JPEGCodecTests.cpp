@@ -1,5 +1,6 @@
-// The page picture's encoding: Huffman tables made for each picture, which shrink the file
-// without changing a pixel, and one grey channel for pictures without colour.
+// The page picture's encoding: progressive scans and Huffman tables made for each picture,
+// which shrink the file without changing a pixel, and one grey channel for pictures without
+// colour.
 #include "FixturePdf.h"
 #include "JPEGCodec.h"
 #include "PDFRasterizer.h"
@@ -65,14 +66,6 @@ Decoded decoded(const std::vector<unsigned char> &jpeg)
     return result;
 }
 
-std::vector<unsigned char> decodedPixels(const std::vector<unsigned char> &jpeg, int rows)
-{
-    std::unique_ptr<void, int (*)(tjhandle)> decoder(tjInitDecompress(), tjDestroy);
-    std::vector<unsigned char> rgb(std::size_t(width) * rows * 3);
-    EXPECT_EQ(tjDecompress2(decoder.get(), jpeg.data(), jpeg.size(), rgb.data(), width, 0, rows, TJPF_RGB, 0), 0);
-    return rgb;
-}
-
 // The same picture as the encoder made it before: RGB, 4:2:0, libjpeg's standard Huffman tables.
 std::vector<unsigned char> withStandardTables(const std::vector<unsigned char> &pixels)
 {
@@ -115,41 +108,20 @@ TEST(JPEGCodec, SmallerThanWithStandardTablesAndTheSamePixels)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         const std::vector<unsigned char> pixels = picture(row.tint);
-        const auto encoded = JPEGCodec::encode(pixels.data(), width, height, width * 3, quality, JPEGCodec::Scans::one);
+        const auto encoded = JPEGCodec::encode(pixels.data(), width, height, width * 3, quality);
         ASSERT_TRUE(encoded);
         EXPECT_EQ(encoded->colours, row.colours);
         const std::vector<unsigned char> standard = withStandardTables(pixels);
         EXPECT_LT(encoded->bytes.size(), standard.size());
+        // SOF2: the start of a progressive frame.
+        const unsigned char progressiveFrame[] = {0xff, 0xc2};
+        EXPECT_NE(std::search(encoded->bytes.begin(), encoded->bytes.end(), std::begin(progressiveFrame),
+                              std::end(progressiveFrame)),
+                  encoded->bytes.end());
 
         const Decoded ours = decoded(encoded->bytes);
         EXPECT_EQ(ours.colourspace, row.colours == JPEGCodec::Colours::grey ? TJCS_GRAY : TJCS_YCbCr);
         EXPECT_LE(largestDifference(ours.rgb, decoded(standard).rgb), row.largestDifference);
-    }
-}
-
-// A progressive file holds the very coefficients of the sequential one: decoders give the same
-// pixels, from fewer bytes where blocks are empty.
-TEST(JPEGCodec, ProgressiveScansDecodeToTheSamePixels)
-{
-    for (const Tint tint : {Tint::none, Tint::colourful}) {
-        std::vector<unsigned char> pixels = picture(tint);
-        // A white margin below the picture, as pages have.
-        pixels.resize(pixels.size() * 2, 255);
-        const auto sequential =
-            JPEGCodec::encode(pixels.data(), width, 2 * height, width * 3, quality, JPEGCodec::Scans::one);
-        const auto progressive =
-            JPEGCodec::encode(pixels.data(), width, 2 * height, width * 3, quality, JPEGCodec::Scans::dcThenAC);
-        ASSERT_TRUE(sequential && progressive);
-        EXPECT_LT(progressive->bytes.size(), sequential->bytes.size());
-        EXPECT_EQ(progressive->colours, sequential->colours);
-        // SOF2, the start of a progressive frame, where the sequential file has SOF1 or SOF0.
-        const auto frameStart = [](const std::vector<unsigned char> &jpeg, unsigned char marker) {
-            const unsigned char sof[] = {0xff, marker};
-            return std::search(jpeg.begin(), jpeg.end(), std::begin(sof), std::end(sof)) != jpeg.end();
-        };
-        EXPECT_TRUE(frameStart(progressive->bytes, 0xc2));
-        EXPECT_FALSE(frameStart(sequential->bytes, 0xc2));
-        EXPECT_TRUE(decodedPixels(progressive->bytes, 2 * height) == decodedPixels(sequential->bytes, 2 * height));
     }
 }
 
@@ -159,7 +131,7 @@ TEST(JPEGCodec, OneColouredPixelKeepsThePictureInColour)
     // Four levels off neutral: the least that counts as colour.
     unsigned char *pixel = &pixels[(std::size_t(height / 2) * width + width / 2) * 3];
     pixel[2] = static_cast<unsigned char>(pixel[0] >= 4 ? pixel[0] - 4 : pixel[0] + 4);
-    const auto encoded = JPEGCodec::encode(pixels.data(), width, height, width * 3, quality, JPEGCodec::Scans::one);
+    const auto encoded = JPEGCodec::encode(pixels.data(), width, height, width * 3, quality);
     ASSERT_TRUE(encoded);
     EXPECT_EQ(encoded->colours, JPEGCodec::Colours::rgb);
     EXPECT_EQ(decoded(encoded->bytes).colourspace, TJCS_YCbCr);

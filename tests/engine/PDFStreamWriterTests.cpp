@@ -24,7 +24,7 @@ void writePages(const fs::path &path, const std::vector<std::pair<double, double
                 std::uint64_t tableOffsetLimit = PDFStreamWriter::largestTableOffset)
 {
     const std::vector<unsigned char> grey(8 * 8 * 3, 128);
-    const auto jpeg = pagrex::JPEGCodec::encode(grey.data(), 8, 8, 8 * 3, 0.8, pagrex::JPEGCodec::Scans::one);
+    const auto jpeg = pagrex::JPEGCodec::encode(grey.data(), 8, 8, 8 * 3, 0.8);
     ASSERT_TRUE(jpeg);
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     auto writer = PDFStreamWriter::create(descriptor, path, "Pagrex", tableOffsetLimit);

@@ -19,6 +19,9 @@ packages=(
   fonts-dejavu-core fonts-inter
   # design system: GIO reads the desktop's title-bar double-click setting from its schema
   libglib2.0-dev gsettings-desktop-schemas
+  # desktop integration: the theme icons are drawn from the SVG; the tests validate the desktop
+  # entry, the AppStream metadata and the manual pages
+  librsvg2-bin desktop-file-utils appstream man-db
   # tests and benchmarks
   locales libgtest-dev qpdf poppler-utils mupdf-tools img2pdf ghostscript time strace
   xvfb xauth imagemagick x11-utils xdotool dbus openbox

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The bash completion of pagrex and pagrex-cli: commands, options per command, presets, and
+# folders and PDF files (any letter case) for file arguments.
+#   completion.sh COMPLETION_FILE
+source "$(dirname "$0")/lib.sh"
+# shellcheck disable=SC1090
+source "$1"
+touch a.pdf B.PDF notes.txt "with space.pdf" -- -dash.pdf
+mkdir folder
+
+# complete FUNCTION WORD... : the sorted candidates for the last word.
+complete_words()
+{
+    local function=$1
+    shift
+    COMP_WORDS=("$@")
+    COMP_CWORD=$(($# - 1))
+    COMPREPLY=()
+    "$function"
+    printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort | paste -sd ' '
+}
+
+while IFS='|' read -r expected words; do
+    # shellcheck disable=SC2086  # the words of the command line, "" standing for an empty one
+    eval "set -- $words"
+    expect_equal "completion of [$words]" "$expected" "$(complete_words _pagrex_cli "$@")"
+done <<'CASES'
+--help --version estimate flatten inspect|pagrex-cli ""
+flatten|pagrex-cli fl
+--quality|pagrex-cli flatten --q
+-- --help --jobs --quality --suffix|pagrex-cli flatten -
+-- --help --jobs --quality|pagrex-cli estimate a.pdf -
+-- --help|pagrex-cli inspect -
+balanced compact high|pagrex-cli flatten --quality ""
+balanced|pagrex-cli estimate --quality = b
+--quality=compact|pagrex-cli flatten --quality=c
+|pagrex-cli inspect --quality ""
+|pagrex-cli flatten --jobs ""
+|pagrex-cli flatten --suffix ""
+-dash.pdf B.PDF a.pdf folder with space.pdf|pagrex-cli flatten ""
+a.pdf|pagrex-cli flatten --quality high a
+-dash.pdf|pagrex-cli flatten -- -d
+|pagrex-cli unknown ""
+CASES
+
+expect_equal "pagrex files" "-dash.pdf B.PDF a.pdf folder with space.pdf" "$(complete_words _pagrex pagrex "")"
+expect_equal "pagrex options" "--help --version" "$(complete_words _pagrex pagrex --)"
+complete -p pagrex-cli >/dev/null 2>&1 || fail "pagrex-cli has no completion"
+complete -p pagrex >/dev/null 2>&1 || fail "pagrex has no completion"
+finish

@@ -19,9 +19,11 @@ for tool in debootstrap:debootstrap gs:ghostscript qpdf:qpdf pdfinfo:poppler-uti
     command -v "${tool%%:*}" >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${tool#*:}" >/dev/null
 done
 
-# The machine's Debian mirror for bookworm itself (not its security or updates suites).
-mirror=$(apt-get indextargets --format '$(ORIGIN)|$(REPO_URI)|$(RELEASE)' 'Created-By: Packages' \
-    | awk -F'|' '$1 == "Debian" && $3 == "bookworm" { print $2; exit }')
+# The machine's Debian package sources: bookworm's mirror makes the system, and the system
+# then uses all of them (updates and security too), as an installed Debian 12 does.
+debian_sources=$(apt-get indextargets --format '$(ORIGIN)|$(REPO_URI)|$(RELEASE)|$(COMPONENT)' 'Created-By: Packages' \
+    | awk -F'|' '$1 == "Debian" && $2 != "" { print }' | sort -u)
+mirror=$(awk -F'|' '$3 == "bookworm" { print $2; exit }' <<<"$debian_sources")
 mirror=${mirror:-http://deb.debian.org/debian/}
 
 chroot_dir=$(mktemp -d /var/tmp/pagrex-check.XXXXXX)
@@ -51,6 +53,9 @@ rm -f "$chroot_dir.log"
 for mount in "${mounts[@]}"; do
     mount --bind "/$mount" "$chroot_dir/$mount"
 done
+if [ -n "$debian_sources" ]; then
+    awk -F'|' '{ print "deb " $2 " " $3 " " $4 }' <<<"$debian_sources" >"$chroot_dir/etc/apt/sources.list"
+fi
 in_chroot() { chroot "$chroot_dir" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
 
 step "apt-get install $(basename "$deb") xvfb xauth x11-utils"

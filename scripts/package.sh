@@ -34,6 +34,8 @@ fi
 
 version=$(dpkg-parsechangelog -S Version)
 arch=$(dpkg-architecture -q DEB_HOST_ARCH)
+# With -nc the last build's stamps would make dh skip the build and install stale programs.
+rm -f debian/debhelper-build-stamp debian/*.debhelper.log
 dpkg-buildpackage -b -us -uc "$@"
 
 # dpkg-buildpackage writes beside the tree; gather its results here.

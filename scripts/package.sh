@@ -46,5 +46,5 @@ for file in "../pagrex_${version}_${arch}.deb" "../pagrex-dbgsym_${version}_${ar
   [ -f "$file" ] && mv -f "$file" "$out/"
 done
 echo "lintian:"
-lintian --fail-on error --no-tag-display-limit "$out/pagrex_${version}_${arch}.changes"
+lintian --fail-on error --tag-display-limit 0 "$out/pagrex_${version}_${arch}.changes"
 echo "Package: $out/pagrex_${version}_${arch}.deb"

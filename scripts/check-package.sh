@@ -27,6 +27,8 @@ mirror=$(awk -F'|' '$3 == "bookworm" { print $2; exit }' <<<"$debian_sources")
 mirror=${mirror:-http://deb.debian.org/debian/}
 
 chroot_dir=$(mktemp -d /var/tmp/pagrex-check.XXXXXX)
+# The root of the new system, which its own users (apt's _apt) must be able to enter.
+chmod 755 "$chroot_dir"
 mounts=(proc sys dev dev/pts)
 cleanup()
 {

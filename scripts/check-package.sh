@@ -5,8 +5,8 @@
 # Debian 12 in a temporary folder with debootstrap, from the Debian mirror the machine's apt
 # uses; installs the package there with apt, so that its dependencies come from Debian; flattens
 # a generated two-page PDF with pagrex-cli and checks the result; and starts pagrex under Xvfb
-# and checks that its window shows and that it keeps running. Takes a few minutes and about
-# 700 MB, and removes the folder afterwards.
+# and checks that its window shows and that it keeps running. Takes about 5 minutes and up to
+# 1 GB, and removes the folder afterwards.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 [ "$(id -u)" -eq 0 ] || { echo "check-package: run it as root (debootstrap and chroot need it)" >&2; exit 2; }

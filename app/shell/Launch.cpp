@@ -55,7 +55,7 @@ int launch(int argc, char **argv)
         return *status;
     QApplication application(argc, argv);
     // The desktop entry's name: desktops match the window to its entry and icon by it.
-    QApplication::setDesktopFileName(QStringLiteral("io.github.pagrex.Pagrex"));
+    QApplication::setDesktopFileName(AppConfiguration::applicationID());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pagrex/pagrex.png")));
     QApplication::setQuitOnLastWindowClosed(false);
     // Logging out, a closed terminal or kill end the application as its Quit command does.

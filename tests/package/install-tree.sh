@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# What `cmake --install` puts in place, as the package takes it: the programs, the desktop
-# entry, the icon at every size, the metadata, the manual pages and the completion; and, where
-# appstreamcli is installed, that these agree with each other (ids, launchable, icons).
+# What `cmake --install` puts in place, as the package takes it: the programs (the renderer
+# among them), the desktop entry, the icon at every size, the metadata, the manual pages and the
+# completion; and, where appstreamcli is installed, that these agree with each other (ids,
+# launchable, icons).
 #   install-tree.sh BUILD_DIR [APPSTREAMCLI]
 source "$(dirname "$0")/lib.sh"
 build=$1
@@ -14,7 +15,7 @@ DESTDIR="$work/root" cmake --install "$build" --prefix /usr >install.log 2>&1 ||
 usr="$work/root/usr"
 id=io.github.pagrex.Pagrex
 expected=(
-    bin/pagrex bin/pagrex-cli
+    bin/pagrex bin/pagrex-cli libexec/pagrex/pagrex-render
     "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$id.svg"
     share/man/man1/pagrex.1 share/man/man1/pagrex-cli.1

@@ -13,8 +13,21 @@ make_pdf "$work/out/report.pdf" 612x792
 strace -f -y -e trace=fsync,renameat2 -o "$work/trace" "$cli" flatten "$work/out/report.pdf" >/dev/null 2>"$work/err"
 expect_equal "status" 0 $?
 
+# Calls of two threads or processes that overlap come in two halves, "call(... <unfinished ...>"
+# and later "<... call resumed>rest" (its result padded with spaces): joined by process id.
+joined=$(awk '
+    / <unfinished \.\.\.>$/ { sub(/ <unfinished \.\.\.>$/, ""); open[$1] = $0; next }
+    /^[0-9]+ +<\.\.\. [a-z0-9_]+ resumed>/ {
+        pid = $1
+        sub(/^[0-9]+ +<\.\.\. [a-z0-9_]+ resumed>/, "")
+        sub(/ +=/, " =")
+        print open[pid] $0
+        delete open[pid]
+        next
+    }
+    { print }' "$work/trace")
 # The calls in order, without process ids: the move, and the syncs of the folder after it.
-calls=$(sed -E 's/^[0-9]+ +//' "$work/trace" | grep -E '^(fsync|renameat2)\(')
+calls=$(sed -E 's/^[0-9]+ +//' <<<"$joined" | grep -E '^(fsync|renameat2)\(')
 move=$(grep -n "^renameat2(.*\"$work/out/report-flattened.pdf\"" <<<"$calls" | cut -d: -f1)
 folder_sync=$(grep -n "^fsync([0-9]*<$work/out>) = 0" <<<"$calls" | cut -d: -f1 | tail -1)
 [ -n "$move" ] || fail "no move into report-flattened.pdf in: $calls"

@@ -12,10 +12,10 @@ namespace pagrex::JPEGTransform {
 
 namespace {
 
-constexpr unsigned luminanceBase[64] = {
-    16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19,  26,  58,  60,  55,  14, 13, 16, 24,  40,  57,
-    69, 56, 14, 17, 22,  29,  51,  87,  80, 62, 18, 22,  37,  56,  68,  109, 103, 77, 24, 35,  55,  64,
-    81, 104, 113, 92, 49, 64,  78,  87,  103, 121, 120, 101, 72, 92,  95,  98,  112, 100, 103, 99};
+constexpr unsigned luminanceBase[64] = {16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
+                                        14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
+                                        18, 22, 37, 56, 68,  109, 103, 77,  24, 35, 55, 64, 81,  104, 113, 92,
+                                        49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
 constexpr unsigned chrominanceBase[64] = {17, 18, 24, 47, 99, 99, 99, 99, 18, 21, 26, 66, 99, 99, 99, 99,
                                           24, 26, 56, 99, 99, 99, 99, 99, 47, 66, 99, 99, 99, 99, 99, 99,
                                           99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99,
@@ -23,10 +23,10 @@ constexpr unsigned chrominanceBase[64] = {17, 18, 24, 47, 99, 99, 99, 99, 18, 21
 // The fast DCT leaves each coefficient scaled by these factors (times 8, in units of 2^-14),
 // which the quantization divisors take back.
 constexpr int dctScales[64] = {
-    16384, 22725, 21407, 19266, 16384, 12873, 8867,  4520,  22725, 31521, 29692, 26722, 22725, 17855, 12299, 6270,
-    21407, 29692, 27969, 25172, 21407, 16819, 11585, 5906,  19266, 26722, 25172, 22654, 19266, 15137, 10426, 5315,
-    16384, 22725, 21407, 19266, 16384, 12873, 8867,  4520,  12873, 17855, 16819, 15137, 12873, 10114, 6967,  3552,
-    8867,  12299, 11585, 10426, 8867,  6967,  4799,  2446,  4520,  6270,  5906,  5315,  4520,  3552,  2446,  1247};
+    16384, 22725, 21407, 19266, 16384, 12873, 8867,  4520, 22725, 31521, 29692, 26722, 22725, 17855, 12299, 6270,
+    21407, 29692, 27969, 25172, 21407, 16819, 11585, 5906, 19266, 26722, 25172, 22654, 19266, 15137, 10426, 5315,
+    16384, 22725, 21407, 19266, 16384, 12873, 8867,  4520, 12873, 17855, 16819, 15137, 12873, 10114, 6967,  3552,
+    8867,  12299, 11585, 10426, 8867,  6967,  4799,  2446, 4520,  6270,  5906,  5315,  4520,  3552,  2446,  1247};
 
 // Division by multiplication: a reciprocal, a rounding correction and a shift per coefficient.
 class Quantizer
@@ -135,8 +135,7 @@ bool flat(const unsigned char *samples, std::ptrdiff_t stride)
 }
 
 // An 8 x 8 block of samples into 64 quantized coefficients in zigzag order.
-void transformBlock(const unsigned char *samples, std::ptrdiff_t stride, const Quantizer &quantizer,
-                    std::int16_t *out)
+void transformBlock(const unsigned char *samples, std::ptrdiff_t stride, const Quantizer &quantizer, std::int16_t *out)
 {
     if (flat(samples, stride)) {
         std::fill(out, out + 64, std::int16_t(0));
@@ -158,7 +157,10 @@ void transformBlock(const unsigned char *samples, std::ptrdiff_t stride, const Q
 
 // Fixed-point colour conversion: 16 fraction bits, Cb and Cr rounded a hair under a half so
 // that they never reach 256.
-constexpr std::int32_t fix(double value) { return std::int32_t(value * 65536 + 0.5); }
+constexpr std::int32_t fix(double value)
+{
+    return std::int32_t(value * 65536 + 0.5);
+}
 constexpr std::int32_t half = 1 << 15;
 constexpr std::int32_t chromaOffset = (128 << 16) + half - 1;
 

@@ -1,0 +1,107 @@
+// The transform must give exactly libjpeg's coefficients, so that pictures keep every pixel:
+// checked block by block against what libjpeg stores for the same pixels, over contents that
+// take every path (flat blocks, edges, noise) and sizes that are not whole blocks or units.
+#include "JPEGTransform.h"
+#include "LibjpegReference.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+using pagrex::JPEGComponent;
+
+namespace {
+
+enum class Content { white, stripes, gradient, noise, page };
+
+std::vector<unsigned char> picture(Content content, int width, int height, bool colour)
+{
+    std::vector<unsigned char> pixels(std::size_t(width) * height * 3);
+    std::mt19937 random(7);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            unsigned char *pixel = &pixels[(std::size_t(y) * width + x) * 3];
+            int value = 255;
+            switch (content) {
+            case Content::white: break;
+            case Content::stripes: value = (y / 3) % 2 && (x / 2) % 3 ? 20 : 250; break;
+            case Content::gradient: value = (x * 255 / width + y * 3) % 256; break;
+            case Content::noise: value = int(random() % 256); break;
+            case Content::page: value = y > height / 3 && y < height / 2 && (x * 7 + y * 3) % 11 < 4 ? 30 : 255; break;
+            }
+            pixel[0] = pixel[1] = pixel[2] = static_cast<unsigned char>(value);
+            if (colour) {
+                pixel[0] = static_cast<unsigned char>(content == Content::noise ? random() % 256 : 255 - value);
+                pixel[2] = static_cast<unsigned char>((value + x) % 256);
+            }
+        }
+    }
+    return pixels;
+}
+
+void expectSameComponents(const std::vector<JPEGComponent> &ours, const std::vector<JPEGComponent> &reference)
+{
+    ASSERT_EQ(ours.size(), reference.size());
+    for (std::size_t c = 0; c < ours.size(); ++c) {
+        SCOPED_TRACE("component " + std::to_string(c));
+        EXPECT_EQ(ours[c].widthInBlocks, reference[c].widthInBlocks);
+        EXPECT_EQ(ours[c].heightInBlocks, reference[c].heightInBlocks);
+        EXPECT_EQ(ours[c].horizontalSampling, reference[c].horizontalSampling);
+        EXPECT_EQ(ours[c].verticalSampling, reference[c].verticalSampling);
+        EXPECT_EQ(ours[c].quantization, reference[c].quantization);
+        ASSERT_EQ(ours[c].coefficients.size(), reference[c].coefficients.size());
+        for (int row = 0; row < ours[c].gridHeight(); ++row) {
+            for (int column = 0; column < ours[c].gridWidth(); ++column) {
+                const std::vector<std::int16_t> a(ours[c].block(row, column), ours[c].block(row, column) + 64);
+                const std::vector<std::int16_t> b(reference[c].block(row, column),
+                                                  reference[c].block(row, column) + 64);
+                ASSERT_EQ(a, b) << "block row " << row << ", column " << column;
+            }
+        }
+    }
+}
+
+} // namespace
+
+TEST(JPEGTransform, GivesLibjpegsCoefficients)
+{
+    struct Size
+    {
+        int width, height;
+    };
+    const Size sizes[] = {{1, 1}, {8, 8}, {9, 17}, {15, 15}, {16, 16}, {33, 7}, {17, 31}, {250, 130}};
+    const Content contents[] = {Content::white, Content::stripes, Content::gradient, Content::noise, Content::page};
+    for (const Size size : sizes) {
+        for (const Content content : contents) {
+            for (const bool colour : {false, true}) {
+                const std::vector<unsigned char> pixels = picture(content, size.width, size.height, colour);
+                // Grey pictures are also made from pixels a little off neutral.
+                for (const bool grey : {false, true}) {
+                    for (const int quality : {65, 80, 92}) {
+                        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + " content " +
+                                     std::to_string(int(content)) + (colour ? " colour" : " neutral") +
+                                     (grey ? " as grey" : " as YCbCr") + " quality " + std::to_string(quality));
+                        const auto ours = pagrex::JPEGTransform::transform(pixels.data(), size.width, size.height,
+                                                                           size.width * 3, quality, grey);
+                        expectSameComponents(ours, libjpegreference::coefficients(libjpegreference::encode(
+                                                       pixels, size.width, size.height, quality, grey)));
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(JPEGTransform, ReadsRowsAStrideApart)
+{
+    const int width = 21, height = 19, stride = width * 3 + 5;
+    const std::vector<unsigned char> packed = picture(Content::gradient, width, height, true);
+    std::vector<unsigned char> padded(std::size_t(stride) * height, 0x7f);
+    for (int y = 0; y < height; ++y)
+        std::copy_n(&packed[std::size_t(y) * width * 3], width * 3, &padded[std::size_t(y) * stride]);
+    for (const bool grey : {false, true}) {
+        expectSameComponents(pagrex::JPEGTransform::transform(padded.data(), width, height, stride, 80, grey),
+                             pagrex::JPEGTransform::transform(packed.data(), width, height, width * 3, 80, grey));
+    }
+}

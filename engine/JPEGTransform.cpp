@@ -3,6 +3,8 @@
 // numbers, down to the rounding.
 #include "JPEGTransform.h"
 
+#include "JPEGBlock.h"
+#include "JPEGSamples.h"
 #include "JPEGZigzag.h"
 
 #include <algorithm>
@@ -20,175 +22,39 @@ constexpr unsigned chrominanceBase[64] = {17, 18, 24, 47, 99, 99, 99, 99, 18, 21
                                           24, 26, 56, 99, 99, 99, 99, 99, 47, 66, 99, 99, 99, 99, 99, 99,
                                           99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99,
                                           99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99};
-// The fast DCT leaves each coefficient scaled by these factors (times 8, in units of 2^-14),
-// which the quantization divisors take back.
-constexpr int dctScales[64] = {
-    16384, 22725, 21407, 19266, 16384, 12873, 8867,  4520, 22725, 31521, 29692, 26722, 22725, 17855, 12299, 6270,
-    21407, 29692, 27969, 25172, 21407, 16819, 11585, 5906, 19266, 26722, 25172, 22654, 19266, 15137, 10426, 5315,
-    16384, 22725, 21407, 19266, 16384, 12873, 8867,  4520, 12873, 17855, 16819, 15137, 12873, 10114, 6967,  3552,
-    8867,  12299, 11585, 10426, 8867,  6967,  4799,  2446, 4520,  6270,  5906,  5315,  4520,  3552,  2446,  1247};
-
-// Division by multiplication: a reciprocal, a rounding correction and a shift per coefficient.
-class Quantizer
+// The standard tables scaled to a quality, as libjpeg's jpeg_set_quality does (limited to
+// 8-bit values), in row-major order.
+std::array<std::uint16_t, 64> quantization(const unsigned *base, int quality)
 {
-public:
-    Quantizer(const unsigned *base, int quality)
-    {
-        quality = std::clamp(quality, 1, 100);
-        const int scale = quality < 50 ? 5000 / quality : 200 - quality * 2;
-        for (int i = 0; i < 64; ++i) {
-            const unsigned value = std::clamp<unsigned>((base[i] * unsigned(scale) + 50) / 100, 1, 255);
-            m_tableInZigzag[zigzagIndex[i]] = std::uint16_t(value);
-            setDivisor(i, (value * unsigned(dctScales[i]) + 1024) >> 11);
-        }
-        for (int sample = 0; sample < 256; ++sample)
-            m_flatDC[sample] = quantize(std::int16_t(64 * (sample - 128)), 0);
-    }
-
-    const std::array<std::uint16_t, 64> &tableInZigzag() const { return m_tableInZigzag; }
-    std::int16_t flatDC(unsigned char sample) const { return m_flatDC[sample]; }
-
-    std::int16_t quantize(std::int16_t value, int i) const
-    {
-        const bool negative = value < 0;
-        const std::uint32_t magnitude = std::uint32_t(negative ? -value : value);
-        const auto quotient = std::int16_t((magnitude + m_correction[i]) * m_reciprocal[i] >> m_shift[i]);
-        return negative ? std::int16_t(-quotient) : quotient;
-    }
-
-private:
-    void setDivisor(int i, unsigned divisor)
-    {
-        if (divisor == 1) {
-            m_reciprocal[i] = 1;
-            m_correction[i] = 0;
-            m_shift[i] = 0;
-            return;
-        }
-        int shift = 16 + (31 - __builtin_clz(divisor));
-        std::uint32_t reciprocal = (std::uint32_t(1) << shift) / divisor;
-        const std::uint32_t remainder = (std::uint32_t(1) << shift) % divisor;
-        std::uint32_t correction = divisor / 2;
-        if (remainder == 0) {
-            reciprocal >>= 1;
-            --shift;
-        } else if (remainder <= divisor / 2) {
-            ++correction;
-        } else {
-            ++reciprocal;
-        }
-        m_reciprocal[i] = std::uint16_t(reciprocal);
-        m_correction[i] = std::uint16_t(correction);
-        m_shift[i] = shift;
-    }
-
-    std::array<std::uint16_t, 64> m_tableInZigzag{};
-    std::uint16_t m_reciprocal[64]{};
-    std::uint16_t m_correction[64]{};
-    int m_shift[64]{};
-    std::int16_t m_flatDC[256]{};
-};
-
-// One pass of the AA&N DCT over eight samples `step` apart, in 16-bit arithmetic with products
-// truncated to 8 fraction bits, as libjpeg-turbo's SIMD and C code both compute it.
-inline void dctPass(std::int16_t *d, int step)
-{
-    auto multiply = [](int value, int constant) { return std::int16_t((value * constant) >> 8); };
-    const std::int16_t tmp0 = std::int16_t(d[0] + d[7 * step]), tmp7 = std::int16_t(d[0] - d[7 * step]);
-    const std::int16_t tmp1 = std::int16_t(d[step] + d[6 * step]), tmp6 = std::int16_t(d[step] - d[6 * step]);
-    const std::int16_t tmp2 = std::int16_t(d[2 * step] + d[5 * step]), tmp5 = std::int16_t(d[2 * step] - d[5 * step]);
-    const std::int16_t tmp3 = std::int16_t(d[3 * step] + d[4 * step]), tmp4 = std::int16_t(d[3 * step] - d[4 * step]);
-
-    std::int16_t tmp10 = std::int16_t(tmp0 + tmp3), tmp13 = std::int16_t(tmp0 - tmp3);
-    std::int16_t tmp11 = std::int16_t(tmp1 + tmp2), tmp12 = std::int16_t(tmp1 - tmp2);
-    d[0] = std::int16_t(tmp10 + tmp11);
-    d[4 * step] = std::int16_t(tmp10 - tmp11);
-    const std::int16_t z1 = multiply(tmp12 + tmp13, 181);
-    d[2 * step] = std::int16_t(tmp13 + z1);
-    d[6 * step] = std::int16_t(tmp13 - z1);
-
-    tmp10 = std::int16_t(tmp4 + tmp5);
-    tmp11 = std::int16_t(tmp5 + tmp6);
-    tmp12 = std::int16_t(tmp6 + tmp7);
-    const std::int16_t z5 = multiply(tmp10 - tmp12, 98);
-    const std::int16_t z2 = std::int16_t(multiply(tmp10, 139) + z5);
-    const std::int16_t z4 = std::int16_t(multiply(tmp12, 334) + z5);
-    const std::int16_t z3 = multiply(tmp11, 181);
-    const std::int16_t z11 = std::int16_t(tmp7 + z3), z13 = std::int16_t(tmp7 - z3);
-    d[5 * step] = std::int16_t(z13 + z2);
-    d[3 * step] = std::int16_t(z13 - z2);
-    d[step] = std::int16_t(z11 + z4);
-    d[7 * step] = std::int16_t(z11 - z4);
+    quality = std::clamp(quality, 1, 100);
+    const int scale = quality < 50 ? 5000 / quality : 200 - quality * 2;
+    std::array<std::uint16_t, 64> values{};
+    for (int i = 0; i < 64; ++i)
+        values[i] = std::uint16_t(std::clamp<unsigned>((base[i] * unsigned(scale) + 50) / 100, 1, 255));
+    return values;
 }
 
-bool flat(const unsigned char *samples, std::ptrdiff_t stride)
-{
-    std::uint64_t row0;
-    std::memcpy(&row0, samples, 8);
-    if (row0 != samples[0] * 0x0101010101010101u)
-        return false;
-    for (int row = 1; row < 8; ++row) {
-        if (std::memcmp(samples + row * stride, &row0, 8) != 0)
-            return false;
-    }
-    return true;
-}
-
-// An 8 x 8 block of samples into 64 quantized coefficients in zigzag order.
-void transformBlock(const unsigned char *samples, std::ptrdiff_t stride, const Quantizer &quantizer, std::int16_t *out)
-{
-    if (flat(samples, stride)) {
-        std::fill(out, out + 64, std::int16_t(0));
-        out[0] = quantizer.flatDC(samples[0]);
-        return;
-    }
-    std::int16_t data[64];
-    for (int row = 0; row < 8; ++row) {
-        for (int column = 0; column < 8; ++column)
-            data[row * 8 + column] = std::int16_t(samples[row * stride + column] - 128);
-    }
-    for (int row = 0; row < 8; ++row)
-        dctPass(data + row * 8, 1);
-    for (int column = 0; column < 8; ++column)
-        dctPass(data + column, 8);
-    for (int k = 0; k < 64; ++k)
-        out[k] = quantizer.quantize(data[naturalOrder[k]], naturalOrder[k]);
-}
-
-// Fixed-point colour conversion: 16 fraction bits, Cb and Cr rounded a hair under a half so
-// that they never reach 256.
-constexpr std::int32_t fix(double value)
-{
-    return std::int32_t(value * 65536 + 0.5);
-}
-constexpr std::int32_t half = 1 << 15;
-constexpr std::int32_t chromaOffset = (128 << 16) + half - 1;
-
-inline unsigned char luma(const unsigned char *rgb)
-{
-    return static_cast<unsigned char>((fix(0.299) * rgb[0] + fix(0.587) * rgb[1] + fix(0.114) * rgb[2] + half) >> 16);
-}
-
-JPEGComponent component(int widthInBlocks, int heightInBlocks, int sampling, const Quantizer &quantizer)
+JPEGComponent component(int widthInBlocks, int heightInBlocks, int sampling, const std::array<std::uint16_t, 64> &table)
 {
     JPEGComponent result;
     result.widthInBlocks = widthInBlocks;
     result.heightInBlocks = heightInBlocks;
     result.horizontalSampling = result.verticalSampling = sampling;
-    result.quantization = quantizer.tableInZigzag();
+    for (int k = 0; k < 64; ++k)
+        result.quantization[k] = table[naturalOrder[k]];
     result.coefficients.resize(std::size_t(result.gridWidth()) * result.gridHeight() * 64);
     return result;
 }
 
 // The block rows of one stripe of a component's samples (rows of `width` samples).
-void transformRows(const unsigned char *samples, int width, int firstBlockRow, int blockRows,
-                   const Quantizer &quantizer, JPEGComponent &target)
+void transformRows(const unsigned char *samples, int width, int firstBlockRow, int blockRows, const JPEGBlock &block,
+                   JPEGComponent &target)
 {
     const int lastRow = std::min(firstBlockRow + blockRows, target.heightInBlocks);
     for (int blockRow = firstBlockRow; blockRow < lastRow; ++blockRow) {
         const unsigned char *rowSamples = samples + std::ptrdiff_t(blockRow - firstBlockRow) * 8 * width;
         for (int column = 0; column < target.widthInBlocks; ++column)
-            transformBlock(rowSamples + column * 8, width, quantizer, target.block(blockRow, column));
+            block.transform(rowSamples + column * 8, width, target.block(blockRow, column));
     }
 }
 
@@ -197,14 +63,18 @@ void transformRows(const unsigned char *samples, int width, int firstBlockRow, i
 // code.
 void fillPadding(JPEGComponent &target)
 {
+    auto fill = [](std::int16_t *block, std::int16_t dc) {
+        block[0] = dc;
+        std::fill(block + 1, block + 64, std::int16_t(0));
+    };
     for (int row = 0; row < target.heightInBlocks; ++row) {
         for (int column = target.widthInBlocks; column < target.gridWidth(); ++column)
-            target.block(row, column)[0] = target.block(row, target.widthInBlocks - 1)[0];
+            fill(target.block(row, column), target.block(row, target.widthInBlocks - 1)[0]);
     }
     const int unit = target.horizontalSampling;
     for (int row = target.heightInBlocks; row < target.gridHeight(); ++row) {
         for (int column = 0; column < target.gridWidth(); ++column)
-            target.block(row, column)[0] = target.block(row - 1, column / unit * unit + unit - 1)[0];
+            fill(target.block(row, column), target.block(row - 1, column / unit * unit + unit - 1)[0]);
     }
 }
 
@@ -213,7 +83,8 @@ void fillPadding(JPEGComponent &target)
 std::vector<JPEGComponent> transform(const unsigned char *pixels, int width, int height, int stride, int quality,
                                      bool grey)
 {
-    const Quantizer luminance(luminanceBase, quality);
+    const std::array<std::uint16_t, 64> luminanceTable = quantization(luminanceBase, quality);
+    const JPEGBlock luminance(luminanceTable);
     // Sample rows are padded to whole units of 16 by repeating the last column, and rows below
     // the picture repeat its last row.
     const int paddedWidth = (width + 15) / 16 * 16;
@@ -221,14 +92,13 @@ std::vector<JPEGComponent> transform(const unsigned char *pixels, int width, int
     auto padRow = [&](unsigned char *row) { std::fill(row + width, row + paddedWidth, row[width - 1]); };
 
     if (grey) {
-        std::vector<JPEGComponent> components{component((width + 7) / 8, (height + 7) / 8, 1, luminance)};
+        std::vector<JPEGComponent> components;
+        components.push_back(component((width + 7) / 8, (height + 7) / 8, 1, luminanceTable));
         std::vector<unsigned char> stripe(std::size_t(paddedWidth) * 8);
         for (int blockRow = 0; blockRow < components[0].heightInBlocks; ++blockRow) {
             for (int row = 0; row < 8; ++row) {
                 unsigned char *out = &stripe[std::size_t(row) * paddedWidth];
-                const unsigned char *in = sourceRow(blockRow * 8 + row);
-                for (int x = 0; x < width; ++x)
-                    out[x] = luma(in + 3 * x);
+                JPEGSamples::luminance(sourceRow(blockRow * 8 + row), width, out);
                 padRow(out);
             }
             transformRows(stripe.data(), paddedWidth, blockRow, 1, luminance, components[0]);
@@ -236,34 +106,28 @@ std::vector<JPEGComponent> transform(const unsigned char *pixels, int width, int
         return components;
     }
 
-    const Quantizer chrominance(chrominanceBase, quality);
+    const std::array<std::uint16_t, 64> chrominanceTable = quantization(chrominanceBase, quality);
+    const JPEGBlock chrominance(chrominanceTable);
     const int chromaWidth = (width + 1) / 2, chromaHeight = (height + 1) / 2;
-    std::vector<JPEGComponent> components{component((width + 7) / 8, (height + 7) / 8, 2, luminance),
-                                          component((chromaWidth + 7) / 8, (chromaHeight + 7) / 8, 1, chrominance),
-                                          component((chromaWidth + 7) / 8, (chromaHeight + 7) / 8, 1, chrominance)};
+    const int chromaBlocksWide = (chromaWidth + 7) / 8, chromaBlocksHigh = (chromaHeight + 7) / 8;
+    std::vector<JPEGComponent> components;
+    components.push_back(component((width + 7) / 8, (height + 7) / 8, 2, luminanceTable));
+    for (int chroma = 0; chroma < 2; ++chroma)
+        components.push_back(component(chromaBlocksWide, chromaBlocksHigh, 1, chrominanceTable));
     const int halfWidth = paddedWidth / 2;
     std::vector<unsigned char> y(std::size_t(paddedWidth) * 16), cb(y.size()), cr(y.size());
     std::vector<unsigned char> cbHalf(std::size_t(halfWidth) * 8), crHalf(cbHalf.size());
     for (int unitRow = 0; unitRow * 16 < height; ++unitRow) {
         for (int row = 0; row < 16; ++row) {
             const std::size_t offset = std::size_t(row) * paddedWidth;
-            const unsigned char *in = sourceRow(unitRow * 16 + row);
-            for (int x = 0; x < width; ++x) {
-                const std::int32_t r = in[3 * x], g = in[3 * x + 1], b = in[3 * x + 2];
-                y[offset + x] = luma(in + 3 * x);
-                cb[offset + x] = static_cast<unsigned char>(
-                    (-fix(0.16874) * r - fix(0.33126) * g + fix(0.5) * b + chromaOffset) >> 16);
-                cr[offset + x] = static_cast<unsigned char>(
-                    (fix(0.5) * r - fix(0.41869) * g - fix(0.08131) * b + chromaOffset) >> 16);
-            }
+            JPEGSamples::yCbCr(sourceRow(unitRow * 16 + row), width, &y[offset], &cb[offset], &cr[offset]);
             padRow(&y[offset]);
             padRow(&cb[offset]);
             padRow(&cr[offset]);
         }
-        // Each chroma sample averages 2 x 2, rounding up and down in turn; rows below the
-        // picture's last repeat it.
+        // Chroma rows below the picture's last repeat it.
+        const int lastRow = chromaHeight - 1 - unitRow * 8;
         for (int row = 0; row < 8; ++row) {
-            const int lastRow = chromaHeight - 1 - unitRow * 8;
             for (auto [full, half] : {std::pair{&cb, &cbHalf}, std::pair{&cr, &crHalf}}) {
                 unsigned char *out = &(*half)[std::size_t(row) * halfWidth];
                 if (row > lastRow) {
@@ -271,11 +135,7 @@ std::vector<JPEGComponent> transform(const unsigned char *pixels, int width, int
                     continue;
                 }
                 const unsigned char *top = &(*full)[std::size_t(2 * row) * paddedWidth];
-                const unsigned char *bottom = top + paddedWidth;
-                for (int x = 0; x < halfWidth; ++x) {
-                    out[x] = static_cast<unsigned char>(
-                        (top[2 * x] + top[2 * x + 1] + bottom[2 * x] + bottom[2 * x + 1] + 1 + (x & 1)) >> 2);
-                }
+                JPEGSamples::downsample(top, top + paddedWidth, halfWidth, out);
             }
         }
         transformRows(y.data(), paddedWidth, unitRow * 2, 2, luminance, components[0]);

@@ -1,6 +1,7 @@
 // The transform must give exactly libjpeg's coefficients, so that pictures keep every pixel:
 // checked block by block against what libjpeg stores for the same pixels, over contents that
-// take every path (flat blocks, edges, noise) and sizes that are not whole blocks or units.
+// take every path (flat blocks, edges, noise), sizes that are not whole blocks or units, and
+// qualities from tables limited to 8 bits to divisors of 1 and 2.
 #include "JPEGTransform.h"
 #include "LibjpegReference.h"
 
@@ -78,7 +79,7 @@ TEST(JPEGTransform, GivesLibjpegsCoefficients)
                 const std::vector<unsigned char> pixels = picture(content, size.width, size.height, colour);
                 // Grey pictures are also made from pixels a little off neutral.
                 for (const bool grey : {false, true}) {
-                    for (const int quality : {65, 80, 92}) {
+                    for (const int quality : {10, 65, 80, 92, 100}) {
                         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + " content " +
                                      std::to_string(int(content)) + (colour ? " colour" : " neutral") +
                                      (grey ? " as grey" : " as YCbCr") + " quality " + std::to_string(quality));

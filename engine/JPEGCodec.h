@@ -4,7 +4,8 @@
 #include <optional>
 #include <vector>
 
-// JPEG encoding and header reading over libjpeg-turbo.
+// JPEG encoding of our own, which gives libjpeg-turbo's bytes faster; header reading over
+// TurboJPEG.
 namespace pagrex::JPEGCodec {
 
 // The longest side, in pixels, that the encoder takes (libjpeg's JPEG_MAX_DIMENSION, a little
@@ -38,7 +39,10 @@ struct EncodedImage
 // are the coefficients a sequential picture holds, so decoders give exactly the same pixels;
 // but a run of blocks without detail in a band (a page's white margins, the fine detail most
 // text blocks lack) is coded as one symbol. Text pages come out 11 to 12 % smaller than
-// sequential, for about a third more encoding time.
+// sequential.
+// The bytes are exactly those libjpeg-turbo writes with the same settings and its fast integer
+// DCT; this encoder is faster on pages because it skips what they do not need: the transform
+// of blocks of one flat colour, and every second look at blocks without detail.
 // Returns nothing when the encoder fails.
 std::optional<EncodedImage> encode(const unsigned char *pixels, int width, int height, int stride, double quality);
 

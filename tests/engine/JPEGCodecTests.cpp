@@ -3,6 +3,7 @@
 // colour.
 #include "FixturePdf.h"
 #include "JPEGCodec.h"
+#include "LibjpegReference.h"
 #include "PDFRasterizer.h"
 #include "PdfTools.h"
 #include "TestFolder.h"
@@ -10,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <turbojpeg.h>
 
 namespace JPEGCodec = pagrex::JPEGCodec;
@@ -122,6 +125,22 @@ TEST(JPEGCodec, SmallerThanWithStandardTablesAndTheSamePixels)
         const Decoded ours = decoded(encoded->bytes);
         EXPECT_EQ(ours.colourspace, row.colours == JPEGCodec::Colours::grey ? TJCS_GRAY : TJCS_YCbCr);
         EXPECT_LE(largestDifference(ours.rgb, decoded(standard).rgb), row.largestDifference);
+    }
+}
+
+TEST(JPEGCodec, WritesTheBytesLibjpegWrites)
+{
+    for (const Tint tint : {Tint::none, Tint::slightlyOff, Tint::colourful}) {
+        const std::vector<unsigned char> pixels = picture(tint);
+        for (const QualityPreset preset : QualityPreset::allCases()) {
+            SCOPED_TRACE(std::string(preset.rawValue()) + " tint " + std::to_string(int(tint)));
+            const auto encoded =
+                JPEGCodec::encode(pixels.data(), width, height, width * 3, preset.jpegCompressionQuality());
+            ASSERT_TRUE(encoded);
+            const int quality = static_cast<int>(std::lround(preset.jpegCompressionQuality() * 100));
+            EXPECT_EQ(encoded->bytes, libjpegreference::encode(pixels, width, height, quality,
+                                                               encoded->colours == JPEGCodec::Colours::grey));
+        }
     }
 }
 

@@ -26,7 +26,7 @@ constexpr int largestAcMagnitude = 1023;
 constexpr int largestDcStep = 2047;
 constexpr int largestSide = 65535;
 // The most one block adds to a scan: 63 coefficients of at most 26 bits, a run of empty bands,
-// every byte stuffed.
+// every byte stuffed, and the bytes the bit writer stores beyond its end.
 constexpr std::size_t mostBytesPerBlock = 512;
 
 int magnitudeBits(int value)
@@ -34,11 +34,25 @@ int magnitudeBits(int value)
     return std::bit_width(unsigned(value < 0 ? -value : value));
 }
 
+// The same for an AC coefficient, known to be within range, by table: it is done twice for
+// every coefficient of the picture.
+constexpr auto acMagnitudeBits = [] {
+    std::array<std::uint8_t, largestAcMagnitude + 1> bits{};
+    for (int magnitude = 1; magnitude <= largestAcMagnitude; ++magnitude)
+        bits[magnitude] = std::uint8_t(std::bit_width(unsigned(magnitude)));
+    return bits;
+}();
+int acBits(int value)
+{
+    const int sign = value >> 31;
+    return acMagnitudeBits[(value ^ sign) - sign];
+}
+
 // What follows a symbol: a positive value as it is, a negative one as the complement of its
 // magnitude, in `length` bits.
 std::uint32_t valueBits(int value, int length)
 {
-    return std::uint32_t(value < 0 ? value - 1 : value) & ((std::uint32_t(1) << length) - 1);
+    return std::uint32_t(value + (value >> 31)) & ((std::uint32_t(1) << length) - 1);
 }
 
 // Bands of zigzag positions first..last as a mask.
@@ -53,6 +67,15 @@ bool surveyBlock(const std::int16_t *block, std::uint64_t &nonzero)
 {
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
+    // Most blocks of a page have no AC at all: find those with one test.
+    const __m128i *vectors = reinterpret_cast<const __m128i *>(block);
+    __m128i any = _mm_and_si128(_mm_loadu_si128(vectors), _mm_set_epi16(-1, -1, -1, -1, -1, -1, -1, 0));
+    for (int i = 1; i < 8; ++i)
+        any = _mm_or_si128(any, _mm_loadu_si128(vectors + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(any, zero)) == 0xFFFF) {
+        nonzero = 0;
+        return true;
+    }
     const __m128i high = _mm_set1_epi16(largestAcMagnitude);
     const __m128i low = _mm_set1_epi16(-largestAcMagnitude);
     std::uint64_t zeros = 0;
@@ -200,11 +223,13 @@ std::size_t HuffmanTable::codedBits(bool dc) const
     return bits;
 }
 
-// The file's bytes, and the bits of the scan being written with byte stuffing.
+// The file's bytes.
 class Output
 {
 public:
-    explicit Output(std::size_t expected) { m_bytes.resize(expected); }
+    explicit Output(std::size_t expected)
+        : m_bytes(expected)
+    {}
 
     void ensure(std::size_t count)
     {
@@ -224,27 +249,10 @@ public:
         word(length);
     }
 
-    // Appends the low `length` (at most 32) bits of `bits`, which holds nothing above them.
-    void put(std::uint32_t bits, int length)
-    {
-        m_pending = (m_pending << length) | bits;
-        m_pendingCount += length;
-        if (m_pendingCount >= 32) {
-            m_pendingCount -= 32;
-            putWord(std::uint32_t(m_pending >> m_pendingCount));
-        }
-    }
-    // Pads the scan's last byte with ones.
-    void finishScan()
-    {
-        const int padding = (8 - m_pendingCount % 8) % 8;
-        put((1u << padding) - 1, padding);
-        while (m_pendingCount >= 8) {
-            m_pendingCount -= 8;
-            putByte(std::uint8_t(m_pending >> m_pendingCount));
-        }
-        m_pending = 0;
-    }
+    // The room after what is written, for a scan's bits.
+    unsigned char *next() { return m_bytes.data() + m_used; }
+    unsigned char *end() { return m_bytes.data() + m_bytes.size(); }
+    void advanceTo(const unsigned char *next) { m_used = std::size_t(next - m_bytes.data()); }
 
     std::vector<unsigned char> take()
     {
@@ -253,31 +261,84 @@ public:
     }
 
 private:
-    void putByte(unsigned value)
-    {
-        byte(value);
-        if (value == 0xFF)
-            byte(0);
-    }
-    void putWord(std::uint32_t word)
-    {
-        const std::uint32_t inverted = ~word;
-        if (((inverted - 0x01010101u) & ~inverted & 0x80808080u) == 0) {
-            // No 0xFF byte to stuff.
-            if constexpr (std::endian::native == std::endian::little)
-                word = __builtin_bswap32(word);
-            std::memcpy(m_bytes.data() + m_used, &word, 4);
-            m_used += 4;
-            return;
-        }
-        for (int shift = 24; shift >= 0; shift -= 8)
-            putByte((word >> shift) & 0xFF);
-    }
-
     std::vector<unsigned char> m_bytes;
     std::size_t m_used = 0;
+};
+
+// A scan's bits, byte-stuffed into the output. It lives on the stack and its address goes
+// nowhere, so that its state stays in registers while the bytes are stored.
+class BitWriter
+{
+public:
+    explicit BitWriter(Output &output)
+        : m_output(output)
+        , m_next(output.next())
+        , m_end(output.end())
+    {}
+
+    void ensure(std::size_t count)
+    {
+        if (std::size_t(m_end - m_next) < count) {
+            m_output.advanceTo(m_next);
+            m_output.ensure(count);
+            m_next = m_output.next();
+            m_end = m_output.end();
+        }
+    }
+
+    // Appends the low `length` (1 to 32) bits of `bits`, which holds nothing above them.
+    void put(std::uint64_t bits, int length)
+    {
+        m_free -= length;
+        if (m_free >= 0) {
+            m_pending = (m_pending << length) | bits;
+            return;
+        }
+        const int spill = -m_free;
+        putWord((m_pending << (length - spill)) | (bits >> spill));
+        m_pending = bits;
+        m_free += 64;
+    }
+
+    // Pads the last byte with ones and hands the bytes to the output.
+    void finish()
+    {
+        const int padding = m_free % 8;
+        if (padding)
+            put((1u << padding) - 1, padding);
+        for (int shift = 56 - m_free; shift >= 0; shift -= 8)
+            putByte(unsigned(m_pending >> shift) & 0xFF);
+        m_output.advanceTo(m_next);
+    }
+
+private:
+    void putByte(unsigned value)
+    {
+        *m_next++ = static_cast<unsigned char>(value);
+        if (value == 0xFF)
+            *m_next++ = 0;
+    }
+    void putWord(std::uint64_t word)
+    {
+        const std::uint64_t inverted = ~word;
+        if (((inverted - 0x0101010101010101u) & ~inverted & 0x8080808080808080u) == 0) {
+            // No 0xFF byte to stuff.
+            if constexpr (std::endian::native == std::endian::little)
+                word = __builtin_bswap64(word);
+            std::memcpy(m_next, &word, 8);
+            m_next += 8;
+            return;
+        }
+        for (int shift = 56; shift >= 0; shift -= 8)
+            putByte(unsigned(word >> shift) & 0xFF);
+    }
+
+    Output &m_output;
+    unsigned char *m_next;
+    unsigned char *m_end;
+    // Bits not yet stored, and the room left for more of them.
     std::uint64_t m_pending = 0;
-    int m_pendingCount = 0;
+    int m_free = 64;
 };
 
 // A spectral band of one component, coded in its own scan.
@@ -334,41 +395,55 @@ public:
     void emptyBands(unsigned run) { ++m_counts[emptyRunSymbol(run)]; }
     void coefficient(int zeros, int value)
     {
-        m_counts[0xF0] += zeros >> 4;
-        ++m_counts[((zeros & 15) << 4) | magnitudeBits(value)];
+        if (zeros > 15)
+            m_counts[0xF0] += zeros >> 4;
+        ++m_counts[((zeros & 15) << 4) | acBits(value)];
     }
 
 private:
     std::array<std::int64_t, 257> &m_counts;
 };
 
+// Code and length of every symbol in one word, copied to the writer so that stores of bytes
+// cannot be taken to change them.
+std::array<std::uint32_t, 256> packedCodes(const HuffmanTable &table)
+{
+    std::array<std::uint32_t, 256> packed{};
+    for (int symbol = 0; symbol < 256; ++symbol)
+        packed[symbol] = std::uint32_t(table.codes[symbol]) << 8 | table.lengths[symbol];
+    return packed;
+}
+
 class SymbolWriter
 {
 public:
-    SymbolWriter(Output &output, const HuffmanTable &table)
-        : m_output(output)
-        , m_table(table)
+    SymbolWriter(BitWriter &bits, const HuffmanTable &table)
+        : m_bits(bits)
+        , m_codes(packedCodes(table))
     {}
     void emptyBands(unsigned run)
     {
         const int symbol = emptyRunSymbol(run);
         const int extra = symbol >> 4;
-        m_output.put((std::uint32_t(m_table.codes[symbol]) << extra) | (run & ((1u << extra) - 1)),
-                     m_table.lengths[symbol] + extra);
+        put(symbol, run & ((1u << extra) - 1), extra);
     }
     void coefficient(int zeros, int value)
     {
         for (; zeros > 15; zeros -= 16)
-            m_output.put(m_table.codes[0xF0], m_table.lengths[0xF0]);
-        const int extra = magnitudeBits(value);
-        const int symbol = (zeros << 4) | extra;
-        m_output.put((std::uint32_t(m_table.codes[symbol]) << extra) | valueBits(value, extra),
-                     m_table.lengths[symbol] + extra);
+            put(0xF0, 0, 0);
+        const int extra = acBits(value);
+        put((zeros << 4) | extra, valueBits(value, extra), extra);
     }
 
 private:
-    Output &m_output;
-    const HuffmanTable &m_table;
+    void put(int symbol, std::uint32_t extraBits, int extra)
+    {
+        const std::uint32_t code = m_codes[symbol];
+        m_bits.put(((code >> 8) << extra) | extraBits, int(code & 0xFF) + extra);
+    }
+
+    BitWriter &m_bits;
+    const std::array<std::uint32_t, 256> m_codes;
 };
 
 // What the survey keeps of a component's blocks, over its whole grid.
@@ -411,30 +486,39 @@ bool survey(const JPEGComponent &component, int componentIndex, ComponentSurvey 
     return true;
 }
 
-// Calls visit(table, step) for each block of the DC scan in its order: unit by unit, each
-// component's blocks of the unit row by row; one component alone goes block by block.
+// Calls visit(table, step) for each block of the DC scan in its order: a grey picture's blocks
+// row by row; a colour picture's sampling units, each with its four luminance blocks row by row,
+// then Cb's block and Cr's.
 template <class Visit>
 void forEachDcStep(const std::vector<JPEGComponent> &components, const std::vector<ComponentSurvey> &surveys,
                    Visit &&visit)
 {
-    std::array<int, 3> previous{};
-    const int unitRows = components[0].gridHeight() / components[0].verticalSampling;
-    const int unitColumns = components[0].gridWidth() / components[0].horizontalSampling;
-    for (int unitRow = 0; unitRow < unitRows; ++unitRow) {
-        for (int unitColumn = 0; unitColumn < unitColumns; ++unitColumn) {
-            for (std::size_t c = 0; c < components.size(); ++c) {
-                const JPEGComponent &component = components[c];
-                const std::int16_t *dc = surveys[c].dc.data();
-                for (int v = 0; v < component.verticalSampling; ++v) {
-                    const std::size_t rowStart =
-                        std::size_t(unitRow * component.verticalSampling + v) * component.gridWidth();
-                    for (int h = 0; h < component.horizontalSampling; ++h) {
-                        const int value = dc[rowStart + unitColumn * component.horizontalSampling + h];
-                        visit(c == 0 ? 0 : 1, value - previous[c]);
-                        previous[c] = value;
-                    }
-                }
+    const std::vector<std::int16_t> &luminance = surveys[0].dc;
+    int previousLuminance = 0;
+    if (components.size() == 1) {
+        for (const int dc : luminance) {
+            visit(0, dc - previousLuminance);
+            previousLuminance = dc;
+        }
+        return;
+    }
+    const std::int16_t *cb = surveys[1].dc.data();
+    const std::int16_t *cr = surveys[2].dc.data();
+    int previousCb = 0;
+    int previousCr = 0;
+    const std::size_t gridWidth = std::size_t(components[0].gridWidth());
+    for (std::size_t row = 0; row < luminance.size(); row += 2 * gridWidth) {
+        const std::int16_t *top = luminance.data() + row;
+        const std::int16_t *bottom = top + gridWidth;
+        for (std::size_t column = 0; column < gridWidth; column += 2) {
+            for (const int dc : {top[column], top[column + 1], bottom[column], bottom[column + 1]}) {
+                visit(0, dc - previousLuminance);
+                previousLuminance = dc;
             }
+            visit(1, *cb - previousCb);
+            previousCb = *cb++;
+            visit(1, *cr - previousCr);
+            previousCr = *cr++;
         }
     }
 }
@@ -572,30 +656,37 @@ std::optional<std::vector<unsigned char>> write(int width, int height, const std
     for (std::size_t c = 0; c < components.size(); ++c)
         dcComponents.push_back(int(c));
     writeScanHeader(output, dcComponents, 4, 0, 0);
-    forEachDcStep(components, surveys, [&](int table, int step) {
-        const int extra = magnitudeBits(step);
-        const HuffmanTable &code = dcTables[table];
-        output.ensure(16);
-        output.put((std::uint32_t(code.codes[extra]) << extra) | valueBits(step, extra), code.lengths[extra] + extra);
-    });
-    output.finishScan();
+    {
+        BitWriter bits(output);
+        const std::array<std::array<std::uint32_t, 256>, 2> codes = {packedCodes(dcTables[0]),
+                                                                     packedCodes(dcTables[1])};
+        forEachDcStep(components, surveys, [&](int table, int step) {
+            const int extra = magnitudeBits(step);
+            const std::uint32_t code = codes[table][extra];
+            bits.ensure(16);
+            bits.put(((code >> 8) << extra) | valueBits(step, extra), int(code & 0xFF) + extra);
+        });
+        bits.finish();
+    }
 
     for (AcScan &scan : acScans) {
         writeHuffmanTable(output, scan.table, 0x10 | std::min(scan.component, 1));
         writeScanHeader(output, {scan.component}, 0, scan.first, scan.last);
         const JPEGComponent &component = components[scan.component];
-        const std::uint64_t *nonzero = surveys[scan.component].nonzero.data();
-        SymbolWriter writer(output, scan.table);
+        const std::size_t gridWidth = std::size_t(component.gridWidth());
+        BitWriter bits(output);
+        SymbolWriter writer(bits, scan.table);
         for (int row = 0; row < component.heightInBlocks; ++row) {
-            const std::size_t rowStart = std::size_t(row) * component.gridWidth();
+            const std::uint64_t *nonzero = surveys[scan.component].nonzero.data() + row * gridWidth;
+            const std::int16_t *blocks = component.block(row, 0);
             for (int column = 0; column < component.widthInBlocks; ++column) {
-                output.ensure(mostBytesPerBlock);
-                codeBand(writer, component.block(row, column), nonzero[rowStart + column] & scan.band, scan);
+                bits.ensure(mostBytesPerBlock);
+                codeBand(writer, blocks + column * 64, nonzero[column] & scan.band, scan);
             }
         }
         if (scan.emptyRun)
             writer.emptyBands(scan.emptyRun);
-        output.finishScan();
+        bits.finish();
     }
     output.ensure(2);
     output.byte(0xFF);

@@ -303,6 +303,7 @@ public:
     // Pads the last byte with ones and hands the bytes to the output.
     void finish()
     {
+        ensure(32);
         const int padding = m_free % 8;
         if (padding)
             put((1u << padding) - 1, padding);
@@ -536,6 +537,7 @@ void writeHuffmanTable(Output &output, const HuffmanTable &table, int index)
 
 void writeHeader(Output &output, int width, int height, const std::vector<JPEGComponent> &components)
 {
+    output.ensure(512);
     output.byte(0xFF);
     output.byte(0xD8);
     // JFIF 1.01, no density unit, 1:1 aspect ratio, no thumbnail.

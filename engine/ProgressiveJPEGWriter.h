@@ -15,7 +15,8 @@ namespace pagrex::ProgressiveJPEGWriter {
 // AC 1-20 and 21-63 (grey: the same two bands), then each chroma's AC 1-63; the bytes are those
 // libjpeg-turbo 2.1.5 writes for the same coefficients and scans with optimised Huffman tables.
 // Returns nothing when a coefficient lies beyond what the file can code: an AC magnitude over
-// 1023 or a step between DC values over 2047.
+// 1023 or a step between DC values over 2047, or a side over 65535 pixels. Throws
+// std::invalid_argument when the components do not have the shape described.
 std::optional<std::vector<unsigned char>> write(int width, int height, const std::vector<JPEGComponent> &components);
 
 } // namespace pagrex::ProgressiveJPEGWriter

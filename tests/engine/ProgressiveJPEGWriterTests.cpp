@@ -301,10 +301,13 @@ std::vector<JPEGComponent> twoBlocks(int firstDc, int secondDc, int ac)
     return {component};
 }
 
-TEST(ProgressiveJPEGWriterTest, LargestCoefficientsAreWritten)
+// The extremes a file can hold, and divisors over 255, which take two bytes each in the file.
+TEST(ProgressiveJPEGWriterTest, LargestValuesAreWritten)
 {
-    for (const auto &[firstDc, secondDc, ac] : {std::tuple{2047, 0, 1023}, std::tuple{-1024, 1023, -1023}}) {
-        const std::vector<JPEGComponent> components = twoBlocks(firstDc, secondDc, ac);
+    for (const auto &[firstDc, secondDc, ac, divisor] :
+         {std::tuple{2047, 0, 1023, 1}, std::tuple{-1024, 1023, -1023, 1}, std::tuple{3, -2, 7, 300}}) {
+        std::vector<JPEGComponent> components = twoBlocks(firstDc, secondDc, ac);
+        components[0].quantization[9] = std::uint16_t(divisor);
         expectSameBytes(ProgressiveJPEGWriter::write(16, 8, components), libjpegWritten(16, 8, components));
     }
 }

@@ -5,6 +5,8 @@
 // one mask test instead of looking at its coefficients again.
 #include "ProgressiveJPEGWriter.h"
 
+#include "JPEGHuffmanTable.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -102,125 +104,6 @@ bool surveyBlock(const std::int16_t *block, std::uint64_t &nonzero)
     }
     return inside;
 #endif
-}
-
-// One table's symbol counts, then the optimal code made from them exactly as libjpeg makes it
-// (jpeg_gen_optimal_table): ties go to the larger symbol, lengths over 16 are folded back, and the
-// all-ones code stays unused.
-struct HuffmanTable
-{
-    std::array<std::int64_t, 257> counts{};
-    std::array<std::uint8_t, 17> lengthCounts{};
-    std::array<std::uint8_t, 256> symbols{};
-    int symbolCount = 0;
-    std::array<std::uint16_t, 256> codes{};
-    std::array<std::uint8_t, 256> lengths{};
-
-    // False when a code would be longer than libjpeg allows before folding.
-    bool make();
-    // The bits the counted symbols take with this code, extra bits included.
-    std::size_t codedBits(bool dc) const;
-};
-
-bool HuffmanTable::make()
-{
-    constexpr int longestInitialLength = 32;
-    std::array<std::int64_t, 257> frequency = counts;
-    std::array<int, 257> codeSize{};
-    std::array<int, 257> others;
-    others.fill(-1);
-    // A pseudo-symbol that takes the longest code, so that no real symbol's code is all ones.
-    frequency[256] = 1;
-    for (;;) {
-        int c1 = -1;
-        std::int64_t smallest = 1000000000;
-        for (int i = 0; i <= 256; ++i) {
-            if (frequency[i] && frequency[i] <= smallest) {
-                smallest = frequency[i];
-                c1 = i;
-            }
-        }
-        int c2 = -1;
-        smallest = 1000000000;
-        for (int i = 0; i <= 256; ++i) {
-            if (frequency[i] && frequency[i] <= smallest && i != c1) {
-                smallest = frequency[i];
-                c2 = i;
-            }
-        }
-        if (c2 < 0)
-            break;
-        frequency[c1] += frequency[c2];
-        frequency[c2] = 0;
-        ++codeSize[c1];
-        while (others[c1] >= 0) {
-            c1 = others[c1];
-            ++codeSize[c1];
-        }
-        others[c1] = c2;
-        ++codeSize[c2];
-        while (others[c2] >= 0) {
-            c2 = others[c2];
-            ++codeSize[c2];
-        }
-    }
-
-    std::array<int, longestInitialLength + 1> perLength{};
-    for (const int size : codeSize) {
-        if (size > longestInitialLength)
-            return false;
-        if (size)
-            ++perLength[size];
-    }
-    int length = longestInitialLength;
-    for (; length > 16; --length) {
-        while (perLength[length] > 0) {
-            int prefix = length - 2;
-            while (perLength[prefix] == 0)
-                --prefix;
-            perLength[length] -= 2;
-            ++perLength[length - 1];
-            perLength[prefix + 1] += 2;
-            --perLength[prefix];
-        }
-    }
-    while (perLength[length] == 0)
-        --length;
-    --perLength[length];
-    for (int i = 0; i <= 16; ++i)
-        lengthCounts[i] = std::uint8_t(perLength[i]);
-
-    symbolCount = 0;
-    for (int size = 1; size <= longestInitialLength; ++size) {
-        for (int symbol = 0; symbol <= 255; ++symbol) {
-            if (codeSize[symbol] == size)
-                symbols[symbolCount++] = std::uint8_t(symbol);
-        }
-    }
-
-    // Canonical codes, shortest first, in the order of the symbol list.
-    unsigned code = 0;
-    int next = 0;
-    for (int size = 1; size <= 16; ++size) {
-        for (int n = 0; n < lengthCounts[size]; ++n, ++next) {
-            codes[symbols[next]] = std::uint16_t(code++);
-            lengths[symbols[next]] = std::uint8_t(size);
-        }
-        code <<= 1;
-    }
-    return true;
-}
-
-std::size_t HuffmanTable::codedBits(bool dc) const
-{
-    std::size_t bits = 0;
-    for (int symbol = 0; symbol < 256; ++symbol) {
-        // An AC symbol's low half counts the value's bits; with a zero low half (a run of empty
-        // bands), the high half counts the run's bits, except for sixteen zeros.
-        const int extra = dc || symbol & 15 ? symbol & 15 : symbol == 0xF0 ? 0 : symbol >> 4;
-        bits += std::size_t(counts[symbol]) * (lengths[symbol] + extra);
-    }
-    return bits;
 }
 
 // The file's bytes.
@@ -349,7 +232,7 @@ struct AcScan
     int first;
     int last;
     std::uint64_t band;
-    HuffmanTable table;
+    JPEGHuffmanTable table;
     // Empty bands not yet written, in this scan's block order.
     unsigned emptyRun = 0;
 };
@@ -390,7 +273,7 @@ int emptyRunSymbol(unsigned run)
 class SymbolCounter
 {
 public:
-    explicit SymbolCounter(HuffmanTable &table)
+    explicit SymbolCounter(JPEGHuffmanTable &table)
         : m_counts(table.counts)
     {}
     void emptyBands(unsigned run) { ++m_counts[emptyRunSymbol(run)]; }
@@ -407,7 +290,7 @@ private:
 
 // Code and length of every symbol in one word, copied to the writer so that stores of bytes
 // cannot be taken to change them.
-std::array<std::uint32_t, 256> packedCodes(const HuffmanTable &table)
+std::array<std::uint32_t, 256> packedCodes(const JPEGHuffmanTable &table)
 {
     std::array<std::uint32_t, 256> packed{};
     for (int symbol = 0; symbol < 256; ++symbol)
@@ -418,7 +301,7 @@ std::array<std::uint32_t, 256> packedCodes(const HuffmanTable &table)
 class SymbolWriter
 {
 public:
-    SymbolWriter(BitWriter &bits, const HuffmanTable &table)
+    SymbolWriter(BitWriter &bits, const JPEGHuffmanTable &table)
         : m_bits(bits)
         , m_codes(packedCodes(table))
     {}
@@ -524,7 +407,7 @@ void forEachDcStep(const std::vector<JPEGComponent> &components, const std::vect
     }
 }
 
-void writeHuffmanTable(Output &output, const HuffmanTable &table, int index)
+void writeHuffmanTable(Output &output, const JPEGHuffmanTable &table, int index)
 {
     output.ensure(2 + 2 + 1 + 16 + 256);
     output.marker(0xC4, 2 + 1 + 16 + table.symbolCount);
@@ -622,7 +505,7 @@ std::optional<std::vector<unsigned char>> write(int width, int height, const std
         if (!survey(components[c], int(c), surveys[c], acScans))
             return std::nullopt;
     }
-    std::array<HuffmanTable, 2> dcTables;
+    std::array<JPEGHuffmanTable, 2> dcTables;
     bool stepsFit = true;
     forEachDcStep(components, surveys, [&](int table, int step) {
         stepsFit &= step >= -largestDcStep && step <= largestDcStep;

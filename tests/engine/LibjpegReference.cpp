@@ -2,57 +2,127 @@
 
 #include "JPEGZigzag.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+// jpeglib.h needs size_t and FILE declared first.
 #include <jpeglib.h>
 
 namespace libjpegreference {
 
-std::vector<unsigned char> encode(const std::vector<unsigned char> &rgb, int width, int height, int quality, bool grey)
+namespace {
+
+using pagrex::naturalOrder;
+
+// libjpeg calls this on a failure, which no test picture should meet; it must not return.
+[[noreturn]] void failHard(j_common_ptr info)
 {
-    jpeg_compress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
+    char message[JMSG_LENGTH_MAX];
+    info->err->format_message(info, message);
+    std::fprintf(stderr, "libjpeg failed: %s\n", message);
+    std::abort();
+}
+
+const jpeg_scan_info greyScans[] = {{1, {0}, 0, 0, 0, 0}, {1, {0}, 1, 20, 0, 0}, {1, {0}, 21, 63, 0, 0}};
+const jpeg_scan_info colourScans[] = {{3, {0, 1, 2}, 0, 0, 0, 0},
+                                      {1, {0}, 1, 20, 0, 0},
+                                      {1, {0}, 21, 63, 0, 0},
+                                      {1, {1}, 1, 63, 0, 0},
+                                      {1, {2}, 1, 63, 0, 0}};
+
+// A compressor of RGB rows into memory with the pictures' settings short of the tables.
+struct Compressor
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
     unsigned char *buffer = nullptr;
     unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = JDIMENSION(width);
-    info.image_height = JDIMENSION(height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    if (grey)
-        jpeg_set_colorspace(&info, JCS_GRAYSCALE);
-    jpeg_set_quality(&info, quality, TRUE);
-    info.dct_method = JDCT_IFAST;
-    info.optimize_coding = TRUE;
-    static const jpeg_scan_info greyScans[] = {{1, {0}, 0, 0, 0, 0}, {1, {0}, 1, 20, 0, 0}, {1, {0}, 21, 63, 0, 0}};
-    static const jpeg_scan_info colourScans[] = {{3, {0, 1, 2}, 0, 0, 0, 0},
-                                                 {1, {0}, 1, 20, 0, 0},
-                                                 {1, {0}, 21, 63, 0, 0},
-                                                 {1, {1}, 1, 63, 0, 0},
-                                                 {1, {2}, 1, 63, 0, 0}};
-    info.scan_info = grey ? greyScans : colourScans;
-    info.num_scans = grey ? std::size(greyScans) : std::size(colourScans);
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(rgb.data() + std::size_t(info.next_scanline) * width * 3);
-        jpeg_write_scanlines(&info, &row, 1);
+
+    Compressor(int width, int height, bool grey)
+    {
+        info.err = jpeg_std_error(&errors);
+        errors.error_exit = failHard;
+        jpeg_create_compress(&info);
+        jpeg_mem_dest(&info, &buffer, &size);
+        info.image_width = JDIMENSION(width);
+        info.image_height = JDIMENSION(height);
+        info.input_components = 3;
+        info.in_color_space = JCS_RGB;
+        jpeg_set_defaults(&info);
+        if (grey)
+            jpeg_set_colorspace(&info, JCS_GRAYSCALE);
+        info.optimize_coding = TRUE;
+        info.scan_info = grey ? greyScans : colourScans;
+        info.num_scans = grey ? std::size(greyScans) : std::size(colourScans);
     }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::vector<unsigned char> bytes(buffer, buffer + size);
-    std::free(buffer);
-    return bytes;
+    ~Compressor()
+    {
+        jpeg_destroy_compress(&info);
+        std::free(buffer);
+    }
+    Compressor(const Compressor &) = delete;
+    Compressor &operator=(const Compressor &) = delete;
+
+    std::vector<unsigned char> finish()
+    {
+        jpeg_finish_compress(&info);
+        return {buffer, buffer + size};
+    }
+};
+
+} // namespace
+
+std::vector<unsigned char> encode(const std::vector<unsigned char> &rgb, int width, int height, int quality, bool grey)
+{
+    Compressor compressor(width, height, grey);
+    jpeg_set_quality(&compressor.info, quality, TRUE);
+    compressor.info.dct_method = JDCT_IFAST;
+    jpeg_start_compress(&compressor.info, TRUE);
+    while (compressor.info.next_scanline < compressor.info.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(rgb.data() + std::size_t(compressor.info.next_scanline) * width * 3);
+        jpeg_write_scanlines(&compressor.info, &row, 1);
+    }
+    return compressor.finish();
+}
+
+std::vector<unsigned char> write(int width, int height, const std::vector<pagrex::JPEGComponent> &components)
+{
+    const bool grey = components.size() == 1;
+    Compressor compressor(width, height, grey);
+    for (int table = 0; table < (grey ? 1 : 2); ++table) {
+        std::array<unsigned int, 64> divisors{};
+        for (int k = 0; k < 64; ++k)
+            divisors[naturalOrder[k]] = components[std::size_t(table)].quantization[k];
+        jpeg_add_quant_table(&compressor.info, table, divisors.data(), 100, FALSE);
+    }
+    auto *common = reinterpret_cast<j_common_ptr>(&compressor.info);
+    std::vector<jvirt_barray_ptr> arrays;
+    for (const pagrex::JPEGComponent &component : components) {
+        arrays.push_back(compressor.info.mem->request_virt_barray(
+            common, JPOOL_IMAGE, FALSE, JDIMENSION(component.gridWidth()), JDIMENSION(component.gridHeight()),
+            JDIMENSION(component.verticalSampling)));
+    }
+    jpeg_write_coefficients(&compressor.info, arrays.data());
+    for (std::size_t c = 0; c < components.size(); ++c) {
+        const pagrex::JPEGComponent &component = components[c];
+        for (int row = 0; row < component.gridHeight(); ++row) {
+            JBLOCKARRAY blocks = compressor.info.mem->access_virt_barray(common, arrays[c], JDIMENSION(row), 1, TRUE);
+            for (int column = 0; column < component.gridWidth(); ++column) {
+                for (int k = 0; k < 64; ++k)
+                    blocks[0][column][naturalOrder[k]] = component.block(row, column)[k];
+            }
+        }
+    }
+    return compressor.finish();
 }
 
 std::vector<pagrex::JPEGComponent> coefficients(const std::vector<unsigned char> &jpeg)
 {
-    jpeg_decompress_struct info;
-    jpeg_error_mgr errors;
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
+    errors.error_exit = failHard;
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
     jpeg_read_header(&info, TRUE);
@@ -66,14 +136,14 @@ std::vector<pagrex::JPEGComponent> coefficients(const std::vector<unsigned char>
         component.horizontalSampling = source.h_samp_factor;
         component.verticalSampling = source.v_samp_factor;
         for (int k = 0; k < 64; ++k)
-            component.quantization[k] = source.quant_table->quantval[pagrex::naturalOrder[k]];
+            component.quantization[k] = info.quant_tbl_ptrs[source.quant_tbl_no]->quantval[naturalOrder[k]];
         component.coefficients.resize(std::size_t(component.gridWidth()) * component.gridHeight() * 64);
         for (int row = 0; row < component.gridHeight(); ++row) {
             JBLOCKARRAY blocks = info.mem->access_virt_barray(reinterpret_cast<j_common_ptr>(&info), arrays[c],
                                                               JDIMENSION(row), 1, FALSE);
             for (int column = 0; column < component.gridWidth(); ++column) {
                 for (int k = 0; k < 64; ++k)
-                    component.block(row, column)[k] = blocks[0][column][pagrex::naturalOrder[k]];
+                    component.block(row, column)[k] = blocks[0][column][naturalOrder[k]];
             }
         }
     }

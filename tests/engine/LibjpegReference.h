@@ -12,6 +12,9 @@ namespace libjpegreference {
 // (DC; luminance AC 1-20 and 21-63; each chroma's AC), grey as the luminance alone.
 std::vector<unsigned char> encode(const std::vector<unsigned char> &rgb, int width, int height, int quality, bool grey);
 
+// libjpeg's own entropy coding of the given coefficients and tables, with the same settings.
+std::vector<unsigned char> write(int width, int height, const std::vector<pagrex::JPEGComponent> &components);
+
 // The quantized coefficients and tables a JPEG file holds, as libjpeg reads them back.
 std::vector<pagrex::JPEGComponent> coefficients(const std::vector<unsigned char> &jpeg);
 

@@ -46,13 +46,14 @@ expect_equal "too large status" 1 $?
 expect_contains "too large message" \
     "pagrex-cli: large/huge.pdf: Page 2 would require 32,000,001 pixels and is too large to process safely." err
 
-# Memory that runs out partway through a file (here when the picture of its large page is
-# copied) fails that file alone: it is reported, leaves nothing behind, and the next file is worked.
+# Memory that runs out partway through a file (here when the encoder asks for the 60 MB of its
+# large page's coefficients; the small page needs 8) fails that file alone: it is reported,
+# leaves nothing behind, and the next file is worked.
 mkdir memory memory-tmp
 make_pdf memory/a-large.pdf 612x792 2000x2000
 make_pdf memory/b-small.pdf 612x792
 for command in flatten estimate; do
-    TMPDIR=$PWD/memory-tmp LD_PRELOAD=$refuse_large_new PAGREX_TEST_NEW_LIMIT=32768 \
+    TMPDIR=$PWD/memory-tmp LD_PRELOAD=$refuse_large_new PAGREX_TEST_NEW_LIMIT=33554432 \
         "$cli" "$command" memory/*.pdf >out 2>err
     expect_equal "$command out of memory status" 1 $?
     expect_equal "$command out of memory messages" "pagrex-cli: memory/a-large.pdf: Cannot allocate memory" "$(cat err)"

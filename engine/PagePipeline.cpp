@@ -1,6 +1,7 @@
 #include "PagePipeline.h"
 
 #include "BufferReuse.h"
+#include "Cancellation.h"
 #include "PDFStreamWriter.h"
 
 #include <chrono>
@@ -76,17 +77,7 @@ PagePipeline::Page PagePipeline::take(int index, const CancellationQuery &should
             throw PDFProcessingError::makeCannotRenderPage(index + 1);
         if (m_changed.wait_until(lock, nextQuery) == std::cv_status::timeout) {
             lock.unlock();
-            bool cancel = false;
-            try {
-                cancel = shouldCancel();
-            } catch (...) {
-                stopAll();
-                throw;
-            }
-            if (cancel) {
-                stopAll();
-                throw PDFProcessingError(PDFProcessingError::cancelled);
-            }
+            stopIfCancelled(shouldCancel, [this] { stopAll(); });
             lock.lock();
             nextQuery = std::chrono::steady_clock::now() + waitingPollInterval;
         }

@@ -1,6 +1,7 @@
 #include "RendererProcess.h"
 
 #include "BigStackThread.h"
+#include "Cancellation.h"
 
 #include <cerrno>
 #include <csignal>
@@ -270,17 +271,7 @@ RendererProcess::Message RendererProcess::receive(int page, const CancellationQu
         }
         const Clock::time_point now = Clock::now();
         if (shouldCancel && now >= nextQuery) {
-            bool cancel = false;
-            try {
-                cancel = (*shouldCancel)();
-            } catch (...) {
-                stop();
-                throw;
-            }
-            if (cancel) {
-                stop();
-                throw PDFProcessingError(PDFProcessingError::cancelled);
-            }
+            stopIfCancelled(*shouldCancel, [this] { stop(); });
             nextQuery = Clock::now() + waitingPollInterval;
         }
         if (now >= deadline)

@@ -9,7 +9,10 @@
 
 namespace pagrex {
 
-const QString LauncherProgress::objectPath = QStringLiteral("/io/github/pagrex/Pagrex/LauncherEntry");
+// Under the application's id, as D-Bus paths go: /io/github/... for io.github....
+const QString LauncherProgress::objectPath =
+    QLatin1Char('/') + AppConfiguration::applicationID().replace(QLatin1Char('.'), QLatin1Char('/')) +
+    QStringLiteral("/LauncherEntry");
 
 LauncherProgress::LauncherProgress(PDFProcessingViewModel &model, QObject *parent)
     : QObject(parent)

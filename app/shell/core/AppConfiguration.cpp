@@ -7,7 +7,7 @@ namespace pagrex::AppConfiguration {
 
 QString applicationID()
 {
-    return QStringLiteral("io.github.pagrex.Pagrex");
+    return QStringLiteral(PAGREX_APP_ID);
 }
 
 QString version()

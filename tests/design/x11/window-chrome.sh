@@ -12,8 +12,10 @@ shots=${2:-}
 for tool in xvfb-run openbox xdotool xprop xwininfo; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
+# -noreset: otherwise the server resets whenever its last client leaves (a polling xprop, say),
+# and openbox or the gallery, connecting meanwhile, fail now and then (1 run in 8 here).
 if [ -z "${QUENDA_UNDER_XVFB:-}" ]; then
-  exec env QUENDA_UNDER_XVFB=1 xvfb-run -a -s "-screen 0 1280x900x24" "$0" "$@"
+  exec env QUENDA_UNDER_XVFB=1 xvfb-run -a -s "-noreset -screen 0 1280x900x24" "$0" "$@"
 fi
 
 work=$(mktemp -d)
@@ -59,7 +61,7 @@ eventually 'win=$(xdotool search --onlyvisible --name "^Quenda Window Chrome$" 2
 sleep 1
 
 # No frame from the window manager: the window is all ours.
-xprop -id "$win" _NET_FRAME_EXTENTS | grep -q '= 0, 0, 0, 0' || fail "the window manager framed the window"
+eventually "xprop -id $win _NET_FRAME_EXTENTS | grep -q '= 0, 0, 0, 0'" "the window manager framed the window"
 [ -n "$shots" ] && mkdir -p "$shots" && import -window "$win" "$shots/chrome-window.png"
 
 # Empty title-bar space: right of the standard buttons, left of the tabs.

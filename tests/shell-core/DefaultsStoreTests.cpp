@@ -96,6 +96,21 @@ private slots:
         QFile::remove(kept.fileName());
     }
 
+    void damagedFilesInTheSameSecondAreAllKept()
+    {
+        const QString path = freshPath();
+        for (const QByteArray &contents : {QByteArray("[1]"), QByteArray("[2]"), QByteArray("[3]")}) {
+            writeFile(path, contents);
+            auto store = DefaultsStore::open(path);
+            QVERIFY(store->allKeys().isEmpty());
+        }
+        QStringList kept;
+        for (const QString &copy : damagedCopies(path))
+            kept << QString::fromUtf8(contents(m_folder.filePath(copy)));
+        kept.sort();
+        QCOMPARE(kept, QStringList({QStringLiteral("[1]"), QStringLiteral("[2]"), QStringLiteral("[3]")}));
+    }
+
     void emptyFileIsNotDamaged()
     {
         const QString path = freshPath();

@@ -69,8 +69,19 @@ bool setAside(const QString &filePath)
     const QFileInfo info(filePath);
     const QString victim = info.isSymLink() && info.isFile() ? info.canonicalFilePath() : filePath;
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-    const QString aside = victim + QStringLiteral(".damaged-") + stamp;
-    return std::rename(QFile::encodeName(victim).constData(), QFile::encodeName(aside).constData()) == 0;
+    const QByteArray from = QFile::encodeName(victim);
+    // Never over an earlier copy: a second damaged file within the same second gets a number.
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        QString aside = victim + QStringLiteral(".damaged-") + stamp;
+        if (attempt > 1)
+            aside += QLatin1Char('-') + QString::number(attempt);
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, QFile::encodeName(aside).constData(), RENAME_NOREPLACE) ==
+            0)
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
 }
 
 } // namespace

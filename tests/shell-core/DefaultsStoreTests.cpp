@@ -20,9 +20,11 @@ class DefaultsStoreTests : public QObject
 private:
     QTemporaryDir m_folder;
 
+    // One file per test and data row, so that no row finds what another set aside.
     QString freshPath()
     {
-        const QString path = m_folder.filePath(QStringLiteral("%1.json").arg(QTest::currentTestFunction()));
+        const QString name = QStringLiteral("%1 %2.json").arg(QTest::currentTestFunction(), QTest::currentDataTag());
+        const QString path = m_folder.filePath(name);
         QFile::remove(path);
         return path;
     }

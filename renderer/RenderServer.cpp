@@ -1,6 +1,7 @@
 #include "RenderServer.h"
 
 #include "BigStackThread.h"
+#include "DescriptorPassing.h"
 #include "MemoryBudget.h"
 #include "OpenedSource.h"
 #include "PDFProcessingError.h"
@@ -132,24 +133,11 @@ std::vector<std::unique_ptr<RegularFile>> adoptedSources(int count)
 int receivedSource()
 {
     Header header{};
-    char space[CMSG_SPACE(sizeof(int))] = {};
-    iovec part{&header, sizeof header};
-    msghdr message = {};
-    message.msg_iov = &part;
-    message.msg_iovlen = 1;
-    message.msg_control = space;
-    message.msg_controllen = sizeof space;
-    ssize_t count = -1;
-    do {
-        count = ::recvmsg(socketDescriptor, &message, MSG_CMSG_CLOEXEC);
-    } while (count < 0 && errno == EINTR);
-    const cmsghdr *control = CMSG_FIRSTHDR(&message);
-    if (count != ssize_t(sizeof header) || header.kind != Kind::inspectEach || header.length != 0 || !control ||
-        control->cmsg_level != SOL_SOCKET || control->cmsg_type != SCM_RIGHTS ||
-        control->cmsg_len != CMSG_LEN(sizeof(int)))
+    const int descriptor = DescriptorPassing::receive(socketDescriptor, &header, sizeof header);
+    if (descriptor >= 0 && (header.kind != Kind::inspectEach || header.length != 0)) {
+        ::close(descriptor);
         return -1;
-    int descriptor = -1;
-    std::memcpy(&descriptor, CMSG_DATA(control), sizeof descriptor);
+    }
     return descriptor;
 }
 
@@ -201,7 +189,7 @@ void serve(Kind request, QualityPreset quality, int sourceCount, const TestSwitc
             .put(box.x1)
             .put(box.y1)
             .put(std::int32_t(page.geometry.rotation))
-            .put(std::uint8_t(page.image.colours == JPEGCodec::Colours::grey ? 1 : 0))
+            .put(std::uint8_t(page.image.colours == JPEGEncoder::Colours::grey ? 1 : 0))
             .put(std::int32_t(page.image.size.width))
             .put(std::int32_t(page.image.size.height))
             .putBytes(page.image.jpeg);

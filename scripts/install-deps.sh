@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # toolchain
-  build-essential cmake pkg-config git clang-format
+  build-essential cmake pkg-config git clang-format-14
   # engine: MuPDF, built from Debian's source package with colour management
   # (scripts/build-mupdf.sh): the tools that fetch and build it, the libraries it links,
   # stock Little CMS, Ghostscript's grey profile; libmupdf-dev for its built-in fonts

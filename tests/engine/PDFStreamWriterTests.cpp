@@ -1,8 +1,8 @@
 // The output writer: numbers that read back as they were given, and a cross-reference stream
 // where the classic table's ten-digit offsets would overflow (10 GB outputs).
-#include "JPEGCodec.h"
 #include "PDFRasterizer.h"
 #include "PDFStreamWriter.h"
+#include "PageLimits.h"
 #include "PdfTools.h"
 #include "TestFolder.h"
 
@@ -11,6 +11,9 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <limits>
+#include <memory>
+#include <stdexcept>
+#include <turbojpeg.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -18,20 +21,32 @@ using pagrex::PDFStreamWriter;
 
 namespace {
 
+// An 8 x 8 grey picture, made with libjpeg-turbo.
+std::vector<unsigned char> greyJPEG()
+{
+    const std::vector<unsigned char> grey(8 * 8, 128);
+    std::unique_ptr<void, int (*)(tjhandle)> encoder(tjInitCompress(), tjDestroy);
+    unsigned char *buffer = nullptr;
+    unsigned long size = 0;
+    if (tjCompress2(encoder.get(), grey.data(), 8, 8, 8, TJPF_GRAY, &buffer, &size, TJSAMP_GRAY, 80, 0) != 0)
+        throw std::runtime_error("cannot make the test picture");
+    std::vector<unsigned char> bytes(buffer, buffer + size);
+    tjFree(buffer);
+    return bytes;
+}
+
 // A one-page document per size (width, height in points), each page a small grey JPEG,
 // written with the given table limit.
 void writePages(const fs::path &path, const std::vector<std::pair<double, double>> &sizes,
                 std::uint64_t tableOffsetLimit = PDFStreamWriter::largestTableOffset)
 {
-    const std::vector<unsigned char> grey(8 * 8 * 3, 128);
-    const auto jpeg = pagrex::JPEGCodec::encode(grey.data(), 8, 8, 8 * 3, 0.8);
-    ASSERT_TRUE(jpeg);
+    const std::vector<unsigned char> jpeg = greyJPEG();
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     auto writer = PDFStreamWriter::create(descriptor, path, "Pagrex", tableOffsetLimit);
     ::close(descriptor);
     ASSERT_TRUE(writer);
     for (const auto &[width, height] : sizes)
-        writer->addJPEGPage(width, height, 0, jpeg->bytes, jpeg->colours, 8, 8);
+        writer->addJPEGPage(width, height, 0, jpeg, PDFStreamWriter::Colours::grey, 8, 8);
     writer->finish();
 }
 
@@ -94,7 +109,7 @@ TEST(PDFStreamWriter, WritesSizesThatReadBackAsTheSameNumbers)
     TestFolder folder;
     for (const Row &row : rows) {
         SCOPED_TRACE(row.written);
-        ASSERT_TRUE(PDFStreamWriter::canWritePageSize(row.width, 792));
+        ASSERT_TRUE(pagrex::canWritePageSize(row.width, 792));
         writePages(folder / "out.pdf", {{row.width, 792}});
         const std::string text = readFile(folder / "out.pdf");
         EXPECT_TRUE(holds(text, std::string("/MediaBox [0 0 ") + row.written + " 792]"));
@@ -108,7 +123,7 @@ TEST(PDFStreamWriter, RefusesSizesItCannotWrite)
     for (const double width :
          {0.0, -1.0, 1e-50, 1e39, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
         SCOPED_TRACE(width);
-        EXPECT_FALSE(PDFStreamWriter::canWritePageSize(width, 792));
-        EXPECT_FALSE(PDFStreamWriter::canWritePageSize(792, width));
+        EXPECT_FALSE(pagrex::canWritePageSize(width, 792));
+        EXPECT_FALSE(pagrex::canWritePageSize(792, width));
     }
 }

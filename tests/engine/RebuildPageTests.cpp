@@ -344,3 +344,26 @@ TEST(RebuildPage, PageFailuresNameThePageAndLeaveNothing)
         EXPECT_EQ(output.names(), std::vector<std::string>{});
     }
 }
+
+TEST(RebuildPage, PagesWithoutColourAreWrittenAsGreyImages)
+{
+    // A grey page (0.4 comes out of colour management a step off neutral), the same with a
+    // small red square, a white page.
+    TestFolder folder;
+    fixture::Page grey;
+    grey.content = "0.4 g 0 0 612 792 re f 0 g 72 700 400 12 re f";
+    fixture::Page marked = grey;
+    marked.content += " 1 0 0 rg 300 300 2 2 re f";
+    fixture::Page white;
+    fixture::writeDocument(folder / "in.pdf", {grey, marked, white});
+
+    pagrex::PDFRasterizer::rebuild(folder / "in.pdf", folder / "out.pdf", QualityPreset::compact, {},
+                                   [] { return false; });
+
+    const std::vector<pdftools::ImageEntry> images = pdftools::images(folder / "out.pdf");
+    ASSERT_EQ(images.size(), 3u);
+    EXPECT_EQ(images[0].colour, "gray");
+    EXPECT_EQ(images[1].colour, "rgb");
+    EXPECT_EQ(images[2].colour, "gray");
+    EXPECT_EQ(pdftools::qpdfCheck(folder / "out.pdf").exitCode, 0);
+}

@@ -29,7 +29,7 @@ endfunction()
 
 # The name a header is included by, after checking that a header of ours exists.
 function(probe_name entry result)
-  if(entry MATCHES "^(app|cli|design|engine)/")
+  if(entry MATCHES "^(app|cli|design|engine|jpeg|protocol|renderer)/")
     if(NOT EXISTS ${SOURCE_DIR}/${entry})
       message(FATAL_ERROR "${entry} does not exist: update the check")
     endif()

@@ -14,9 +14,6 @@
 
 namespace pagrex {
 
-// Largest number of pixels of one page's bitmap.
-inline constexpr long long maximumPixelsPerPage = 32'000'000;
-
 using ProgressCallback = std::function<void(const PDFProcessingProgress &)>;
 // How many pages a rebuild or estimate draws at once unless told: one per core, at least one.
 int defaultPageWorkers();
@@ -27,17 +24,26 @@ int defaultPageWorkers();
 using CancellationQuery = std::function<bool()>;
 
 // The flattening engine. Every operation is synchronous and keeps no state; it returns a
-// value or throws PDFProcessingError, and passes file-system errors on unchanged as
-// std::filesystem::filesystem_error. Operations on different documents may run in parallel.
-// The PDF work itself runs on threads of the engine's own with a large stack, while the
-// calling thread waits; callbacks are called on the calling thread. A page fails with
-// cannotRenderPage rather than take more than its memory budget (1.25 GiB, MemoryBudget.h).
+// value or throws. Operations on different documents may run in parallel. No PDF is parsed in
+// the calling process: each operation starts a sandboxed renderer process (pagrex-render)
+// that draws and encodes the pages, and checks everything it sends back. Callbacks are called
+// on the calling thread. A page fails with cannotRenderPage rather than take more than the
+// renderer's memory budget for a document (1.25 GiB a page worker).
+//
+// What every operation may throw, besides the cases each lists:
+// - PDFProcessingError::rendererStopped(page) when the renderer crashes, is killed, stays
+//   silent past its time limit (120 s for one page) or sends what does not parse;
+// - std::filesystem::filesystem_error for the file system's failures, passed on unchanged,
+//   and when the renderer program is nowhere to be found;
+// - std::system_error when no renderer process can be started (no process or descriptor left);
+// - std::bad_alloc when memory runs out, in this process or in the renderer outside a page.
 namespace PDFRasterizer {
 
 // Opens the file and reports its page count and size. Only regular files are read: a FIFO,
 // a device or a folder is unreadableInput, and opening one never blocks.
 // Throws unreadableInput, encryptedInput (any encryption, also owner-password only),
-// emptyDocument, in that order, or the file system's error when its size cannot be read.
+// emptyDocument, in that order, rendererStopped(0), or the file system's error when its size
+// cannot be read.
 PDFInputInfo inspect(const std::filesystem::path &url);
 
 // What inspect() gives for one file: its information, or what it would have thrown.
@@ -65,12 +71,17 @@ std::filesystem::path availableOutputURL(const std::filesystem::path &sourceURL,
 // its owner only and held with a flock while it exists; each rebuild first removes the staging
 // files in its folder that no process holds, left by a crash. The output gets the source's
 // permission bits, less those the umask withholds.
+// Throws outputMatchesInput or outputAlreadyExists before any work; what inspect() throws for
+// the source; cannotCreateOutput when the staging file cannot be made; cannotRenderPage(page),
+// pageTooLarge(page, pixels) or rendererStopped(page) for the first page that fails; cancelled;
+// outputAlreadyExists when another process took the name meanwhile.
 PDFProcessingResult rebuild(const std::filesystem::path &inputURL, const std::filesystem::path &outputURL,
                             QualityPreset quality, const ProgressCallback &progress,
                             const CancellationQuery &shouldCancel, int pageWorkers = defaultPageWorkers());
 
 // The exact flattened size: every page drawn and encoded as rebuild does it, and the output
 // written into a counter of bytes instead of a file. Nothing is written anywhere.
+// Throws what inspect() throws for the source, and rebuild()'s page failures and cancelled.
 std::int64_t estimateSize(const std::filesystem::path &inputURL, QualityPreset quality,
                           const ProgressCallback &progress, const CancellationQuery &shouldCancel,
                           int pageWorkers = defaultPageWorkers());

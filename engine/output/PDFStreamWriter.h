@@ -1,7 +1,5 @@
 #pragma once
 
-#include "JPEGCodec.h"
-
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -22,6 +20,9 @@ public:
     // places an object further gets a cross-reference stream (PDF 1.5) instead.
     static constexpr std::uint64_t largestTableOffset = 9'999'999'999;
 
+    // How a picture's colours are stored: one grey channel, or three.
+    enum class Colours { grey, rgb };
+
     // Writes the header into the file open for writing at the descriptor (which it duplicates:
     // the caller keeps its own); the path only names the file in errors. Nothing when the file
     // cannot be written. Tests lower tableOffsetLimit to reach the cross-reference stream.
@@ -34,19 +35,14 @@ public:
     // Closes its copy of the file; an unfinished file is left incomplete for the caller to remove.
     ~PDFStreamWriter();
 
-    // Whether a page of width x height units can be written: numbers are written as the
-    // shortest text that reads back as the same single-precision value (the precision of PDF
-    // readers), so a size is writable when it is positive and finite at that precision.
-    static bool canWritePageSize(double width, double height);
-
     PDFStreamWriter(const PDFStreamWriter &) = delete;
     PDFStreamWriter &operator=(const PDFStreamWriter &) = delete;
 
-    // Appends a page of width x height units (writable, see canWritePageSize) filled by the
+    // Appends a page of width x height units (writable: canWritePageSize, PageLimits.h) filled by the
     // image, whose colours are stored as `colours` says, shown turned clockwise by `rotation`
     // degrees (0, 90, 180 or 270). Throws filesystem_error on a write failure.
-    void addJPEGPage(double width, double height, int rotation, const std::vector<unsigned char> &jpeg,
-                     JPEGCodec::Colours colours, int pixelWidth, int pixelHeight);
+    void addJPEGPage(double width, double height, int rotation, const std::vector<unsigned char> &jpeg, Colours colours,
+                     int pixelWidth, int pixelHeight);
     // Writes the page tree, document information and cross-reference table, and flushes the file
     // to disk. Throws filesystem_error on a write failure.
     void finish();

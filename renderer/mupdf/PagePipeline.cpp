@@ -2,7 +2,7 @@
 
 #include "BufferReuse.h"
 #include "Cancellation.h"
-#include "PDFStreamWriter.h"
+#include "PageLimits.h"
 
 #include <chrono>
 #include <system_error>
@@ -137,7 +137,7 @@ PagePipeline::Page PagePipeline::drawn(MuPDFDocument &document, int index)
     // Read before drawing, which rewrites the page's boxes and rotation in memory.
     const std::optional<PageGeometry> geometry = document.pageGeometry(index);
     if (!geometry || !(geometry->mediaBox.width() > 0) || !(geometry->mediaBox.height() > 0) ||
-        !PDFStreamWriter::canWritePageSize(geometry->mediaBox.width(), geometry->mediaBox.height()))
+        !canWritePageSize(geometry->mediaBox.width(), geometry->mediaBox.height()))
         throw PDFProcessingError::makeCannotRenderPage(pageNumber);
     const PageBox &mediaBox = geometry->mediaBox;
     const std::size_t bytes = bitmapBytes(pagePixelSize(mediaBox.width(), mediaBox.height(), m_quality, pageNumber));

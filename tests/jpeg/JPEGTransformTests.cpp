@@ -4,42 +4,16 @@
 // qualities from tables limited to 8 bits to divisors of 1 and 2.
 #include "JPEGTransform.h"
 #include "LibjpegReference.h"
+#include "TestPictures.h"
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 
 using pagrex::JPEGComponent;
+using namespace testpictures;
 
 namespace {
-
-enum class Content { white, stripes, gradient, noise, page };
-
-std::vector<unsigned char> picture(Content content, int width, int height, bool colour)
-{
-    std::vector<unsigned char> pixels(std::size_t(width) * height * 3);
-    std::mt19937 random(7);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            unsigned char *pixel = &pixels[(std::size_t(y) * width + x) * 3];
-            int value = 255;
-            switch (content) {
-            case Content::white: break;
-            case Content::stripes: value = (y / 3) % 2 && (x / 2) % 3 ? 20 : 250; break;
-            case Content::gradient: value = (x * 255 / width + y * 3) % 256; break;
-            case Content::noise: value = int(random() % 256); break;
-            case Content::page: value = y > height / 3 && y < height / 2 && (x * 7 + y * 3) % 11 < 4 ? 30 : 255; break;
-            }
-            pixel[0] = pixel[1] = pixel[2] = static_cast<unsigned char>(value);
-            if (colour) {
-                pixel[0] = static_cast<unsigned char>(content == Content::noise ? random() % 256 : 255 - value);
-                pixel[2] = static_cast<unsigned char>((value + x) % 256);
-            }
-        }
-    }
-    return pixels;
-}
 
 void expectSameComponents(const std::vector<JPEGComponent> &ours, const std::vector<JPEGComponent> &reference)
 {
@@ -76,7 +50,7 @@ TEST(JPEGTransform, GivesLibjpegsCoefficients)
     for (const Size size : sizes) {
         for (const Content content : contents) {
             for (const bool colour : {false, true}) {
-                const std::vector<unsigned char> pixels = picture(content, size.width, size.height, colour);
+                const std::vector<unsigned char> pixels = picture(content, size.width, size.height, !colour).rgb;
                 // Grey pictures are also made from pixels a little off neutral.
                 for (const bool grey : {false, true}) {
                     for (const int quality : {10, 65, 80, 92, 100}) {
@@ -97,7 +71,7 @@ TEST(JPEGTransform, GivesLibjpegsCoefficients)
 TEST(JPEGTransform, ReadsRowsAStrideApart)
 {
     const int width = 21, height = 19, stride = width * 3 + 5;
-    const std::vector<unsigned char> packed = picture(Content::gradient, width, height, true);
+    const std::vector<unsigned char> packed = picture(Content::gradient, width, height, false).rgb;
     std::vector<unsigned char> padded(std::size_t(stride) * height, 0x7f);
     for (int y = 0; y < height; ++y)
         std::copy_n(&packed[std::size_t(y) * width * 3], width * 3, &padded[std::size_t(y) * stride]);

@@ -102,20 +102,12 @@ void PDFStreamWriter::writeHeader()
     write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
 }
 
-bool PDFStreamWriter::canWritePageSize(double width, double height)
-{
-    const float writtenWidth = float(width);
-    const float writtenHeight = float(height);
-    return std::isfinite(writtenWidth) && std::isfinite(writtenHeight) && writtenWidth > 0 && writtenHeight > 0;
-}
-
 void PDFStreamWriter::addJPEGPage(double width, double height, int rotation, const std::vector<unsigned char> &jpeg,
-                                  JPEGCodec::Colours colours, int pixelWidth, int pixelHeight)
+                                  Colours colours, int pixelWidth, int pixelHeight)
 {
     const int image = beginObject();
     write("<< /Type /XObject /Subtype /Image /Width " + std::to_string(pixelWidth) + " /Height " +
-          std::to_string(pixelHeight) + " /ColorSpace " +
-          (colours == JPEGCodec::Colours::grey ? "/DeviceGray" : "/DeviceRGB") +
+          std::to_string(pixelHeight) + " /ColorSpace " + (colours == Colours::grey ? "/DeviceGray" : "/DeviceRGB") +
           " /BitsPerComponent 8 /Interpolate true /Filter /DCTDecode /Length " + std::to_string(jpeg.size()) +
           " >>\nstream\n");
     write(jpeg.data(), jpeg.size());

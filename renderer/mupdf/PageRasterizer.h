@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JPEGCodec.h"
+#include "JPEGEncoder.h"
 #include "MuPDFDocument.h"
 #include "QualityPreset.h"
 
@@ -19,14 +19,14 @@ struct PixelSize
 struct PageImage
 {
     std::vector<unsigned char> jpeg;
-    JPEGCodec::Colours colours = JPEGCodec::Colours::rgb;
+    JPEGEncoder::Colours colours = JPEGEncoder::Colours::rgb;
     PixelSize size;
 };
 
 // The bitmap size of a page of width x height units at the preset's resolution, each side
 // rounded up and at least 1. Throws PDFProcessingError pageTooLarge(pageNumber, 32000001)
 // when a side or the product exceeds maximumPixelsPerPage, or a side is longer than a JPEG
-// can be (JPEGCodec::largestSide); nothing is allocated before.
+// can be (largestPageSide, PageLimits.h); nothing is allocated before.
 PixelSize pagePixelSize(double widthUnits, double heightUnits, QualityPreset quality, int pageNumber);
 
 // Renders the page at `index` (whose standardized media box the caller read) and compresses it.

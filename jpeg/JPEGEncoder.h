@@ -4,20 +4,13 @@
 #include <optional>
 #include <vector>
 
-// JPEG encoding of our own, which gives libjpeg-turbo's bytes faster; header reading over
-// TurboJPEG.
-namespace pagrex::JPEGCodec {
+// JPEG encoding of our own, which gives libjpeg-turbo's bytes faster. Pure computation: no
+// files, no libjpeg.
+namespace pagrex::JPEGEncoder {
 
 // The longest side, in pixels, that the encoder takes (libjpeg's JPEG_MAX_DIMENSION, a little
 // under the 65,535 of the format's 16-bit fields).
 inline constexpr int largestSide = 65500;
-
-struct ImageSize
-{
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const ImageSize &, const ImageSize &) = default;
-};
 
 // How the picture's colours are stored: one grey channel, or YCbCr from RGB.
 enum class Colours { grey, rgb };
@@ -46,7 +39,4 @@ struct EncodedImage
 // Returns nothing when the encoder fails.
 std::optional<EncodedImage> encode(const unsigned char *pixels, int width, int height, int stride, double quality);
 
-// The pixel size a decoder would produce from these bytes, read from the header only.
-std::optional<ImageSize> decodedSize(const std::vector<unsigned char> &jpeg);
-
-} // namespace pagrex::JPEGCodec
+} // namespace pagrex::JPEGEncoder

@@ -57,7 +57,7 @@ std::unique_ptr<RegularFile> RegularFile::adoptChecked(int descriptor, const str
     std::FILE *stream = nullptr;
     if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
         (!sameAs || (status.st_dev == sameAs->st_dev && status.st_ino == sameAs->st_ino)) && blocking(descriptor))
-        stream = ::fdopen(descriptor, "rb");
+        stream = ::fdopen(descriptor, "rb"); // glibc refuses a descriptor not open for reading
     if (!stream) {
         ::close(descriptor);
         return nullptr;

@@ -1,11 +1,14 @@
 #include "PageRasterizer.h"
 
-#include "JPEGCodec.h"
+#include "JPEGHeader.h"
 #include "PDFRasterizer.h"
+#include "PageLimits.h"
 
 #include <cmath>
 
 namespace pagrex::PDFRasterizer {
+
+static_assert(largestPageSide <= JPEGEncoder::largestSide, "every page the limits allow must fit the encoder");
 
 namespace {
 
@@ -37,7 +40,7 @@ PixelSize pagePixelSize(double widthUnits, double heightUnits, QualityPreset qua
     if (height > maximumPixelsPerPage || width > maximumPixelsPerPage / height)
         throw tooLarge(pageNumber);
     // A long narrow page can be within the pixel limit and still not fit in a JPEG.
-    if (width > JPEGCodec::largestSide || height > JPEGCodec::largestSide)
+    if (width > largestPageSide || height > largestPageSide)
         throw tooLarge(pageNumber);
     return PixelSize{static_cast<int>(width), static_cast<int>(height)};
 }
@@ -48,19 +51,19 @@ PageImage rasterizedImage(MuPDFDocument &document, int index, const PageBox &med
     const PixelSize size = pagePixelSize(mediaBox.width(), mediaBox.height(), quality, pageNumber);
     const PDFProcessingError cannotRender = PDFProcessingError::makeCannotRenderPage(pageNumber);
 
-    std::optional<JPEGCodec::EncodedImage> jpeg;
+    std::optional<JPEGEncoder::EncodedImage> jpeg;
     {
         // The bitmap lives only until it is encoded.
         std::unique_ptr<PagePixels> pixels =
             document.render(index, mediaBox, scaleFor(quality), size.width, size.height);
         if (!pixels)
             throw cannotRender;
-        jpeg = JPEGCodec::encode(pixels->samples(), size.width, size.height, pixels->stride(),
-                                 quality.jpegCompressionQuality());
+        jpeg = JPEGEncoder::encode(pixels->samples(), size.width, size.height, pixels->stride(),
+                                   quality.jpegCompressionQuality());
     }
     if (!jpeg)
         throw cannotRender;
-    const std::optional<JPEGCodec::ImageSize> decoded = JPEGCodec::decodedSize(jpeg->bytes);
+    const std::optional<JPEGHeader::ImageSize> decoded = JPEGHeader::decodedSize(jpeg->bytes);
     if (!decoded || decoded->width != size.width || decoded->height != size.height)
         throw cannotRender;
     return PageImage{std::move(jpeg->bytes), jpeg->colours, size};

@@ -1,6 +1,7 @@
 #include "RenderedSource.h"
 
-#include "PDFStreamWriter.h"
+#include "JPEGHeader.h"
+#include "PageLimits.h"
 
 #include <cmath>
 
@@ -52,10 +53,11 @@ RenderedSource::Page RenderedSource::nextPage(const CancellationQuery &shouldCan
         !reader.get(y1) || !reader.get(rotation) || !reader.get(grey) || !reader.get(pixelWidth) ||
         !reader.get(pixelHeight) || index != m_nextPage)
         m_renderer->refuse(pageNumber);
-    Page page{x1 - x0,    y1 - y0,     rotation,     grey ? JPEGCodec::Colours::grey : JPEGCodec::Colours::rgb,
-              pixelWidth, pixelHeight, reader.rest()};
-    const std::optional<JPEGCodec::ImageSize> decoded = JPEGCodec::decodedSize(page.jpeg);
-    if (!(page.width > 0) || !(page.height > 0) || !PDFStreamWriter::canWritePageSize(page.width, page.height) ||
+    Page page{
+        x1 - x0,    y1 - y0,     rotation,     grey ? PDFStreamWriter::Colours::grey : PDFStreamWriter::Colours::rgb,
+        pixelWidth, pixelHeight, reader.rest()};
+    const std::optional<JPEGHeader::ImageSize> decoded = JPEGHeader::decodedSize(page.jpeg);
+    if (!(page.width > 0) || !(page.height > 0) || !canWritePageSize(page.width, page.height) ||
         !isRightAngle(rotation) || grey > 1 || !decoded || decoded->width != pixelWidth ||
         decoded->height != pixelHeight)
         m_renderer->refuse(pageNumber);

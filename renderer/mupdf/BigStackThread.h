@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PageLimits.h"
+
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -38,9 +40,6 @@ private:
     std::function<void()> m_body;
     pthread_t m_thread;
 };
-
-// How often a thread waiting for MuPDF work asks whether it should stop that work.
-inline constexpr std::chrono::milliseconds waitingPollInterval{50};
 
 // Runs work on a new BigStackThread and waits for it: returns what work returns or throws
 // what it throws. While it waits, the calling thread calls whileWaiting (when given) every

@@ -6,7 +6,8 @@
 namespace pagrex {
 
 // Asks whether the run is cancelled. Whatever ends the wait, a cancellation or the question
-// failing, calls stop() first, so that no work in flight outlives the answer.
+// failing, calls stop() first, so that no work in flight outlives the answer. Throws
+// PDFProcessingError::cancelled on a yes, or what shouldCancel throws.
 template <typename Stop> void stopIfCancelled(const CancellationQuery &shouldCancel, Stop &&stop)
 {
     bool cancel = false;

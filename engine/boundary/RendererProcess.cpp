@@ -1,7 +1,8 @@
 #include "RendererProcess.h"
 
-#include "BigStackThread.h"
 #include "Cancellation.h"
+#include "DescriptorPassing.h"
+#include "PageLimits.h"
 
 #include <cerrno>
 #include <csignal>
@@ -190,23 +191,8 @@ void RendererProcess::throwFailure(const Message &message, int page)
 void RendererProcess::sendSource(int descriptor)
 {
     const Header header{Kind::inspectEach, 0};
-    char space[CMSG_SPACE(sizeof(int))] = {};
-    iovec part{const_cast<Header *>(&header), sizeof header};
-    msghdr message = {};
-    message.msg_iov = &part;
-    message.msg_iovlen = 1;
-    message.msg_control = space;
-    message.msg_controllen = sizeof space;
-    cmsghdr *control = CMSG_FIRSTHDR(&message);
-    control->cmsg_level = SOL_SOCKET;
-    control->cmsg_type = SCM_RIGHTS;
-    control->cmsg_len = CMSG_LEN(sizeof(int));
-    std::memcpy(CMSG_DATA(control), &descriptor, sizeof descriptor);
-    ssize_t sent = -1;
-    do {
-        sent = ::sendmsg(m_socket, &message, MSG_NOSIGNAL);
-    } while (sent < 0 && errno == EINTR);
     // A renderer that is gone, or stuck with a full socket, shows as such at the next receive().
+    (void)DescriptorPassing::send(m_socket, &header, sizeof header, descriptor);
 }
 
 void RendererProcess::refuseUnlessCancelled(int page, const CancellationQuery *shouldCancel)

@@ -1,12 +1,9 @@
 // The page picture's encoding: progressive scans and Huffman tables made for each picture,
 // which shrink the file without changing a pixel, and one grey channel for pictures without
 // colour.
-#include "FixturePdf.h"
-#include "JPEGCodec.h"
+#include "JPEGEncoder.h"
 #include "LibjpegReference.h"
-#include "PDFRasterizer.h"
-#include "PdfTools.h"
-#include "TestFolder.h"
+#include "QualityPreset.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +14,7 @@
 #include <string>
 #include <turbojpeg.h>
 
-namespace JPEGCodec = pagrex::JPEGCodec;
+namespace JPEGEncoder = pagrex::JPEGEncoder;
 using pagrex::QualityPreset;
 
 namespace {
@@ -93,25 +90,25 @@ int largestDifference(const std::vector<unsigned char> &a, const std::vector<uns
 
 } // namespace
 
-TEST(JPEGCodec, SmallerThanWithStandardTablesAndTheSamePixels)
+TEST(JPEGEncoder, SmallerThanWithStandardTablesAndTheSamePixels)
 {
     struct Row
     {
         const char *name;
         Tint tint;
-        JPEGCodec::Colours colours;
+        JPEGEncoder::Colours colours;
         int largestDifference; // per channel, from the picture stored as before
     };
     // Grey in one channel is the luminance YCbCr would have stored, without the chroma.
     const Row rows[] = {
-        {"grey", Tint::none, JPEGCodec::Colours::grey, 0},
-        {"grey a little off", Tint::slightlyOff, JPEGCodec::Colours::grey, 2},
-        {"colour", Tint::colourful, JPEGCodec::Colours::rgb, 0},
+        {"grey", Tint::none, JPEGEncoder::Colours::grey, 0},
+        {"grey a little off", Tint::slightlyOff, JPEGEncoder::Colours::grey, 2},
+        {"colour", Tint::colourful, JPEGEncoder::Colours::rgb, 0},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         const std::vector<unsigned char> pixels = picture(row.tint);
-        const auto encoded = JPEGCodec::encode(pixels.data(), width, height, width * 3, quality);
+        const auto encoded = JPEGEncoder::encode(pixels.data(), width, height, width * 3, quality);
         ASSERT_TRUE(encoded);
         EXPECT_EQ(encoded->colours, row.colours);
         const std::vector<unsigned char> standard = withStandardTables(pixels);
@@ -123,57 +120,35 @@ TEST(JPEGCodec, SmallerThanWithStandardTablesAndTheSamePixels)
                   encoded->bytes.end());
 
         const Decoded ours = decoded(encoded->bytes);
-        EXPECT_EQ(ours.colourspace, row.colours == JPEGCodec::Colours::grey ? TJCS_GRAY : TJCS_YCbCr);
+        EXPECT_EQ(ours.colourspace, row.colours == JPEGEncoder::Colours::grey ? TJCS_GRAY : TJCS_YCbCr);
         EXPECT_LE(largestDifference(ours.rgb, decoded(standard).rgb), row.largestDifference);
     }
 }
 
-TEST(JPEGCodec, WritesTheBytesLibjpegWrites)
+TEST(JPEGEncoder, WritesTheBytesLibjpegWrites)
 {
     for (const Tint tint : {Tint::none, Tint::slightlyOff, Tint::colourful}) {
         const std::vector<unsigned char> pixels = picture(tint);
         for (const QualityPreset preset : QualityPreset::allCases()) {
             SCOPED_TRACE(std::string(preset.rawValue()) + " tint " + std::to_string(int(tint)));
             const auto encoded =
-                JPEGCodec::encode(pixels.data(), width, height, width * 3, preset.jpegCompressionQuality());
+                JPEGEncoder::encode(pixels.data(), width, height, width * 3, preset.jpegCompressionQuality());
             ASSERT_TRUE(encoded);
             const int quality = static_cast<int>(std::lround(preset.jpegCompressionQuality() * 100));
             EXPECT_EQ(encoded->bytes, libjpegreference::encode(pixels, width, height, quality,
-                                                               encoded->colours == JPEGCodec::Colours::grey));
+                                                               encoded->colours == JPEGEncoder::Colours::grey));
         }
     }
 }
 
-TEST(JPEGCodec, OneColouredPixelKeepsThePictureInColour)
+TEST(JPEGEncoder, OneColouredPixelKeepsThePictureInColour)
 {
     std::vector<unsigned char> pixels = picture(Tint::none);
     // Four levels off neutral: the least that counts as colour.
     unsigned char *pixel = &pixels[(std::size_t(height / 2) * width + width / 2) * 3];
     pixel[2] = static_cast<unsigned char>(pixel[0] >= 4 ? pixel[0] - 4 : pixel[0] + 4);
-    const auto encoded = JPEGCodec::encode(pixels.data(), width, height, width * 3, quality);
+    const auto encoded = JPEGEncoder::encode(pixels.data(), width, height, width * 3, quality);
     ASSERT_TRUE(encoded);
-    EXPECT_EQ(encoded->colours, JPEGCodec::Colours::rgb);
+    EXPECT_EQ(encoded->colours, JPEGEncoder::Colours::rgb);
     EXPECT_EQ(decoded(encoded->bytes).colourspace, TJCS_YCbCr);
-}
-TEST(JPEGCodec, PagesWithoutColourAreWrittenAsGreyImages)
-{
-    // A grey page (0.4 comes out of colour management a step off neutral), the same with a
-    // small red square, a white page.
-    TestFolder folder;
-    fixture::Page grey;
-    grey.content = "0.4 g 0 0 612 792 re f 0 g 72 700 400 12 re f";
-    fixture::Page marked = grey;
-    marked.content += " 1 0 0 rg 300 300 2 2 re f";
-    fixture::Page white;
-    fixture::writeDocument(folder / "in.pdf", {grey, marked, white});
-
-    pagrex::PDFRasterizer::rebuild(folder / "in.pdf", folder / "out.pdf", QualityPreset::compact, {},
-                                   [] { return false; });
-
-    const std::vector<pdftools::ImageEntry> images = pdftools::images(folder / "out.pdf");
-    ASSERT_EQ(images.size(), 3u);
-    EXPECT_EQ(images[0].colour, "gray");
-    EXPECT_EQ(images[1].colour, "rgb");
-    EXPECT_EQ(images[2].colour, "gray");
-    EXPECT_EQ(pdftools::qpdfCheck(folder / "out.pdf").exitCode, 0);
 }

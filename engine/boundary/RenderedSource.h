@@ -1,7 +1,7 @@
 #pragma once
 
-#include "JPEGCodec.h"
 #include "PDFRasterizer.h"
+#include "PDFStreamWriter.h"
 #include "RegularFile.h"
 #include "RendererProcess.h"
 
@@ -24,7 +24,7 @@ public:
         double width = 0;
         double height = 0;
         int rotation = 0;
-        JPEGCodec::Colours colours = JPEGCodec::Colours::rgb;
+        PDFStreamWriter::Colours colours = PDFStreamWriter::Colours::rgb;
         int pixelWidth = 0;
         int pixelHeight = 0;
         std::vector<unsigned char> jpeg;

@@ -18,8 +18,8 @@ bool isRightAngle(int degrees)
 
 } // namespace
 
-RenderedSource::RenderedSource(const std::filesystem::path &url, QualityPreset quality, int pageWorkers)
-    : m_file(RegularFile::open(url))
+RenderedSource::RenderedSource(const std::filesystem::path &path, QualityPreset quality, int pageWorkers)
+    : m_file(RegularFile::open(path))
 {
     if (!m_file)
         throw PDFProcessingError(PDFProcessingError::unreadableInput);

@@ -35,7 +35,7 @@ public:
     // the preset's resolution. Throws unreadableInput, encryptedInput, emptyDocument,
     // rendererStopped(0) when the renderer ends or stalls while it opens the source, and what
     // RendererProcess throws.
-    RenderedSource(const std::filesystem::path &url, QualityPreset quality, int pageWorkers);
+    RenderedSource(const std::filesystem::path &path, QualityPreset quality, int pageWorkers);
     RenderedSource(const RenderedSource &) = delete;
     RenderedSource &operator=(const RenderedSource &) = delete;
 

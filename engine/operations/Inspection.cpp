@@ -6,20 +6,20 @@
 
 namespace pagrex::PDFRasterizer {
 
-PDFInputInfo inspect(const std::filesystem::path &url)
+PDFInputInfo inspect(const std::filesystem::path &path)
 {
     // No page workers: the renderer only opens the source and counts its pages.
-    const int pageCount = RenderedSource(url, QualityPreset::compact, 0).pageCount();
-    return PDFInputInfo{pageCount, FileOperations::byteCount(url)};
+    const int pageCount = RenderedSource(path, QualityPreset::compact, 0).pageCount();
+    return PDFInputInfo{pageCount, FileOperations::byteCount(path)};
 }
 
-std::vector<InspectionOutcome> inspectEach(const std::vector<std::filesystem::path> &urls)
+std::vector<InspectionOutcome> inspectEach(const std::vector<std::filesystem::path> &paths)
 {
     std::vector<InspectionOutcome> outcomes;
     std::unique_ptr<RendererProcess> renderer;
-    for (const std::filesystem::path &url : urls) {
+    for (const std::filesystem::path &path : paths) {
         try {
-            const std::unique_ptr<RegularFile> file = RegularFile::open(url);
+            const std::unique_ptr<RegularFile> file = RegularFile::open(path);
             if (!file)
                 throw PDFProcessingError(PDFProcessingError::unreadableInput);
             if (!renderer)
@@ -35,7 +35,7 @@ std::vector<InspectionOutcome> inspectEach(const std::vector<std::filesystem::pa
                     renderer.reset();
                 throw;
             }
-            outcomes.emplace_back(PDFInputInfo{pageCount, FileOperations::byteCount(url)});
+            outcomes.emplace_back(PDFInputInfo{pageCount, FileOperations::byteCount(path)});
         } catch (...) {
             outcomes.emplace_back(std::current_exception());
         }

@@ -70,7 +70,7 @@ bool endsWithPDFExtensionInAnyCase(const std::string &text)
 
 } // namespace
 
-fs::path availableOutputURL(const fs::path &sourceURL, std::string_view suffix)
+fs::path availableOutputURL(const fs::path &sourcePath, std::string_view suffix)
 {
     std::string cleanSuffix = trimmedWhitespaceAndNewlines(std::string(suffix));
     if (endsWithPDFExtensionInAnyCase(cleanSuffix))
@@ -78,8 +78,8 @@ fs::path availableOutputURL(const fs::path &sourceURL, std::string_view suffix)
     if (cleanSuffix.empty() || cleanSuffix.find_first_of("/:") != std::string::npos)
         throw PDFProcessingError(PDFProcessingError::unsafeSuffix);
 
-    const fs::path folder = sourceURL.parent_path();
-    const std::string baseName = sourceURL.stem().string() + cleanSuffix;
+    const fs::path folder = sourcePath.parent_path();
+    const std::string baseName = sourcePath.stem().string() + cleanSuffix;
     fs::path candidate = folder / (baseName + ".pdf");
     for (long long n = 2; FileOperations::itemExists(candidate); ++n)
         candidate = folder / (baseName + "-" + std::to_string(n) + ".pdf");

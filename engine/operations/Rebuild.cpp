@@ -46,16 +46,16 @@ void writePages(RenderedSource &source, PDFStreamWriter &writer, const ProgressC
 
 } // namespace
 
-PDFProcessingResult rebuild(const fs::path &inputURL, const fs::path &outputURL, QualityPreset quality,
+PDFProcessingResult rebuild(const fs::path &inputPath, const fs::path &outputPath, QualityPreset quality,
                             const ProgressCallback &progress, const CancellationQuery &shouldCancel, int pageWorkers)
 {
-    if (FileOperations::resolved(inputURL) == FileOperations::resolved(outputURL))
+    if (FileOperations::resolved(inputPath) == FileOperations::resolved(outputPath))
         throw PDFProcessingError(PDFProcessingError::outputMatchesInput);
-    if (FileOperations::itemExists(outputURL))
+    if (FileOperations::itemExists(outputPath))
         throw PDFProcessingError(PDFProcessingError::outputAlreadyExists);
-    RenderedSource source(inputURL, quality, std::max(1, pageWorkers));
+    RenderedSource source(inputPath, quality, std::max(1, pageWorkers));
 
-    const fs::path folder = outputURL.parent_path();
+    const fs::path folder = outputPath.parent_path();
     // What a crash or a kill left here earlier goes before this run adds its own.
     StagingFile::removeAbandoned(folder);
     const std::unique_ptr<StagingFile> staging = StagingFile::create(folder);
@@ -71,23 +71,23 @@ PDFProcessingResult rebuild(const fs::path &inputURL, const fs::path &outputURL,
         writer->finish();
     }
 
-    if (FileOperations::itemExists(outputURL))
+    if (FileOperations::itemExists(outputPath))
         throw PDFProcessingError(PDFProcessingError::outputAlreadyExists);
     try {
-        staging->moveInto(outputURL, source.permissions());
+        staging->moveInto(outputPath, source.permissions());
     } catch (const fs::filesystem_error &error) {
         // Someone took the name between the check and the move: say so plainly.
         if (error.code() == std::errc::file_exists)
             throw PDFProcessingError(PDFProcessingError::outputAlreadyExists);
         throw;
     }
-    return PDFProcessingResult{outputURL, FileOperations::byteCount(outputURL), source.pageCount()};
+    return PDFProcessingResult{outputPath, FileOperations::byteCount(outputPath), source.pageCount()};
 }
 
-std::int64_t estimateSize(const fs::path &inputURL, QualityPreset quality, const ProgressCallback &progress,
+std::int64_t estimateSize(const fs::path &inputPath, QualityPreset quality, const ProgressCallback &progress,
                           const CancellationQuery &shouldCancel, int pageWorkers)
 {
-    RenderedSource source(inputURL, quality, std::max(1, pageWorkers));
+    RenderedSource source(inputPath, quality, std::max(1, pageWorkers));
     // The same writer as a rebuild's, counting the bytes it would write.
     const std::unique_ptr<PDFStreamWriter> writer = PDFStreamWriter::createCounter("Pagrex");
     report(progress, 0, source.pageCount());

@@ -26,9 +26,9 @@ for quality in compact high; do
     expect_equal "estimate line at $quality" "$work/docs/three.pdf$tab$(cut -f2 out)$tab$actual bytes" "$(cat out)"
 done
 
-# The readable size is decimal: a flattened page of a few hundred kilobytes shows in KB.
+# The readable size is decimal: a flattened page of a few hundred kilobytes shows in kB.
 case "$(cut -f2 out)" in
-    *[0-9].[0-9]" KB" | *[0-9].[0-9]" MB") ;;
+    *[0-9].[0-9]" kB" | *[0-9].[0-9]" MB") ;;
     *) fail "readable size: $(cut -f2 out)" ;;
 esac
 

@@ -123,7 +123,7 @@ void expectColours(const std::filesystem::path &pdf, const std::vector<ColourPag
     PDFRasterizer::rebuild(pdf, output, QualityPreset::compact, {}, [] { return false; });
     const std::filesystem::path scratch = pdf.string() + "-pictures";
     std::filesystem::create_directory(scratch);
-    const std::vector<JpegImage> pictures = pagePictures(output, scratch);
+    const std::vector<JPEGImage> pictures = pagePictures(output, scratch);
     ASSERT_EQ(pictures.size(), pages.size());
     for (size_t i = 0; i < pages.size(); ++i) {
         SCOPED_TRACE(pages[i].name);
@@ -245,10 +245,10 @@ TEST(ColourManagement, ConcurrentRendersAgreeWithASingleRender)
         std::filesystem::create_directory(folder / name);
         return pagePictures(output, folder / name);
     };
-    const std::vector<JpegImage> alone = flatten("alone");
+    const std::vector<JPEGImage> alone = flatten("alone");
 
     constexpr int rounds = 3;
-    std::vector<std::vector<JpegImage>> together[2];
+    std::vector<std::vector<JPEGImage>> together[2];
     std::thread threads[2];
     for (int t = 0; t < 2; ++t)
         threads[t] = std::thread([&, t] {
@@ -264,7 +264,7 @@ TEST(ColourManagement, ConcurrentRendersAgreeWithASingleRender)
 
     for (const auto &runs : together) {
         ASSERT_EQ(runs.size(), size_t(rounds));
-        for (const std::vector<JpegImage> &pictures : runs) {
+        for (const std::vector<JPEGImage> &pictures : runs) {
             ASSERT_EQ(pictures.size(), alone.size());
             for (size_t page = 0; page < alone.size(); ++page)
                 EXPECT_EQ(pictures[page].meanDifference(alone[page]), 0.0) << "page " << page + 1;

@@ -1,7 +1,7 @@
 #include "ErrorCapture.h"
 #include "FlattenedOutput.h"
 #include "PDFRasterizer.h"
-#include "PdfTools.h"
+#include "PDFTools.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // where the classic table's ten-digit offsets would overflow (10 GB outputs).
 #include "PDFRasterizer.h"
 #include "PDFStreamWriter.h"
+#include "PDFTools.h"
 #include "PageLimits.h"
-#include "PdfTools.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "FixturePdf.h"
 #include "HostilePdf.h"
 #include "PDFRasterizer.h"
+#include "PageLimits.h"
 #include "RunRecorder.h"
 #include "TestFolder.h"
 

@@ -2,7 +2,7 @@
 #include "FixturePdf.h"
 #include "FlattenedOutput.h"
 #include "PDFRasterizer.h"
-#include "PdfTools.h"
+#include "PDFTools.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ const Rgb blue{0, 0, 255};
 const ExpectedPage letterAtCompact{612, 792, 1275, 1651};
 
 // Flattens a one-page fixture at compact, checks the output file and returns its picture.
-JpegImage flattenedPicture(const std::filesystem::path &input, const ExpectedPage &expected = letterAtCompact)
+JPEGImage flattenedPicture(const std::filesystem::path &input, const ExpectedPage &expected = letterAtCompact)
 {
     const std::filesystem::path output = input.string() + "-flattened.pdf";
     PDFRasterizer::rebuild(input, output, QualityPreset::compact, {}, [] { return false; });
@@ -45,7 +45,7 @@ std::string quarters(int x, int y)
     return "1 0 0 rg " + at(x, y) + " 306 396 re f 0 0 1 rg " + at(x + 306, y + 396) + " 306 396 re f";
 }
 
-void expectQuarters(const JpegImage &picture)
+void expectQuarters(const JPEGImage &picture)
 {
     EXPECT_TRUE(colourNear(picture.atPagePosition(0.25, 0.25), red));
     EXPECT_TRUE(colourNear(picture.atPagePosition(0.75, 0.75), blue));
@@ -74,7 +74,7 @@ TEST(RebuildPage, MediaBoxOriginIsMovedToZero)
     fixture::Page reference;
     reference.content = quarters(0, 0);
     fixture::writeDocument(folder / "reference.pdf", {reference});
-    const JpegImage expected = flattenedPicture(folder / "reference.pdf");
+    const JPEGImage expected = flattenedPicture(folder / "reference.pdf");
     expectQuarters(expected);
 
     for (const Row &row : rows) {
@@ -84,7 +84,7 @@ TEST(RebuildPage, MediaBoxOriginIsMovedToZero)
         page.content = quarters(row.x, row.y);
         const auto pdf = folder / (std::string(row.name) + ".pdf");
         fixture::writeDocument(pdf, {page}, row.pageTreeEntries);
-        const JpegImage picture = flattenedPicture(pdf);
+        const JPEGImage picture = flattenedPicture(pdf);
         expectQuarters(picture);
         EXPECT_LT(picture.meanDifference(expected), 1.0);
     }
@@ -108,7 +108,7 @@ TEST(RebuildPage, UserUnitDoesNotScaleThePicture)
     fixture::Page reference;
     reference.content = quarters(0, 0);
     fixture::writeDocument(folder / "reference.pdf", {reference});
-    const JpegImage expected = flattenedPicture(folder / "reference.pdf");
+    const JPEGImage expected = flattenedPicture(folder / "reference.pdf");
 
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -118,7 +118,7 @@ TEST(RebuildPage, UserUnitDoesNotScaleThePicture)
         page.content = quarters(row.x, row.y);
         const auto pdf = folder / (std::string(row.name) + ".pdf");
         fixture::writeDocument(pdf, {page});
-        const JpegImage picture = flattenedPicture(pdf);
+        const JPEGImage picture = flattenedPicture(pdf);
         expectQuarters(picture);
         EXPECT_LT(picture.meanDifference(expected), 1.0);
     }
@@ -151,7 +151,7 @@ TEST(RebuildPage, DrawsTheFullMediaBoxAroundASmallerCropBox)
         const auto pdf = folder / (std::string(row.name) + ".pdf");
         builder.write(pdf);
 
-        const JpegImage picture = flattenedPicture(pdf);
+        const JPEGImage picture = flattenedPicture(pdf);
         EXPECT_TRUE(colourNear(picture.atPagePosition(0.5, 0.5), red));
         EXPECT_TRUE(colourNear(picture.atPagePosition(0.05, 0.05), green));
         EXPECT_TRUE(colourNear(picture.atPagePosition(0.95, 0.95), green));
@@ -230,7 +230,7 @@ TEST(RebuildPage, TransparentAreasComeOutWhite)
     builder.addPage(page);
     builder.write(folder / "transparent.pdf");
 
-    const JpegImage picture = flattenedPicture(folder / "transparent.pdf");
+    const JPEGImage picture = flattenedPicture(folder / "transparent.pdf");
     EXPECT_TRUE(colourNear(picture.atPagePosition(0.25, 0.25), {255, 128, 128}));
     EXPECT_TRUE(colourNear(picture.atPagePosition(0.75, 0.75), {128, 128, 255}));
     EXPECT_TRUE(colourNear(picture.atPagePosition(0.125, 0.75), green));
@@ -268,7 +268,7 @@ TEST(RebuildPage, KnockoutGroupsKeepTheirMeaning)
         const auto pdf = folder / (std::string(row.name) + ".pdf");
         builder.write(pdf);
 
-        const JpegImage picture = flattenedPicture(pdf);
+        const JPEGImage picture = flattenedPicture(pdf);
         EXPECT_TRUE(colourNear(picture.atPagePosition(0.25, 0.5), row.left));
         EXPECT_TRUE(colourNear(picture.atPagePosition(0.75, 0.5), row.right));
     }

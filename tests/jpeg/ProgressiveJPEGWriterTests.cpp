@@ -45,10 +45,10 @@ struct Size
 
 using Case = std::tuple<Size, Content, int, bool>;
 
-class PictureTest : public testing::TestWithParam<Case>
+class ProgressiveJPEGWriterPicture : public testing::TestWithParam<Case>
 {};
 
-TEST_P(PictureTest, BytesAreLibjpegs)
+TEST_P(ProgressiveJPEGWriterPicture, BytesAreLibjpegs)
 {
     const auto [size, content, quality, grey] = GetParam();
     expectWrittenAsLibjpeg(picture(content, size.width, size.height, grey), quality);
@@ -62,7 +62,7 @@ std::string caseName(const testing::TestParamInfo<Case> &info)
            std::to_string(quality) + (grey ? "_grey" : "_colour");
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, PictureTest,
+INSTANTIATE_TEST_SUITE_P(Pictures, ProgressiveJPEGWriterPicture,
                          testing::Combine(testing::Values(Size{1, 1}, Size{8, 8}, Size{9, 17}, Size{15, 15},
                                                           Size{16, 16}, Size{33, 7}, Size{250, 130}, Size{1203, 901}),
                                           testing::Values(Content::white, Content::stripes, Content::gradient,
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PictureTest,
 
 // More than 0x7FFF empty bands in a row: the run is written out at its longest and starts again,
 // then broken by a mark near the end.
-TEST(ProgressiveJPEGWriterTest, LongRunsOfEmptyBlocks)
+TEST(ProgressiveJPEGWriter, LongRunsOfEmptyBlocks)
 {
     for (const bool grey : {true, false}) {
         SCOPED_TRACE(grey ? "grey" : "colour");
@@ -101,7 +101,7 @@ std::vector<JPEGComponent> twoBlocks(int firstDc, int secondDc, int ac)
 }
 
 // The extremes a file can hold, and divisors over 255, which take two bytes each in the file.
-TEST(ProgressiveJPEGWriterTest, LargestValuesAreWritten)
+TEST(ProgressiveJPEGWriter, LargestValuesAreWritten)
 {
     for (const auto &[firstDc, secondDc, ac, divisor] :
          {std::tuple{2047, 0, 1023, 1}, std::tuple{-1024, 1023, -1023, 1}, std::tuple{3, -2, 7, 300}}) {
@@ -111,7 +111,7 @@ TEST(ProgressiveJPEGWriterTest, LargestValuesAreWritten)
     }
 }
 
-TEST(ProgressiveJPEGWriterTest, CoefficientsBeyondTheFileAreRefused)
+TEST(ProgressiveJPEGWriter, CoefficientsBeyondTheFileAreRefused)
 {
     const struct
     {

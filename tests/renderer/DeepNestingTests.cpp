@@ -51,7 +51,7 @@ TEST(DeepNesting, FormsMuPDFDrawsAreDrawnAndDeeperOnesRefusedNotLeftOut)
     TestFolder folder;
     fixture::writeNestedForms(folder / "drawn.pdf", 60, blueSquare);
     ASSERT_EQ(flattenError(folder / "drawn.pdf", folder / "drawn-out.pdf"), std::nullopt);
-    const std::vector<JpegImage> pictures = pagePictures(folder / "drawn-out.pdf", folder.path());
+    const std::vector<JPEGImage> pictures = pagePictures(folder / "drawn-out.pdf", folder.path());
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_TRUE(colourNear(pictures[0].atPagePosition(0.5, 0.5), Rgb{0, 0, 255}));
 

@@ -1,6 +1,6 @@
 #include "FlattenedOutput.h"
 
-#include "PdfTools.h"
+#include "PDFTools.h"
 
 #include <cstdlib>
 
@@ -38,9 +38,9 @@ void expectFlattenedOutput(const std::filesystem::path &pdf, const std::vector<E
         EXPECT_EQ(objects.find(key), std::string::npos) << key << " survived flattening";
 }
 
-std::vector<JpegImage> pagePictures(const std::filesystem::path &pdf, const std::filesystem::path &scratch)
+std::vector<JPEGImage> pagePictures(const std::filesystem::path &pdf, const std::filesystem::path &scratch)
 {
-    std::vector<JpegImage> pictures;
+    std::vector<JPEGImage> pictures;
     for (const auto &file : pdftools::extractJpegs(pdf, scratch))
         pictures.emplace_back(file);
     return pictures;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JpegImage.h"
+#include "JPEGImage.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ struct ExpectedPage
 void expectFlattenedOutput(const std::filesystem::path &pdf, const std::vector<ExpectedPage> &pages);
 
 // The page pictures of a flattened file, decoded, in page order. scratch receives the JPEG files.
-std::vector<JpegImage> pagePictures(const std::filesystem::path &pdf, const std::filesystem::path &scratch);
+std::vector<JPEGImage> pagePictures(const std::filesystem::path &pdf, const std::filesystem::path &scratch);
 
 // Whether two colours differ by at most tolerance in every channel.
 testing::AssertionResult colourNear(const Rgb &actual, const Rgb &expected, int tolerance = 24);

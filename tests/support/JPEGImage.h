@@ -14,10 +14,10 @@ struct Rgb
 std::ostream &operator<<(std::ostream &out, const Rgb &colour);
 
 // A decoded JPEG file, read with libjpeg-turbo.
-class JpegImage
+class JPEGImage
 {
 public:
-    explicit JpegImage(const std::filesystem::path &file);
+    explicit JPEGImage(const std::filesystem::path &file);
 
     int width() const { return m_width; }
     int height() const { return m_height; }
@@ -25,7 +25,7 @@ public:
     // as points are measured on a PDF page.
     Rgb atPagePosition(double xFraction, double yFraction) const;
     // Mean absolute difference per channel between the two images; both must have the same size.
-    double meanDifference(const JpegImage &other) const;
+    double meanDifference(const JPEGImage &other) const;
 
 private:
     int m_width = 0;

@@ -1,4 +1,4 @@
-#include "JpegImage.h"
+#include "JPEGImage.h"
 
 #include "TestFolder.h"
 
@@ -13,7 +13,7 @@ std::ostream &operator<<(std::ostream &out, const Rgb &colour)
     return out << "rgb(" << colour.red << ", " << colour.green << ", " << colour.blue << ")";
 }
 
-JpegImage::JpegImage(const std::filesystem::path &file)
+JPEGImage::JPEGImage(const std::filesystem::path &file)
 {
     std::string bytes = readFile(file);
     std::unique_ptr<void, int (*)(tjhandle)> decoder(tjInitDecompress(), tjDestroy);
@@ -28,7 +28,7 @@ JpegImage::JpegImage(const std::filesystem::path &file)
         throw std::runtime_error("cannot decode " + file.string() + ": " + tjGetErrorStr2(decoder.get()));
 }
 
-Rgb JpegImage::atPagePosition(double xFraction, double yFraction) const
+Rgb JPEGImage::atPagePosition(double xFraction, double yFraction) const
 {
     const int x = std::clamp(int(xFraction * m_width), 0, m_width - 1);
     const int row = std::clamp(int((1.0 - yFraction) * m_height), 0, m_height - 1);
@@ -36,7 +36,7 @@ Rgb JpegImage::atPagePosition(double xFraction, double yFraction) const
     return {pixel[0], pixel[1], pixel[2]};
 }
 
-double JpegImage::meanDifference(const JpegImage &other) const
+double JPEGImage::meanDifference(const JPEGImage &other) const
 {
     if (other.m_width != m_width || other.m_height != m_height)
         throw std::invalid_argument("images differ in size");

@@ -1,4 +1,4 @@
-#include "PdfTools.h"
+#include "PDFTools.h"
 
 #include <algorithm>
 #include <array>

@@ -11,8 +11,8 @@ make_pdf "$work/docs/three.pdf" 612x792 595x842 300x200
 "$cli" inspect "$work/docs/one.pdf" "$work/docs/three.pdf" >out 2>err
 expect_equal "inspect status" 0 $?
 expect_equal "inspect lines" \
-    "$work/docs/one.pdf${tab}1 page$tab$(file_size "$work/docs/one.pdf") bytes$tab$(file_size "$work/docs/one.pdf") bytes
-$work/docs/three.pdf${tab}3 pages$tab$(file_size "$work/docs/three.pdf") bytes$tab$(file_size "$work/docs/three.pdf") bytes" \
+    "$work/docs/one.pdf${tab}1 page$tab$(file_size "$work/docs/one.pdf") B$tab$(file_size "$work/docs/one.pdf") bytes
+$work/docs/three.pdf${tab}3 pages$tab$(file_size "$work/docs/three.pdf") B$tab$(file_size "$work/docs/three.pdf") bytes" \
     "$(cat out)"
 
 for quality in compact high; do

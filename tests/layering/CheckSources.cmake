@@ -5,6 +5,7 @@
 #   cmake -DSOURCE_DIR=... -DFOLDERS=engine -DFORBIDDEN=renderer,jpeg -DFORBIDDEN_SYSTEM=mupdf/,Q -P CheckSources.cmake
 # FOLDERS are the folders checked, FORBIDDEN the folders of the source tree their files must not
 # include from, FORBIDDEN_SYSTEM the beginnings of <...> includes they must not use.
+cmake_minimum_required(VERSION 3.25)
 string(REPLACE "," ";" folders "${FOLDERS}")
 string(REPLACE "," ";" forbidden "${FORBIDDEN}")
 string(REPLACE "," ";" forbidden_system "${FORBIDDEN_SYSTEM}")
@@ -50,7 +51,7 @@ foreach(folder ${folders})
             set(crossing ${place})
           endif()
         endforeach()
-        if(name IN_LIST forbidden_names)
+        if(NOT crossing AND name IN_LIST forbidden_names)
           set(crossing "a folder it must not use")
         endif()
       elseif(line MATCHES "include[ \t]*<([^>]+)>")

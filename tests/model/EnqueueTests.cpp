@@ -54,7 +54,7 @@ private slots:
         QCOMPARE(model.jobs().size(), 3);
         QStringList names;
         for (const FlattenJob &job : model.jobs()) {
-            names << FilePathText::text(job.sourceURL.filename());
+            names << FilePathText::text(job.sourcePath.filename());
             QVERIFY(!job.id.isNull());
             QCOMPARE(job.state.stateCase(), FlattenJobState::Case::ready);
             QCOMPARE(job.completedPageCount, 0);
@@ -84,7 +84,7 @@ private slots:
         model.enqueue({dotted, namedHost}, AppLanguage::english);
 
         QCOMPARE(model.jobs().size(), 1);
-        QCOMPARE(FilePathText::text(model.jobs().first().sourceURL), fixtures.path(QStringLiteral("report.pdf")));
+        QCOMPARE(FilePathText::text(model.jobs().first().sourcePath), fixtures.path(QStringLiteral("report.pdf")));
         QVERIFY(!model.errorMessage());
     }
 
@@ -98,7 +98,7 @@ private slots:
         model.enqueue({url}, AppLanguage::english);
         QVERIFY(!model.errorMessage());
         QCOMPARE(model.jobs().size(), 1);
-        QCOMPARE(FilePathText::text(model.jobs().first().sourceURL), fixtures.path(QStringLiteral("report.pdf")));
+        QCOMPARE(FilePathText::text(model.jobs().first().sourcePath), fixtures.path(QStringLiteral("report.pdf")));
     }
 
     void rejectionsAreReportedTogether()
@@ -188,7 +188,7 @@ private slots:
                        fixtures.url(QStringLiteral("folder.pdf")), good},
                       AppLanguage::english);
         QCOMPARE(model.jobs().size(), 1);
-        QCOMPARE(FilePathText::text(model.jobs().first().sourceURL.filename()), QStringLiteral("good.pdf"));
+        QCOMPARE(FilePathText::text(model.jobs().first().sourcePath.filename()), QStringLiteral("good.pdf"));
         QStringList lines;
         for (const char *name : {"fifo.pdf", "zero.pdf", "folder.pdf"})
             lines << line(QLatin1String(name), QStringLiteral("error_unreadable_pdf"), AppLanguage::english);

@@ -2,8 +2,8 @@
 #include "FilePathText.h"
 #include "L10n.h"
 #include "ModelTestSupport.h"
-#include "PDFFileChooser.h"
 #include "QtTestRegistry.h"
+#include "RecordingServices.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,19 +15,6 @@
 namespace pagrex {
 
 namespace {
-
-class FakeChooser : public PDFFileChooser
-{
-public:
-    QList<QUrl> answer;
-    QStringList titles;
-
-    QList<QUrl> choosePDFs(const QString &confirmButtonTitle) override
-    {
-        titles << confirmButtonTitle;
-        return answer;
-    }
-};
 
 QString line(const QString &name, const QString &key, AppLanguage language)
 {
@@ -223,8 +210,8 @@ private slots:
     {
         test::Fixtures fixtures;
         PDFProcessingViewModel model(fixtures.defaults());
-        FakeChooser chooser;
-        chooser.answer = {fixtures.writePDF(QStringLiteral("chosen.pdf"), 1)};
+        test::RecordingChooser chooser;
+        chooser.nextAnswer = {fixtures.writePDF(QStringLiteral("chosen.pdf"), 1)};
         model.setFileChooser(&chooser);
         model.enqueue({fixtures.writePDF(QStringLiteral("long.pdf"), 2000, 72, 72)}, AppLanguage::english);
         model.estimateAll(AppLanguage::english);
@@ -253,7 +240,7 @@ private slots:
     {
         test::Fixtures fixtures;
         PDFProcessingViewModel model(fixtures.defaults());
-        FakeChooser chooser;
+        test::RecordingChooser chooser;
         model.setFileChooser(&chooser);
 
         model.choosePDFs(AppLanguage::italian);
@@ -261,8 +248,8 @@ private slots:
         QVERIFY(model.jobs().isEmpty());
         QVERIFY(!model.errorMessage());
 
-        chooser.answer = {fixtures.writePDF(QStringLiteral("one.pdf"), 1),
-                          fixtures.writeFile(QStringLiteral("two.txt"), "x")};
+        chooser.nextAnswer = {fixtures.writePDF(QStringLiteral("one.pdf"), 1),
+                              fixtures.writeFile(QStringLiteral("two.txt"), "x")};
         model.choosePDFs(AppLanguage::english);
         QCOMPARE(model.jobs().size(), 1);
         QVERIFY(model.errorMessage());

@@ -10,7 +10,7 @@
 #include "DefaultsStore.h"
 #include "FixtureFiles.h"
 #include "PDFProcessingViewModel.h"
-#include "WorkspaceService.h"
+#include "RecordingServices.h"
 
 #include <QuendaAppDesignSystem/QuendaColorScheme.h>
 #include <QuendaAppDesignSystem/QuendaFont.h>
@@ -28,13 +28,6 @@
 using namespace pagrex;
 
 namespace {
-
-class NoWorkspace : public WorkspaceService
-{
-public:
-    void revealFile(const QString &) override {}
-    void openURL(const QUrl &) override {}
-};
 
 QUrl write(const QTemporaryDir &folder, const QString &name, int pages, int size)
 {
@@ -94,7 +87,7 @@ int main(int argc, char *argv[])
     settings.setAppearance(dark ? AppAppearance::dark : AppAppearance::light);
     QuendaSchemeCenter::instance().setApplicationScheme(dark ? QuendaColorScheme::dark : QuendaColorScheme::light);
     AppCoordinator coordinator;
-    NoWorkspace workspace;
+    test::RecordingWorkspace workspace;
     ContentView view(model, settings, coordinator, workspace);
     view.setWindowTitle(QStringLiteral("Pagrex"));
     view.resize(480, 680);

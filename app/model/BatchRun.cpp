@@ -66,7 +66,7 @@ void estimate(const std::vector<Target> &targets, QualityPreset quality, const B
 {
     run(targets, cancellation, observer, [&](const Target &target) {
         const std::int64_t byteCount = PDFRasterizer::estimateSize(
-            target.sourceURL, quality, progressReporter(target, observer), cancellationQuery(cancellation));
+            target.sourcePath, quality, progressReporter(target, observer), cancellationQuery(cancellation));
         observer.estimated(target.id, byteCount);
     });
 }
@@ -76,9 +76,10 @@ void flatten(const std::vector<Target> &targets, QualityPreset quality, const st
 {
     run(targets, cancellation, observer, [&](const Target &target) {
         observer.fileStarted(target.id);
-        const std::filesystem::path outputURL = PDFRasterizer::availableOutputURL(target.sourceURL, suffix);
-        const PDFProcessingResult result = PDFRasterizer::rebuild(
-            target.sourceURL, outputURL, quality, progressReporter(target, observer), cancellationQuery(cancellation));
+        const std::filesystem::path outputPath = PDFRasterizer::availableOutputURL(target.sourcePath, suffix);
+        const PDFProcessingResult result =
+            PDFRasterizer::rebuild(target.sourcePath, outputPath, quality, progressReporter(target, observer),
+                                   cancellationQuery(cancellation));
         observer.saved(target.id, result);
     });
 }

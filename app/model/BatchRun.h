@@ -22,7 +22,7 @@ namespace BatchRun {
 struct Target
 {
     QUuid id;
-    std::filesystem::path sourceURL;
+    std::filesystem::path sourcePath;
 };
 
 // Receives a run's reports; the reports of one run arrive in the order listed for each file,

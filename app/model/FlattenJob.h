@@ -53,7 +53,7 @@ private:
 struct FlattenJob
 {
     QUuid id; // random, fixed when the file is queued
-    std::filesystem::path sourceURL; // standardized ("." and ".." removed)
+    std::filesystem::path sourcePath; // standardized ("." and ".." removed)
     PDFInputInfo inputInfo; // found when the file was queued
     std::optional<std::int64_t> estimatedByteCount; // latest estimate, or the real size once saved
     int completedPageCount = 0; // pages finished by the run that last touched it

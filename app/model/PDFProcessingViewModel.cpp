@@ -136,7 +136,7 @@ void PDFProcessingViewModel::enqueue(const QList<QUrl> &urls, AppLanguage langua
     }
     std::unordered_set<std::string> queuedPaths;
     for (const FlattenJob &job : m_jobs)
-        queuedPaths.insert(job.sourceURL.lexically_normal().string());
+        queuedPaths.insert(job.sourcePath.lexically_normal().string());
 
     // Each file in order: a rejection already, or a source to inspect. All sources are
     // inspected by one renderer process, which costs far less than one each.
@@ -179,7 +179,7 @@ void PDFProcessingViewModel::enqueue(const QList<QUrl> &urls, AppLanguage langua
         FlattenJob job;
         job.inputInfo = std::get<PDFInputInfo>(outcome);
         job.id = QUuid::createUuid();
-        job.sourceURL = candidate.source;
+        job.sourcePath = candidate.source;
         added << job;
     }
 

@@ -17,7 +17,7 @@ void PDFProcessingViewModel::estimateAll(AppLanguage language)
     std::vector<BatchRun::Target> targets;
     QList<FlattenJob> jobs = m_jobs;
     for (FlattenJob &job : jobs) {
-        targets.push_back({job.id, job.sourceURL});
+        targets.push_back({job.id, job.sourcePath});
         job.estimatedByteCount.reset();
         job.completedPageCount = 0;
         job.state = FlattenJobState::estimating();
@@ -31,7 +31,7 @@ void PDFProcessingViewModel::flattenAll(AppLanguage language)
     std::vector<BatchRun::Target> targets;
     for (const FlattenJob &job : m_jobs) {
         if (job.state.isQueued())
-            targets.push_back({job.id, job.sourceURL});
+            targets.push_back({job.id, job.sourcePath});
     }
     if (targets.empty() || isBusy())
         return;

@@ -12,7 +12,7 @@
 #include "JobRow.h"
 #include "PDFProcessingViewModel.h"
 #include "QueueList.h"
-#include "WorkspaceService.h"
+#include "RecordingServices.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,13 +25,6 @@
 using namespace pagrex;
 
 namespace {
-
-class NoWorkspace : public WorkspaceService
-{
-public:
-    void revealFile(const QString &) override {}
-    void openURL(const QUrl &) override {}
-};
 
 double milliseconds(const QElapsedTimer &timer)
 {
@@ -50,7 +43,7 @@ int main(int argc, char *argv[])
     const auto defaults = DefaultsStore::open(folder.filePath(QStringLiteral("defaults.json")));
     PDFProcessingViewModel model(*defaults);
     AppCoordinator coordinator;
-    NoWorkspace workspace;
+    test::RecordingWorkspace workspace;
     ContentView view(model, AppSettings::shared(), coordinator, workspace);
     view.resize(480, 680);
     view.show();

@@ -2,7 +2,7 @@
 # included by a one-line probe that is only preprocessed, with the target's include directories
 # and nothing else. Run by ctest (see CMakeLists.txt) as
 #   cmake -DCOMPILER=... -DINCLUDE_DIRS_FILE=... -DSOURCE_DIR=... -DREACHES=a,b -DHIDES=c,d -P CheckIncludes.cmake
-# A header given as a path of the source tree (app/shell/MainWindow.h) must exist there, so that a
+# A header given as a path of the source tree (app/shell/window/MainWindow.h) must exist there, so that a
 # renamed header cannot make its check pass by itself; the probe includes it by its file name, as
 # the code does. A header the compiler finds without any include directory (in /usr/include) cannot
 # be hidden by them: it is reported and not counted.

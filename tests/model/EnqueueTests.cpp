@@ -2,8 +2,8 @@
 #include "FilePathText.h"
 #include "L10n.h"
 #include "ModelTestSupport.h"
-#include "PDFFileChooser.h"
 #include "QtTestRegistry.h"
+#include "RecordingServices.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,19 +15,6 @@
 namespace pagrex {
 
 namespace {
-
-class FakeChooser : public PDFFileChooser
-{
-public:
-    QList<QUrl> answer;
-    QStringList titles;
-
-    QList<QUrl> choosePDFs(const QString &confirmButtonTitle) override
-    {
-        titles << confirmButtonTitle;
-        return answer;
-    }
-};
 
 QString line(const QString &name, const QString &key, AppLanguage language)
 {
@@ -54,7 +41,7 @@ private slots:
         QCOMPARE(model.jobs().size(), 3);
         QStringList names;
         for (const FlattenJob &job : model.jobs()) {
-            names << FilePathText::text(job.sourceURL.filename());
+            names << FilePathText::text(job.sourcePath.filename());
             QVERIFY(!job.id.isNull());
             QCOMPARE(job.state.stateCase(), FlattenJobState::Case::ready);
             QCOMPARE(job.completedPageCount, 0);
@@ -84,7 +71,7 @@ private slots:
         model.enqueue({dotted, namedHost}, AppLanguage::english);
 
         QCOMPARE(model.jobs().size(), 1);
-        QCOMPARE(FilePathText::text(model.jobs().first().sourceURL), fixtures.path(QStringLiteral("report.pdf")));
+        QCOMPARE(FilePathText::text(model.jobs().first().sourcePath), fixtures.path(QStringLiteral("report.pdf")));
         QVERIFY(!model.errorMessage());
     }
 
@@ -98,7 +85,7 @@ private slots:
         model.enqueue({url}, AppLanguage::english);
         QVERIFY(!model.errorMessage());
         QCOMPARE(model.jobs().size(), 1);
-        QCOMPARE(FilePathText::text(model.jobs().first().sourceURL), fixtures.path(QStringLiteral("report.pdf")));
+        QCOMPARE(FilePathText::text(model.jobs().first().sourcePath), fixtures.path(QStringLiteral("report.pdf")));
     }
 
     void rejectionsAreReportedTogether()
@@ -188,7 +175,7 @@ private slots:
                        fixtures.url(QStringLiteral("folder.pdf")), good},
                       AppLanguage::english);
         QCOMPARE(model.jobs().size(), 1);
-        QCOMPARE(FilePathText::text(model.jobs().first().sourceURL.filename()), QStringLiteral("good.pdf"));
+        QCOMPARE(FilePathText::text(model.jobs().first().sourcePath.filename()), QStringLiteral("good.pdf"));
         QStringList lines;
         for (const char *name : {"fifo.pdf", "zero.pdf", "folder.pdf"})
             lines << line(QLatin1String(name), QStringLiteral("error_unreadable_pdf"), AppLanguage::english);
@@ -223,8 +210,8 @@ private slots:
     {
         test::Fixtures fixtures;
         PDFProcessingViewModel model(fixtures.defaults());
-        FakeChooser chooser;
-        chooser.answer = {fixtures.writePDF(QStringLiteral("chosen.pdf"), 1)};
+        test::RecordingChooser chooser;
+        chooser.nextAnswer = {fixtures.writePDF(QStringLiteral("chosen.pdf"), 1)};
         model.setFileChooser(&chooser);
         model.enqueue({fixtures.writePDF(QStringLiteral("long.pdf"), 2000, 72, 72)}, AppLanguage::english);
         model.estimateAll(AppLanguage::english);
@@ -253,7 +240,7 @@ private slots:
     {
         test::Fixtures fixtures;
         PDFProcessingViewModel model(fixtures.defaults());
-        FakeChooser chooser;
+        test::RecordingChooser chooser;
         model.setFileChooser(&chooser);
 
         model.choosePDFs(AppLanguage::italian);
@@ -261,8 +248,8 @@ private slots:
         QVERIFY(model.jobs().isEmpty());
         QVERIFY(!model.errorMessage());
 
-        chooser.answer = {fixtures.writePDF(QStringLiteral("one.pdf"), 1),
-                          fixtures.writeFile(QStringLiteral("two.txt"), "x")};
+        chooser.nextAnswer = {fixtures.writePDF(QStringLiteral("one.pdf"), 1),
+                              fixtures.writeFile(QStringLiteral("two.txt"), "x")};
         model.choosePDFs(AppLanguage::english);
         QCOMPARE(model.jobs().size(), 1);
         QVERIFY(model.errorMessage());

@@ -41,7 +41,8 @@ private:
     void deliver(PDFProcessingViewModel &model, const FlattenJob &job, const std::vector<Event> &events)
     {
         BatchRunPoster poster(model, model.workIdentifier(), AppLanguage::english);
-        const PDFProcessingResult result{job.sourceURL.parent_path() / "a-flattened.pdf", 999, job.inputInfo.pageCount};
+        const PDFProcessingResult result{job.sourcePath.parent_path() / "a-flattened.pdf", 999,
+                                         job.inputInfo.pageCount};
         for (const Event &event : events) {
             switch (event.kind) {
             case Event::fileStarted: poster.fileStarted(job.id); break;

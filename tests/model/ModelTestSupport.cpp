@@ -53,7 +53,7 @@ std::unique_ptr<QSettings> Fixtures::reopenDefaults() const
 const FlattenJob &jobNamed(const PDFProcessingViewModel &model, const QString &fileName)
 {
     for (const FlattenJob &job : model.jobs()) {
-        if (FilePathText::text(job.sourceURL.filename()) == fileName)
+        if (FilePathText::text(job.sourcePath.filename()) == fileName)
             return job;
     }
     qFatal("no job for %s", qPrintable(fileName));

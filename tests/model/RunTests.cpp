@@ -63,7 +63,7 @@ private slots:
             QCOMPARE(job.estimatedByteCount, std::optional<std::int64_t>(result->byteCount));
             QCOMPARE(job.completedPageCount, result->pageCount);
             QCOMPARE(result->pageCount, job.inputInfo.pageCount);
-            const QString expectedName = FilePathText::text(job.sourceURL.stem()) + "-flattened.pdf";
+            const QString expectedName = FilePathText::text(job.sourcePath.stem()) + "-flattened.pdf";
             QCOMPARE(FilePathText::text(result->outputURL.filename()), expectedName);
             QCOMPARE(QFileInfo(fixtures.path(expectedName)).size(), result->byteCount);
         }

@@ -4,10 +4,9 @@
 #include "DefaultsStore.h"
 #include "L10n.h"
 #include "MainMenu.h"
-#include "PDFFileChooser.h"
 #include "PDFProcessingViewModel.h"
 #include "QtTestRegistry.h"
-#include "WorkspaceService.h"
+#include "RecordingServices.h"
 
 #include <QMainWindow>
 #include <QMenu>
@@ -18,28 +17,6 @@
 
 namespace pagrex {
 
-namespace {
-class RecordingWorkspace : public WorkspaceService
-{
-public:
-    void revealFile(const QString &path) override { revealed << path; }
-    void openURL(const QUrl &url) override { opened << url; }
-    QStringList revealed;
-    QList<QUrl> opened;
-};
-
-class RecordingChooser : public PDFFileChooser
-{
-public:
-    QList<QUrl> choosePDFs(const QString &confirmButtonTitle) override
-    {
-        titles << confirmButtonTitle;
-        return {};
-    }
-    QStringList titles;
-};
-} // namespace
-
 class MainMenuTests : public QObject
 {
     Q_OBJECT
@@ -49,8 +26,8 @@ private:
     std::unique_ptr<QSettings> m_defaults;
     std::unique_ptr<PDFProcessingViewModel> m_model;
     std::unique_ptr<AppCoordinator> m_coordinator;
-    RecordingWorkspace m_workspace;
-    RecordingChooser m_chooser;
+    test::RecordingWorkspace m_workspace;
+    test::RecordingChooser m_chooser;
     std::unique_ptr<QMainWindow> m_window;
 
     AppSettings &settings() { return AppSettings::shared(); }

@@ -26,7 +26,7 @@ QStringList queuedNames(PagrexApp &app)
 {
     QStringList names;
     for (const FlattenJob &job : app.model().jobs())
-        names << FilePathText::text(job.sourceURL.filename());
+        names << FilePathText::text(job.sourcePath.filename());
     return names;
 }
 } // namespace

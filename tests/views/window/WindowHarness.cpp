@@ -69,7 +69,7 @@ QList<JobRow *> WindowHarness::rows() const
 JobRow *WindowHarness::rowNamed(const QString &fileName) const
 {
     for (JobRow *row : rows()) {
-        if (row->job() && FilePathText::text(row->job()->sourceURL.filename()) == fileName)
+        if (row->job() && FilePathText::text(row->job()->sourcePath.filename()) == fileName)
             return row;
     }
     missingWidget(QStringLiteral("row of ") + fileName);

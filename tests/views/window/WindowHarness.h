@@ -2,9 +2,8 @@
 
 #include "AppCoordinator.h"
 #include "ContentView.h"
-#include "PDFFileChooser.h"
 #include "PDFProcessingViewModel.h"
-#include "WorkspaceService.h"
+#include "RecordingServices.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,26 +20,6 @@ class AppSettings;
 class JobRow;
 
 namespace test {
-
-// Records what the window asked of the desktop.
-class FakeWorkspace : public WorkspaceService
-{
-public:
-    void revealFile(const QString &path) override { revealed.append(path); }
-    void openURL(const QUrl &url) override { opened.append(url); }
-
-    QStringList revealed;
-    QList<QUrl> opened;
-};
-
-// Answers the open panel with the files set beforehand.
-class FakeFileChooser : public PDFFileChooser
-{
-public:
-    QList<QUrl> choosePDFs(const QString &) override { return std::exchange(nextAnswer, {}); }
-
-    QList<QUrl> nextAnswer;
-};
 
 // The real root view over the real model and engine, shown at 480 by 680, with fixture files
 // and a defaults store in a folder of its own. The settings store is the process's one
@@ -59,8 +38,8 @@ public:
     PDFProcessingViewModel &model() { return *m_model; }
     AppSettings &settings();
     AppCoordinator &coordinator() { return m_coordinator; }
-    FakeWorkspace &workspace() { return m_workspace; }
-    FakeFileChooser &chooser() { return m_chooser; }
+    RecordingWorkspace &workspace() { return m_workspace; }
+    RecordingChooser &chooser() { return m_chooser; }
     ContentView &view() { return *m_view; }
 
     // The visible widget of type T named `name` in the window (or in any top-level window,
@@ -82,8 +61,8 @@ private:
     std::unique_ptr<QSettings> m_defaults;
     std::unique_ptr<PDFProcessingViewModel> m_model;
     AppCoordinator m_coordinator;
-    FakeWorkspace m_workspace;
-    FakeFileChooser m_chooser;
+    RecordingWorkspace m_workspace;
+    RecordingChooser m_chooser;
     std::unique_ptr<ContentView> m_view;
 };
 

@@ -3,14 +3,16 @@
 //   PagrexWindowPreview SCENE LANGUAGE APPEARANCE OUTPUT.png
 // SCENE: empty, mixed (saved, failed, ready and running files), quality (the popover),
 // language (the menu), drop (files dragged over the queue), alert (files refused), focus (the
-// keyboard on a button) or settings; LANGUAGE: en or it; APPEARANCE: light or dark.
+// keyboard on a button), settings, or views (not the window: the board of the small views,
+// ViewsBoard.h); LANGUAGE: en or it; APPEARANCE: light or dark.
 #include "AppCoordinator.h"
 #include "AppSettings.h"
 #include "ContentView.h"
 #include "DefaultsStore.h"
 #include "FixtureFiles.h"
 #include "PDFProcessingViewModel.h"
-#include "WorkspaceService.h"
+#include "RecordingServices.h"
+#include "ViewsBoard.h"
 
 #include <QuendaAppDesignSystem/QuendaColorScheme.h>
 #include <QuendaAppDesignSystem/QuendaFont.h>
@@ -25,16 +27,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
 using namespace pagrex;
 
 namespace {
-
-class NoWorkspace : public WorkspaceService
-{
-public:
-    void revealFile(const QString &) override {}
-    void openURL(const QUrl &) override {}
-};
 
 QUrl write(const QTemporaryDir &folder, const QString &name, int pages, int size)
 {
@@ -71,36 +68,44 @@ void click(QWidget &view, const char *name)
         button->click();
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+void show(QWidget &window)
 {
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    QApplication application(argc, argv);
-    const QStringList arguments = application.arguments();
-    if (arguments.size() != 5)
-        qFatal("usage: PagrexWindowPreview SCENE en|it light|dark OUTPUT.png");
-    const QString scene = arguments.at(1);
-    const AppLanguage language = arguments.at(2) == "it" ? AppLanguage::italian : AppLanguage::english;
-    const bool dark = arguments.at(3) == "dark";
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        qFatal("the window never showed");
+}
 
-    QuendaFont::useTypeface(QuendaFont::preferredTypeface());
+// Saves a picture of the window with its frame as the screen shows it, once it has settled.
+bool saveShot(const QWidget &window, const QString &file)
+{
+    QTest::qWait(600);
+    const QRect frame = window.frameGeometry();
+    const QPixmap shot = window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    return shot.save(file);
+}
+
+bool shootViewsBoard(const QString &file)
+{
+    const std::unique_ptr<QWidget> board(makeViewsBoard());
+    board->setWindowTitle(QStringLiteral("Pagrex views"));
+    // A size of its own, like the window's: sized by its hints alone, the board would cut the
+    // last line of a wrapped choice row.
+    board->resize(400, 560);
+    show(*board);
+    return saveShot(*board, file);
+}
+
+bool shootWindow(const QString &scene, AppLanguage language, const QString &file)
+{
     QTemporaryDir folder;
     const auto defaults = DefaultsStore::open(folder.filePath(".defaults.json"));
     PDFProcessingViewModel model(*defaults);
-    AppSettings &settings = AppSettings::shared();
-    settings.setLanguage(language);
-    settings.setAppearance(dark ? AppAppearance::dark : AppAppearance::light);
-    QuendaSchemeCenter::instance().setApplicationScheme(dark ? QuendaColorScheme::dark : QuendaColorScheme::light);
     AppCoordinator coordinator;
-    NoWorkspace workspace;
-    ContentView view(model, settings, coordinator, workspace);
+    test::RecordingWorkspace workspace;
+    ContentView view(model, AppSettings::shared(), coordinator, workspace);
     view.setWindowTitle(QStringLiteral("Pagrex"));
     view.resize(480, 680);
-    view.show();
-    if (!QTest::qWaitForWindowExposed(&view))
-        qFatal("the window never showed");
+    show(view);
 
     if (scene == "mixed")
         prepareMixedQueue(model, folder, language);
@@ -131,10 +136,31 @@ int main(int argc, char *argv[])
     } else if (scene == "settings")
         coordinator.setPage(AppCoordinator::Page::settings);
 
-    QTest::qWait(600);
-    const QRect frame = view.frameGeometry();
-    const QPixmap shot = view.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-    const bool saved = shot.save(arguments.at(4));
+    const bool saved = saveShot(view, file);
     model.cancelCurrentWork();
-    return waitIdle(model) && saved ? 0 : 1;
+    return waitIdle(model) && saved;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    QApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() != 5)
+        qFatal("usage: PagrexWindowPreview SCENE en|it light|dark OUTPUT.png");
+    const QString scene = arguments.at(1);
+    const AppLanguage language = arguments.at(2) == "it" ? AppLanguage::italian : AppLanguage::english;
+    const bool dark = arguments.at(3) == "dark";
+
+    QuendaFont::useTypeface(QuendaFont::preferredTypeface());
+    AppSettings &settings = AppSettings::shared();
+    settings.setLanguage(language);
+    settings.setAppearance(dark ? AppAppearance::dark : AppAppearance::light);
+    QuendaSchemeCenter::instance().setApplicationScheme(dark ? QuendaColorScheme::dark : QuendaColorScheme::light);
+    const QString output = arguments.at(4);
+    const bool shot = scene == "views" ? shootViewsBoard(output) : shootWindow(scene, language, output);
+    return shot ? 0 : 1;
 }

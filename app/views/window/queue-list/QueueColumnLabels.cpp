@@ -2,8 +2,8 @@
 
 #include "AppSettings.h"
 #include "L10n.h"
+#include "StyledText.h"
 
-#include <QuendaAppDesignSystem/QuendaFont.h>
 #include <QuendaAppDesignSystem/QuendaSmallCapsTitle.h>
 #include <QuendaAppDesignSystem/QuendaText.h>
 #include <QuendaAppDesignSystem/QuendaTheme.h>
@@ -19,11 +19,7 @@ constexpr int buttonsColumnWidth = 76;
 
 QuendaText *caption(const char *objectName)
 {
-    auto *text = new QuendaText;
-    text->setObjectName(QString::fromLatin1(objectName));
-    text->setFont(QuendaFont::system(11, 600));
-    text->setColor(QuendaTheme::muted());
-    return text;
+    return styledText(objectName, 11, 600, QuendaTheme::muted());
 }
 
 } // namespace

@@ -27,7 +27,7 @@ StatusTag statusTag(const FlattenJob &job, AppLanguage language)
 
 QString fileName(const FlattenJob &job)
 {
-    return FilePathText::text(job.sourceURL.filename());
+    return FilePathText::text(job.sourcePath.filename());
 }
 
 QString fileDetail(const FlattenJob &job, AppLanguage language)

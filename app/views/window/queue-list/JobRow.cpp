@@ -7,10 +7,10 @@
 #include "PageProgressBar.h"
 #include "PagrexStatusTag.h"
 #include "PhosphorIcon.h"
+#include "StyledText.h"
 #include "WorkspaceService.h"
 
 #include <QuendaAppDesignSystem/QuendaFocusRing.h>
-#include <QuendaAppDesignSystem/QuendaFont.h>
 #include <QuendaAppDesignSystem/QuendaIconButton.h>
 #include <QuendaAppDesignSystem/QuendaText.h>
 #include <QuendaAppDesignSystem/QuendaTheme.h>
@@ -23,15 +23,6 @@ namespace pagrex {
 
 namespace {
 
-QuendaText *text(const char *objectName, qreal size, qreal weight, const QuendaColor &color)
-{
-    auto *label = new QuendaText;
-    label->setObjectName(QString::fromLatin1(objectName));
-    label->setFont(QuendaFont::system(size, weight));
-    label->setColor(color);
-    return label;
-}
-
 bool showsProgress(const FlattenJob &job)
 {
     return job.state.isRunning();
@@ -43,12 +34,12 @@ JobRow::JobRow(PDFProcessingViewModel &model, WorkspaceService &workspace, int s
     : QWidget(parent)
     , m_model(model)
     , m_workspace(workspace)
-    , m_name(text("fileName", 13, 500, QuendaTheme::text()))
-    , m_detail(text("fileDetail", 12, 400, QuendaTheme::muted()))
-    , m_outputName(text("outputName", 12, 400, QuendaTheme::muted()))
+    , m_name(styledText("fileName", 13, 500, QuendaTheme::text()))
+    , m_detail(styledText("fileDetail", 12, 400, QuendaTheme::muted()))
+    , m_outputName(styledText("outputName", 12, 400, QuendaTheme::muted()))
     , m_tag(new PagrexStatusTag(QString(), PhosphorGlyph::clock, QuendaTone::information, false))
     , m_progress(new PageProgressBar)
-    , m_outputSize(text("outputSize", 12, 400, QuendaTheme::text()))
+    , m_outputSize(styledText("outputSize", 12, 400, QuendaTheme::text()))
     , m_showButton(new QuendaIconButton(QString(), new PhosphorIcon(PhosphorGlyph::folder, 18)))
     , m_removeButton(new QuendaIconButton(QString(), new PhosphorIcon(PhosphorGlyph::x, 18)))
 {

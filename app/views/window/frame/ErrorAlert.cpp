@@ -4,12 +4,12 @@
 #include "L10n.h"
 #include "PDFProcessingViewModel.h"
 #include "PhosphorIcon.h"
+#include "StyledText.h"
 
 #include <QuendaAppDesignSystem/QuendaButton.h>
 #include <QuendaAppDesignSystem/QuendaButtonLabel.h>
 #include <QuendaAppDesignSystem/QuendaControlBorder.h>
 #include <QuendaAppDesignSystem/QuendaFocusRing.h>
-#include <QuendaAppDesignSystem/QuendaFont.h>
 #include <QuendaAppDesignSystem/QuendaMetrics.h>
 #include <QuendaAppDesignSystem/QuendaSpacing.h>
 #include <QuendaAppDesignSystem/QuendaText.h>
@@ -50,15 +50,6 @@ protected:
     }
 };
 
-QuendaText *text(const char *objectName, qreal size, qreal weight, const QuendaColor &color)
-{
-    auto *label = new QuendaText;
-    label->setObjectName(QString::fromLatin1(objectName));
-    label->setFont(QuendaFont::system(size, weight));
-    label->setColor(color);
-    return label;
-}
-
 // Assistive technologies announce an alert when it appears.
 QAccessibleInterface *alertAccessible(const QString &className, QObject *object)
 {
@@ -74,7 +65,7 @@ ErrorAlert::ErrorAlert(PDFProcessingViewModel &model, AppSettings &settings, QWi
     , m_model(model)
     , m_settings(settings)
     , m_card(new AlertCard(this))
-    , m_title(text("errorAlertTitle", 15, 650, QuendaTheme::text()))
+    , m_title(styledText("errorAlertTitle", 15, 650, QuendaTheme::text()))
     , m_body(new QVBoxLayout)
     , m_okLabel(new QuendaButtonLabel(QString()))
     , m_okButton(new QuendaButton(m_okLabel, QuendaButtonKind::primary))
@@ -178,14 +169,14 @@ void ErrorAlert::showMessage(const QString &message)
 
 void ErrorAlert::addParagraph(QStringList lines)
 {
-    auto *sentence = text("errorAlertMessage", 13, 400, QuendaTheme::text());
+    auto *sentence = styledText("errorAlertMessage", 13, 400, QuendaTheme::text());
     sentence->setWrapping(true);
     sentence->setText(lines.takeFirst());
     m_body->addWidget(sentence);
     for (const QString &line : std::as_const(lines)) {
         // The reason follows the name after the last ": " (names may hold one, reasons never do).
         const qsizetype split = line.lastIndexOf(QStringLiteral(": "));
-        auto *name = text("errorAlertItem", 12, 500, QuendaTheme::text());
+        auto *name = styledText("errorAlertItem", 12, 500, QuendaTheme::text());
         name->setElideMode(Qt::ElideMiddle);
         name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         name->setText(split < 0 ? line : line.left(split));
@@ -198,7 +189,7 @@ void ErrorAlert::addParagraph(QStringList lines)
         itemLayout->setSpacing(QuendaSpacing::hairline);
         itemLayout->addWidget(name);
         if (split >= 0) {
-            auto *reason = text("errorAlertReason", 12, 400, QuendaTheme::muted());
+            auto *reason = styledText("errorAlertReason", 12, 400, QuendaTheme::muted());
             reason->setWrapping(true);
             reason->setText(line.mid(split + 2));
             itemLayout->addWidget(reason);

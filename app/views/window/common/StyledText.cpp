@@ -1,0 +1,17 @@
+#include "StyledText.h"
+
+#include <QuendaAppDesignSystem/QuendaFont.h>
+#include <QuendaAppDesignSystem/QuendaText.h>
+
+namespace pagrex {
+
+QuendaText *styledText(const char *objectName, qreal size, qreal weight, const QuendaColor &color)
+{
+    auto *text = new QuendaText;
+    text->setObjectName(QString::fromLatin1(objectName));
+    text->setFont(QuendaFont::system(size, weight));
+    text->setColor(color);
+    return text;
+}
+
+} // namespace pagrex

@@ -37,11 +37,15 @@ QFont QuendaFont::monospaced(qreal size, qreal weight)
     const bool semibold = weight >= 600;
     // Fonts are found by family here, so the face name splits into family and weight.
     const QString face = monospacedFaceName(weight);
-    const QString family = face.section(QLatin1Char('-'), 0, 0);
     QFont font;
-    if (QFontDatabase::hasFamily(family)) {
+    // The desktop's fixed-width font may be one Qt does not take for fixed pitch (Noto Sans Mono
+    // on Debian), which would make digits proportional: a named fixed-pitch family comes first.
+    if (const QString family = face.section(QLatin1Char('-'), 0, 0); QFontDatabase::hasFamily(family)) {
         font = QFont(family);
         font.setWeight(face.endsWith(QLatin1String("Bold")) ? QFont::Bold : QFont::Normal);
+    } else if (QFontDatabase::hasFamily(fixedPitchFallback())) {
+        font = QFont(fixedPitchFallback());
+        font.setWeight(semibold ? QFont::Bold : QFont::Normal);
     } else {
         font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         font.setWeight(semibold ? QFont::DemiBold : QFont::Normal);

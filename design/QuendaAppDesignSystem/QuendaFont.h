@@ -19,8 +19,11 @@ public:
     // The typeface the design system is drawn in, with a face for each of its weights but 650
     // (Debian: fonts-inter). Programs pass it to useTypeface() at start-up.
     static QString preferredTypeface() { return QStringLiteral("Inter"); }
-    // Menlo when installed, else the system's fixed-width font; semibold from weight 600.
+    // Menlo when installed, else fixedPitchFallback(), else the system's fixed-width font; bold
+    // (semibold for the system's font) from weight 600.
     static QFont monospaced(qreal size, qreal weight);
+    // The fixed-pitch family asked for when Menlo is missing (Debian: fonts-dejavu-core).
+    static QString fixedPitchFallback() { return QStringLiteral("DejaVu Sans Mono"); }
 
     // Below 450 regular, below 550 medium, below 625 semibold, below 675 a weight between
     // semibold and bold (650), else bold.

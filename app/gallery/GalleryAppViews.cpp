@@ -5,7 +5,7 @@
 #include <PagrexStatusTag.h>
 #include <PhosphorIcon.h>
 
-#include <QuendaAppDesignSystem/QuendaTheme.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QGridLayout>
 #include <QPainter>

@@ -1,17 +1,17 @@
 #include "GallerySection.h"
 #include "GallerySections.h"
 
-#include <QuendaAppDesignSystem/QuendaEmptyState.h>
-#include <QuendaAppDesignSystem/QuendaFont.h>
-#include <QuendaAppDesignSystem/QuendaInfoBox.h>
-#include <QuendaAppDesignSystem/QuendaInspectorBox.h>
-#include <QuendaAppDesignSystem/QuendaKeyValueRow.h>
-#include <QuendaAppDesignSystem/QuendaNumberField.h>
-#include <QuendaAppDesignSystem/QuendaStatTile.h>
-#include <QuendaAppDesignSystem/QuendaSubcard.h>
-#include <QuendaAppDesignSystem/QuendaTag.h>
-#include <QuendaAppDesignSystem/QuendaText.h>
-#include <QuendaAppDesignSystem/QuendaTheme.h>
+#include <QuendaAppDesignSystem/boxes/QuendaEmptyState.h>
+#include <QuendaAppDesignSystem/boxes/QuendaInfoBox.h>
+#include <QuendaAppDesignSystem/boxes/QuendaInspectorBox.h>
+#include <QuendaAppDesignSystem/boxes/QuendaKeyValueRow.h>
+#include <QuendaAppDesignSystem/boxes/QuendaStatTile.h>
+#include <QuendaAppDesignSystem/boxes/QuendaSubcard.h>
+#include <QuendaAppDesignSystem/boxes/QuendaTag.h>
+#include <QuendaAppDesignSystem/form-controls/QuendaNumberField.h>
+#include <QuendaAppDesignSystem/text/QuendaFont.h>
+#include <QuendaAppDesignSystem/text/QuendaText.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QGridLayout>
 #include <QHBoxLayout>

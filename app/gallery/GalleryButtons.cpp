@@ -1,11 +1,11 @@
 #include "GallerySection.h"
 #include "GallerySections.h"
 
-#include <QuendaAppDesignSystem/QuendaButton.h>
-#include <QuendaAppDesignSystem/QuendaButtonLabel.h>
-#include <QuendaAppDesignSystem/QuendaIconButton.h>
-#include <QuendaAppDesignSystem/QuendaSymbolImage.h>
-#include <QuendaAppDesignSystem/QuendaTheme.h>
+#include <QuendaAppDesignSystem/buttons/QuendaButton.h>
+#include <QuendaAppDesignSystem/buttons/QuendaButtonLabel.h>
+#include <QuendaAppDesignSystem/buttons/QuendaIconButton.h>
+#include <QuendaAppDesignSystem/text/QuendaSymbolImage.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QHBoxLayout>
 

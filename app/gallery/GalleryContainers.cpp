@@ -1,14 +1,14 @@
 #include "GallerySection.h"
 #include "GallerySections.h"
 
-#include <QuendaAppDesignSystem/QuendaButton.h>
-#include <QuendaAppDesignSystem/QuendaHairline.h>
-#include <QuendaAppDesignSystem/QuendaSectionCard.h>
-#include <QuendaAppDesignSystem/QuendaSegmentedControl.h>
-#include <QuendaAppDesignSystem/QuendaSettingRow.h>
-#include <QuendaAppDesignSystem/QuendaSmallCapsTitle.h>
-#include <QuendaAppDesignSystem/QuendaSwitch.h>
-#include <QuendaAppDesignSystem/QuendaTheme.h>
+#include <QuendaAppDesignSystem/buttons/QuendaButton.h>
+#include <QuendaAppDesignSystem/containers/QuendaSectionCard.h>
+#include <QuendaAppDesignSystem/containers/QuendaSettingRow.h>
+#include <QuendaAppDesignSystem/form-controls/QuendaSegmentedControl.h>
+#include <QuendaAppDesignSystem/form-controls/QuendaSwitch.h>
+#include <QuendaAppDesignSystem/painting/QuendaHairline.h>
+#include <QuendaAppDesignSystem/text/QuendaSmallCapsTitle.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

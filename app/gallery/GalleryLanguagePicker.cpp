@@ -1,10 +1,10 @@
 #include "GallerySection.h"
 #include "GallerySections.h"
 
-#include <QuendaAppDesignSystem/QuendaLanguageMenu.h>
-#include <QuendaAppDesignSystem/QuendaLanguageMenuOverlay.h>
-#include <QuendaAppDesignSystem/QuendaLanguageMenuRow.h>
-#include <QuendaAppDesignSystem/QuendaLanguageSelector.h>
+#include <QuendaAppDesignSystem/language-picker/QuendaLanguageMenu.h>
+#include <QuendaAppDesignSystem/language-picker/QuendaLanguageMenuOverlay.h>
+#include <QuendaAppDesignSystem/language-picker/QuendaLanguageMenuRow.h>
+#include <QuendaAppDesignSystem/language-picker/QuendaLanguageSelector.h>
 
 #include <QVBoxLayout>
 

@@ -2,14 +2,14 @@
 #include "GallerySection.h"
 #include "GallerySections.h"
 
-#include <QuendaAppDesignSystem/QuendaDesignPreferenceKey.h>
-#include <QuendaAppDesignSystem/QuendaFont.h>
-#include <QuendaAppDesignSystem/QuendaHairline.h>
-#include <QuendaAppDesignSystem/QuendaKeyValueRow.h>
-#include <QuendaAppDesignSystem/QuendaPersistentPanel.h>
-#include <QuendaAppDesignSystem/QuendaResizeHandle.h>
-#include <QuendaAppDesignSystem/QuendaText.h>
-#include <QuendaAppDesignSystem/QuendaTheme.h>
+#include <QuendaAppDesignSystem/boxes/QuendaKeyValueRow.h>
+#include <QuendaAppDesignSystem/painting/QuendaHairline.h>
+#include <QuendaAppDesignSystem/panels/QuendaPersistentPanel.h>
+#include <QuendaAppDesignSystem/panels/QuendaResizeHandle.h>
+#include <QuendaAppDesignSystem/text/QuendaFont.h>
+#include <QuendaAppDesignSystem/text/QuendaText.h>
+#include <QuendaAppDesignSystem/tokens/QuendaDesignPreferenceKey.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -2,8 +2,8 @@
 #include "GallerySections.h"
 #include "GalleryTabsModel.h"
 
-#include <QuendaAppDesignSystem/QuendaPipelineTabItem.h>
-#include <QuendaAppDesignSystem/QuendaPipelineTabs.h>
+#include <QuendaAppDesignSystem/pipeline-tab/QuendaPipelineTabItem.h>
+#include <QuendaAppDesignSystem/pipeline-tabs/QuendaPipelineTabs.h>
 
 QWidget *makePipelineTabsSection()
 {

@@ -1,6 +1,6 @@
 #include "GalleryTabsModel.h"
 
-#include <QuendaAppDesignSystem/QuendaPipelineTabs.h>
+#include <QuendaAppDesignSystem/pipeline-tabs/QuendaPipelineTabs.h>
 
 QList<QuendaPipelineTab> galleryPipelineTabs()
 {

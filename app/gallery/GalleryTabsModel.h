@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QuendaAppDesignSystem/QuendaPipelineTab.h>
+#include <QuendaAppDesignSystem/pipeline-tabs/QuendaPipelineTab.h>
 
 class QuendaPipelineTabs;
 

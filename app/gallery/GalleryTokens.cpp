@@ -1,11 +1,11 @@
 #include "GallerySection.h"
 #include "GallerySections.h"
 
-#include <QuendaAppDesignSystem/QuendaControlBorder.h>
-#include <QuendaAppDesignSystem/QuendaFont.h>
-#include <QuendaAppDesignSystem/QuendaText.h>
-#include <QuendaAppDesignSystem/QuendaTheme.h>
-#include <QuendaAppDesignSystem/QuendaTone.h>
+#include <QuendaAppDesignSystem/painting/QuendaControlBorder.h>
+#include <QuendaAppDesignSystem/text/QuendaFont.h>
+#include <QuendaAppDesignSystem/text/QuendaText.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTone.h>
 
 #include <QGridLayout>
 #include <QHBoxLayout>

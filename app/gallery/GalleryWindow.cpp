@@ -2,13 +2,13 @@
 
 #include "GallerySections.h"
 
-#include <QuendaAppDesignSystem/QuendaFont.h>
-#include <QuendaAppDesignSystem/QuendaHairline.h>
-#include <QuendaAppDesignSystem/QuendaLanguageMenuOverlay.h>
-#include <QuendaAppDesignSystem/QuendaMetrics.h>
-#include <QuendaAppDesignSystem/QuendaSegmentedControl.h>
-#include <QuendaAppDesignSystem/QuendaText.h>
-#include <QuendaAppDesignSystem/QuendaTheme.h>
+#include <QuendaAppDesignSystem/form-controls/QuendaSegmentedControl.h>
+#include <QuendaAppDesignSystem/language-picker/QuendaLanguageMenuOverlay.h>
+#include <QuendaAppDesignSystem/painting/QuendaHairline.h>
+#include <QuendaAppDesignSystem/text/QuendaFont.h>
+#include <QuendaAppDesignSystem/text/QuendaText.h>
+#include <QuendaAppDesignSystem/tokens/QuendaMetrics.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QHBoxLayout>
 #include <QPainter>

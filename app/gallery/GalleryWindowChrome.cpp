@@ -3,14 +3,14 @@
 #include "GallerySections.h"
 #include "GalleryTabsModel.h"
 
-#include <QuendaAppDesignSystem/QuendaButton.h>
-#include <QuendaAppDesignSystem/QuendaPipelineTabs.h>
-#include <QuendaAppDesignSystem/QuendaSymbolImage.h>
-#include <QuendaAppDesignSystem/QuendaThemeCycleButton.h>
-#include <QuendaAppDesignSystem/QuendaTitleBarIconButton.h>
-#include <QuendaAppDesignSystem/QuendaTitleBarToolbar.h>
-#include <QuendaAppDesignSystem/QuendaWindowButton.h>
-#include <QuendaAppDesignSystem/QuendaWindowTitleBar.h>
+#include <QuendaAppDesignSystem/buttons/QuendaButton.h>
+#include <QuendaAppDesignSystem/pipeline-tabs/QuendaPipelineTabs.h>
+#include <QuendaAppDesignSystem/text/QuendaSymbolImage.h>
+#include <QuendaAppDesignSystem/window-chrome/QuendaThemeCycleButton.h>
+#include <QuendaAppDesignSystem/window-chrome/QuendaTitleBarIconButton.h>
+#include <QuendaAppDesignSystem/window-chrome/QuendaTitleBarToolbar.h>
+#include <QuendaAppDesignSystem/window-chrome/QuendaWindowButton.h>
+#include <QuendaAppDesignSystem/window-chrome/QuendaWindowTitleBar.h>
 
 #include <QHBoxLayout>
 

@@ -1,8 +1,8 @@
 #include "GalleryChromeWindow.h"
 #include "GalleryWindow.h"
 
-#include <QuendaAppDesignSystem/QuendaColorScheme.h>
-#include <QuendaAppDesignSystem/QuendaFont.h>
+#include <QuendaAppDesignSystem/text/QuendaFont.h>
+#include <QuendaAppDesignSystem/tokens/QuendaColorScheme.h>
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -5,10 +5,10 @@
 #include "L10n.h"
 #include "WorkspaceService.h"
 
-#include <QuendaAppDesignSystem/QuendaButton.h>
-#include <QuendaAppDesignSystem/QuendaButtonLabel.h>
-#include <QuendaAppDesignSystem/QuendaSectionCard.h>
-#include <QuendaAppDesignSystem/QuendaSettingRow.h>
+#include <QuendaAppDesignSystem/buttons/QuendaButton.h>
+#include <QuendaAppDesignSystem/buttons/QuendaButtonLabel.h>
+#include <QuendaAppDesignSystem/containers/QuendaSectionCard.h>
+#include <QuendaAppDesignSystem/containers/QuendaSettingRow.h>
 
 #include <QVBoxLayout>
 

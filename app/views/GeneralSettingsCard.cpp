@@ -4,9 +4,9 @@
 #include "L10n.h"
 #include "SegmentedChoice.h"
 
-#include <QuendaAppDesignSystem/QuendaSectionCard.h>
-#include <QuendaAppDesignSystem/QuendaSettingRow.h>
-#include <QuendaAppDesignSystem/QuendaSwitch.h>
+#include <QuendaAppDesignSystem/containers/QuendaSectionCard.h>
+#include <QuendaAppDesignSystem/containers/QuendaSettingRow.h>
+#include <QuendaAppDesignSystem/form-controls/QuendaSwitch.h>
 
 #include <QSignalBlocker>
 #include <QVBoxLayout>

@@ -9,11 +9,11 @@
 #include "PhosphorIcon.h"
 #include "WorkspaceService.h"
 
-#include <QuendaAppDesignSystem/QuendaFocusRing.h>
-#include <QuendaAppDesignSystem/QuendaFont.h>
-#include <QuendaAppDesignSystem/QuendaIconButton.h>
-#include <QuendaAppDesignSystem/QuendaText.h>
-#include <QuendaAppDesignSystem/QuendaTheme.h>
+#include <QuendaAppDesignSystem/buttons/QuendaIconButton.h>
+#include <QuendaAppDesignSystem/painting/QuendaFocusRing.h>
+#include <QuendaAppDesignSystem/text/QuendaFont.h>
+#include <QuendaAppDesignSystem/text/QuendaText.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -6,9 +6,9 @@
 #include "QualityTexts.h"
 #include "SegmentedChoice.h"
 
-#include <QuendaAppDesignSystem/QuendaField.h>
-#include <QuendaAppDesignSystem/QuendaSectionCard.h>
-#include <QuendaAppDesignSystem/QuendaSettingRow.h>
+#include <QuendaAppDesignSystem/containers/QuendaSectionCard.h>
+#include <QuendaAppDesignSystem/containers/QuendaSettingRow.h>
+#include <QuendaAppDesignSystem/form-controls/QuendaField.h>
 
 #include <QVBoxLayout>
 

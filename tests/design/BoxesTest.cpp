@@ -1,20 +1,20 @@
 #include "QtTestRegistry.h"
 #include "TestHost.h"
 
-#include <QuendaAppDesignSystem/QuendaBoxHeader.h>
-#include <QuendaAppDesignSystem/QuendaEmptyState.h>
-#include <QuendaAppDesignSystem/QuendaHairline.h>
-#include <QuendaAppDesignSystem/QuendaInfoBox.h>
-#include <QuendaAppDesignSystem/QuendaInspectorBox.h>
-#include <QuendaAppDesignSystem/QuendaKeyValueRow.h>
-#include <QuendaAppDesignSystem/QuendaNumberField.h>
-#include <QuendaAppDesignSystem/QuendaSmallCapsTitle.h>
-#include <QuendaAppDesignSystem/QuendaStatTile.h>
-#include <QuendaAppDesignSystem/QuendaSubcard.h>
-#include <QuendaAppDesignSystem/QuendaSymbolImage.h>
-#include <QuendaAppDesignSystem/QuendaTag.h>
-#include <QuendaAppDesignSystem/QuendaText.h>
-#include <QuendaAppDesignSystem/QuendaTheme.h>
+#include <QuendaAppDesignSystem/boxes/QuendaBoxHeader.h>
+#include <QuendaAppDesignSystem/boxes/QuendaEmptyState.h>
+#include <QuendaAppDesignSystem/boxes/QuendaInfoBox.h>
+#include <QuendaAppDesignSystem/boxes/QuendaInspectorBox.h>
+#include <QuendaAppDesignSystem/boxes/QuendaKeyValueRow.h>
+#include <QuendaAppDesignSystem/boxes/QuendaStatTile.h>
+#include <QuendaAppDesignSystem/boxes/QuendaSubcard.h>
+#include <QuendaAppDesignSystem/boxes/QuendaTag.h>
+#include <QuendaAppDesignSystem/form-controls/QuendaNumberField.h>
+#include <QuendaAppDesignSystem/painting/QuendaHairline.h>
+#include <QuendaAppDesignSystem/text/QuendaSmallCapsTitle.h>
+#include <QuendaAppDesignSystem/text/QuendaSymbolImage.h>
+#include <QuendaAppDesignSystem/text/QuendaText.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QAbstractButton>
 #include <QHBoxLayout>

@@ -1,12 +1,12 @@
 #include "QtTestRegistry.h"
 #include "TestHost.h"
 
-#include <QuendaAppDesignSystem/QuendaButton.h>
-#include <QuendaAppDesignSystem/QuendaButtonLabel.h>
-#include <QuendaAppDesignSystem/QuendaFocusRing.h>
-#include <QuendaAppDesignSystem/QuendaIconButton.h>
-#include <QuendaAppDesignSystem/QuendaSymbolImage.h>
-#include <QuendaAppDesignSystem/QuendaTheme.h>
+#include <QuendaAppDesignSystem/buttons/QuendaButton.h>
+#include <QuendaAppDesignSystem/buttons/QuendaButtonLabel.h>
+#include <QuendaAppDesignSystem/buttons/QuendaIconButton.h>
+#include <QuendaAppDesignSystem/painting/QuendaFocusRing.h>
+#include <QuendaAppDesignSystem/text/QuendaSymbolImage.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QAccessible>
 #include <QSignalSpy>

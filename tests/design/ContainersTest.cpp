@@ -1,13 +1,13 @@
 #include "QtTestRegistry.h"
 #include "TestHost.h"
 
-#include <QuendaAppDesignSystem/QuendaButton.h>
-#include <QuendaAppDesignSystem/QuendaHairline.h>
-#include <QuendaAppDesignSystem/QuendaSectionCard.h>
-#include <QuendaAppDesignSystem/QuendaSettingRow.h>
-#include <QuendaAppDesignSystem/QuendaSwitch.h>
-#include <QuendaAppDesignSystem/QuendaText.h>
-#include <QuendaAppDesignSystem/QuendaTheme.h>
+#include <QuendaAppDesignSystem/buttons/QuendaButton.h>
+#include <QuendaAppDesignSystem/containers/QuendaSectionCard.h>
+#include <QuendaAppDesignSystem/containers/QuendaSettingRow.h>
+#include <QuendaAppDesignSystem/form-controls/QuendaSwitch.h>
+#include <QuendaAppDesignSystem/painting/QuendaHairline.h>
+#include <QuendaAppDesignSystem/text/QuendaText.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QAccessible>
 #include <QFontMetrics>

@@ -1,10 +1,10 @@
 #include "QtTestRegistry.h"
 #include "TestHost.h"
 
-#include <QuendaAppDesignSystem/QuendaField.h>
-#include <QuendaAppDesignSystem/QuendaSegmentedControl.h>
-#include <QuendaAppDesignSystem/QuendaSwitch.h>
-#include <QuendaAppDesignSystem/QuendaTheme.h>
+#include <QuendaAppDesignSystem/form-controls/QuendaField.h>
+#include <QuendaAppDesignSystem/form-controls/QuendaSegmentedControl.h>
+#include <QuendaAppDesignSystem/form-controls/QuendaSwitch.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -1,12 +1,12 @@
 #include "QtTestRegistry.h"
 #include "TestHost.h"
 
-#include <QuendaAppDesignSystem/QuendaLanguageMenu.h>
-#include <QuendaAppDesignSystem/QuendaLanguageMenuOverlay.h>
-#include <QuendaAppDesignSystem/QuendaLanguageMenuRow.h>
-#include <QuendaAppDesignSystem/QuendaLanguageSelector.h>
-#include <QuendaAppDesignSystem/QuendaText.h>
-#include <QuendaAppDesignSystem/QuendaTheme.h>
+#include <QuendaAppDesignSystem/language-picker/QuendaLanguageMenu.h>
+#include <QuendaAppDesignSystem/language-picker/QuendaLanguageMenuOverlay.h>
+#include <QuendaAppDesignSystem/language-picker/QuendaLanguageMenuRow.h>
+#include <QuendaAppDesignSystem/language-picker/QuendaLanguageSelector.h>
+#include <QuendaAppDesignSystem/text/QuendaText.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QAccessible>
 #include <QSignalSpy>

@@ -1,15 +1,15 @@
 #include "QtTestRegistry.h"
 #include "TestHost.h"
 
-#include <QuendaAppDesignSystem/QuendaPipelineBadgeView.h>
-#include <QuendaAppDesignSystem/QuendaPipelineCloseButton.h>
-#include <QuendaAppDesignSystem/QuendaPipelineNavigation.h>
-#include <QuendaAppDesignSystem/QuendaPipelineTabItem.h>
-#include <QuendaAppDesignSystem/QuendaPipelineTabWidths.h>
-#include <QuendaAppDesignSystem/QuendaPipelineTabs.h>
-#include <QuendaAppDesignSystem/QuendaTabContents.h>
-#include <QuendaAppDesignSystem/QuendaText.h>
-#include <QuendaAppDesignSystem/QuendaTheme.h>
+#include <QuendaAppDesignSystem/pipeline-tab/QuendaPipelineBadgeView.h>
+#include <QuendaAppDesignSystem/pipeline-tab/QuendaPipelineCloseButton.h>
+#include <QuendaAppDesignSystem/pipeline-tab/QuendaPipelineTabItem.h>
+#include <QuendaAppDesignSystem/pipeline-tab/QuendaTabContents.h>
+#include <QuendaAppDesignSystem/pipeline-tabs/QuendaPipelineNavigation.h>
+#include <QuendaAppDesignSystem/pipeline-tabs/QuendaPipelineTabWidths.h>
+#include <QuendaAppDesignSystem/pipeline-tabs/QuendaPipelineTabs.h>
+#include <QuendaAppDesignSystem/text/QuendaText.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QAccessible>
 #include <QMimeData>

@@ -1,13 +1,13 @@
 #include "QtTestRegistry.h"
 #include "TestHost.h"
 
-#include <QuendaAppDesignSystem/QuendaDesignPreferenceKey.h>
-#include <QuendaAppDesignSystem/QuendaPersistentPanel.h>
-#include <QuendaAppDesignSystem/QuendaResizeFeedback.h>
-#include <QuendaAppDesignSystem/QuendaResizeHandle.h>
-#include <QuendaAppDesignSystem/QuendaResizeKeyboard.h>
-#include <QuendaAppDesignSystem/QuendaText.h>
-#include <QuendaAppDesignSystem/QuendaTheme.h>
+#include <QuendaAppDesignSystem/panels/QuendaPersistentPanel.h>
+#include <QuendaAppDesignSystem/panels/QuendaResizeFeedback.h>
+#include <QuendaAppDesignSystem/panels/QuendaResizeHandle.h>
+#include <QuendaAppDesignSystem/panels/QuendaResizeKeyboard.h>
+#include <QuendaAppDesignSystem/text/QuendaText.h>
+#include <QuendaAppDesignSystem/tokens/QuendaDesignPreferenceKey.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QAccessible>
 #include <QGuiApplication>

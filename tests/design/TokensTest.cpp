@@ -1,13 +1,13 @@
 #include "QtTestRegistry.h"
 #include "TestHost.h"
 
-#include <QuendaAppDesignSystem/QuendaDesignPreferenceKey.h>
-#include <QuendaAppDesignSystem/QuendaFont.h>
-#include <QuendaAppDesignSystem/QuendaSmallCapsTitle.h>
-#include <QuendaAppDesignSystem/QuendaTextMeasure.h>
-#include <QuendaAppDesignSystem/QuendaTheme.h>
-#include <QuendaAppDesignSystem/QuendaTone.h>
-#include <QuendaAppDesignSystem/QuendaWholePixels.h>
+#include <QuendaAppDesignSystem/painting/QuendaWholePixels.h>
+#include <QuendaAppDesignSystem/text/QuendaFont.h>
+#include <QuendaAppDesignSystem/text/QuendaSmallCapsTitle.h>
+#include <QuendaAppDesignSystem/text/QuendaTextMeasure.h>
+#include <QuendaAppDesignSystem/tokens/QuendaDesignPreferenceKey.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTone.h>
 
 #include <QFontMetricsF>
 #include <QPainter>

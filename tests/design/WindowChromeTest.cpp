@@ -1,18 +1,18 @@
 #include "QtTestRegistry.h"
 #include "TestHost.h"
 
-#include <QuendaAppDesignSystem/QuendaAppearance.h>
-#include <QuendaAppDesignSystem/QuendaHairline.h>
-#include <QuendaAppDesignSystem/QuendaSymbolImage.h>
-#include <QuendaAppDesignSystem/QuendaTheme.h>
-#include <QuendaAppDesignSystem/QuendaThemeCycleButton.h>
-#include <QuendaAppDesignSystem/QuendaTitleBarDoubleClick.h>
-#include <QuendaAppDesignSystem/QuendaTitleBarGestureLayer.h>
-#include <QuendaAppDesignSystem/QuendaTitleBarIconButton.h>
-#include <QuendaAppDesignSystem/QuendaTitleBarToolbar.h>
-#include <QuendaAppDesignSystem/QuendaWindowButton.h>
-#include <QuendaAppDesignSystem/QuendaWindowChromeConfigurator.h>
-#include <QuendaAppDesignSystem/QuendaWindowTitleBar.h>
+#include <QuendaAppDesignSystem/painting/QuendaHairline.h>
+#include <QuendaAppDesignSystem/text/QuendaSymbolImage.h>
+#include <QuendaAppDesignSystem/tokens/QuendaAppearance.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
+#include <QuendaAppDesignSystem/window-chrome/QuendaThemeCycleButton.h>
+#include <QuendaAppDesignSystem/window-chrome/QuendaTitleBarDoubleClick.h>
+#include <QuendaAppDesignSystem/window-chrome/QuendaTitleBarGestureLayer.h>
+#include <QuendaAppDesignSystem/window-chrome/QuendaTitleBarIconButton.h>
+#include <QuendaAppDesignSystem/window-chrome/QuendaTitleBarToolbar.h>
+#include <QuendaAppDesignSystem/window-chrome/QuendaWindowButton.h>
+#include <QuendaAppDesignSystem/window-chrome/QuendaWindowChromeConfigurator.h>
+#include <QuendaAppDesignSystem/window-chrome/QuendaWindowTitleBar.h>
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "TestHost.h"
 
-#include <QuendaAppDesignSystem/QuendaTheme.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QCursor>
 #include <QGuiApplication>

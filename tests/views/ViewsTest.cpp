@@ -6,10 +6,10 @@
 #include <PagrexStatusTag.h>
 #include <PhosphorIcon.h>
 
-#include <QuendaAppDesignSystem/QuendaFont.h>
-#include <QuendaAppDesignSystem/QuendaIconFont.h>
-#include <QuendaAppDesignSystem/QuendaText.h>
-#include <QuendaAppDesignSystem/QuendaTheme.h>
+#include <QuendaAppDesignSystem/text/QuendaFont.h>
+#include <QuendaAppDesignSystem/text/QuendaIconFont.h>
+#include <QuendaAppDesignSystem/text/QuendaText.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QAccessible>
 #include <QFontMetrics>

@@ -12,8 +12,8 @@
 #include "PDFProcessingViewModel.h"
 #include "WorkspaceService.h"
 
-#include <QuendaAppDesignSystem/QuendaColorScheme.h>
-#include <QuendaAppDesignSystem/QuendaFont.h>
+#include <QuendaAppDesignSystem/text/QuendaFont.h>
+#include <QuendaAppDesignSystem/tokens/QuendaColorScheme.h>
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Pictures of the gallery under Xvfb, light and dark: both pages, and the frameless window
 # on a window manager (openbox).
-#   app/gallery/screenshots.sh BUILD_DIR OUTPUT_DIR
+#   design/gallery/screenshots.sh BUILD_DIR OUTPUT_DIR
 # Files: gallery-SCHEME.png, gallery-further-SCHEME.png, chrome-window-SCHEME.png.
 set -euo pipefail
 build=${1:?build directory}
 out=${2:?output directory}
 cmake --build "$build" --target quenda-gallery >/dev/null
-gallery=$(realpath "$build/app/gallery/quenda-gallery")
+gallery=$(realpath "$build/design/gallery/quenda-gallery")
 mkdir -p "$out"
 out=$(realpath "$out")
 config=$(mktemp -d)

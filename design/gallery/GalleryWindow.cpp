@@ -95,7 +95,7 @@ QWidget *GalleryWindow::makeHeader()
     auto *title = new QuendaText(QStringLiteral("QuendaAppDesignSystem"));
     title->setFont(QuendaFont::system(15, 650));
     auto *subtitle = new QuendaText(
-        QStringLiteral("Tokens, controls, containers, language picker, app views, window chrome, tabs, panels, boxes"));
+        QStringLiteral("Tokens, controls, containers, language picker, window chrome, tabs, panels, boxes"));
     subtitle->setFont(QuendaFont::system(11, 400));
     subtitle->setColor(QuendaTheme::muted());
     auto *titles = new QVBoxLayout;
@@ -138,9 +138,9 @@ QWidget *GalleryWindow::makeColumns(QuendaLanguageMenuOverlay *overlay)
     auto *layout = new QHBoxLayout(columns);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(24);
-    layout->addLayout(column({makeTokensSection(), makeFontsSection(), makeAppViewsSection()}));
+    layout->addLayout(column({makeTokensSection(), makeFontsSection()}));
     layout->addLayout(column({makeButtonsSection(), makeIconButtonsSection(), makeFormControlsSection()}));
-    layout->addLayout(column({makeContainersSection(), makeLanguagePickerSection(overlay), makeChoiceRowsSection()}));
+    layout->addLayout(column({makeContainersSection(), makeLanguagePickerSection(overlay)}));
     return columns;
 }
 

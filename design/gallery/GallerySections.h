@@ -11,8 +11,6 @@ QWidget *makeFormControlsSection();
 QWidget *makeContainersSection();
 // The selector opens the live menu on `overlay`; a static panel shows the rows' states.
 QWidget *makeLanguagePickerSection(QWidget *overlay);
-QWidget *makeAppViewsSection();
-QWidget *makeChoiceRowsSection();
 
 // The second page: window chrome, pipeline tabs, panels, boxes and tiles.
 QWidget *makeWindowChromeSection();

@@ -4,6 +4,7 @@
 #include <QuendaAppDesignSystem/buttons/QuendaButton.h>
 #include <QuendaAppDesignSystem/containers/QuendaSectionCard.h>
 #include <QuendaAppDesignSystem/containers/QuendaSettingRow.h>
+#include <QuendaAppDesignSystem/containers/QuendaSettingRows.h>
 #include <QuendaAppDesignSystem/form-controls/QuendaSegmentedControl.h>
 #include <QuendaAppDesignSystem/form-controls/QuendaSwitch.h>
 #include <QuendaAppDesignSystem/painting/QuendaHairline.h>
@@ -11,20 +12,6 @@
 #include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QHBoxLayout>
-#include <QVBoxLayout>
-
-namespace {
-QWidget *rows(const QList<QuendaSettingRow *> &settingRows)
-{
-    auto *body = new QWidget;
-    auto *layout = new QVBoxLayout(body);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    for (QuendaSettingRow *row : settingRows)
-        layout->addWidget(row);
-    return body;
-}
-} // namespace
 
 QWidget *makeContainersSection()
 {
@@ -36,7 +23,6 @@ QWidget *makeContainersSection()
                                                          {1, QStringLiteral("Light"), std::nullopt, std::nullopt},
                                                          {2, QStringLiteral("Dark"), std::nullopt, std::nullopt}},
                                                         0, false));
-    appearance->setFirst(true);
     auto *keepOnTop =
         new QuendaSettingRow(QStringLiteral("Keep on top"), QStringLiteral("The window floats above others"),
                              new QuendaSwitch(QStringLiteral("Keep on top")));
@@ -46,17 +32,16 @@ QWidget *makeContainersSection()
     selected->setTappable(true);
     QObject::connect(selected, &QuendaSettingRow::tapped, selected,
                      [selected] { selected->setSelected(!selected->isSelected()); });
-    auto *general =
-        new QuendaSectionCard(QStringLiteral("General"), std::nullopt, rows({appearance, keepOnTop, selected}));
+    auto *general = new QuendaSectionCard(QStringLiteral("General"), std::nullopt,
+                                          new QuendaSettingRows({appearance, keepOnTop, selected}));
     general->setFixedWidth(350);
     section->addWide(0, general);
 
     auto *version = new QuendaSettingRow(QStringLiteral("Version"), QStringLiteral("1.0.0 (1.0.0)"), nullptr);
-    version->setFirst(true);
     auto *trailing = new QuendaButton(QStringLiteral("Details"), QuendaButtonKind::ghost);
     trailing->setSmall(true);
-    auto *about =
-        new QuendaSectionCard(QStringLiteral("About"), QStringLiteral("info.circle"), rows({version}), trailing);
+    auto *about = new QuendaSectionCard(QStringLiteral("About"), QStringLiteral("info.circle"),
+                                        new QuendaSettingRows({version}), trailing);
     about->setFixedWidth(350);
     section->addWide(1, about);
 

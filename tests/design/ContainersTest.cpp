@@ -4,6 +4,7 @@
 #include <QuendaAppDesignSystem/buttons/QuendaButton.h>
 #include <QuendaAppDesignSystem/containers/QuendaSectionCard.h>
 #include <QuendaAppDesignSystem/containers/QuendaSettingRow.h>
+#include <QuendaAppDesignSystem/containers/QuendaSettingRows.h>
 #include <QuendaAppDesignSystem/form-controls/QuendaSwitch.h>
 #include <QuendaAppDesignSystem/painting/QuendaHairline.h>
 #include <QuendaAppDesignSystem/text/QuendaText.h>
@@ -22,17 +23,6 @@ namespace {
 QColor token(const QuendaColor &color)
 {
     return color.resolved(QuendaSchemeCenter::instance().applicationScheme());
-}
-
-QWidget *column(const QList<QWidget *> &children)
-{
-    auto *body = new QWidget;
-    auto *layout = new QVBoxLayout(body);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    for (QWidget *child : children)
-        layout->addWidget(child);
-    return body;
 }
 
 QuendaHairline *hairlineOf(QuendaSettingRow *row)
@@ -140,10 +130,9 @@ void ContainersTest::settingRowLayout()
 {
     TestHost host;
     auto *first = new QuendaSettingRow(QStringLiteral("Appearance"), std::nullopt, nullptr);
-    first->setFirst(true);
     auto *second = new QuendaSettingRow(QStringLiteral("Keep on top"), QStringLiteral("Float above other windows"),
                                         new QuendaSwitch(QStringLiteral("Keep on top")));
-    auto *body = column({first, second});
+    auto *body = new QuendaSettingRows({first, second});
     body->setFixedWidth(320);
     host.place(body);
     QTRY_VERIFY(second->isVisible());
@@ -173,7 +162,7 @@ void ContainersTest::settingRowLayout()
     // The same inside a card given its width after it was built.
     auto *selected =
         new QuendaSettingRow(QStringLiteral("Selected row"), QStringLiteral("Tap to toggle the highlight"), nullptr);
-    auto *card = new QuendaSectionCard(QStringLiteral("General"), std::nullopt, column({selected}));
+    auto *card = new QuendaSectionCard(QStringLiteral("General"), std::nullopt, new QuendaSettingRows({selected}));
     card->setFixedWidth(350);
     host.place(card, {10, 150});
     const auto cardTexts = selected->body()->findChildren<QuendaText *>();
@@ -194,10 +183,9 @@ void ContainersTest::selectedRowHighlight()
     SchemeScope scope(scheme);
     TestHost host;
     auto *plain = new QuendaSettingRow(QStringLiteral("Compact"), QStringLiteral("150 dpi"), nullptr);
-    plain->setFirst(true);
     auto *selected = new QuendaSettingRow(QStringLiteral("High"), QStringLiteral("300 dpi"), nullptr);
     selected->setSelected(true);
-    auto *body = column({plain, selected});
+    auto *body = new QuendaSettingRows({plain, selected});
     body->setFixedWidth(300);
     host.place(body, {40, 20});
     QTRY_VERIFY(selected->isVisible());
@@ -222,10 +210,10 @@ void ContainersTest::highlightInsideACard()
 {
     TestHost host;
     auto *first = new QuendaSettingRow(QStringLiteral("Appearance"), std::nullopt, nullptr);
-    first->setFirst(true);
     auto *selected = new QuendaSettingRow(QStringLiteral("High"), QStringLiteral("300 dpi"), nullptr);
     selected->setSelected(true);
-    auto *card = new QuendaSectionCard(QStringLiteral("Output"), std::nullopt, column({first, selected}));
+    auto *card =
+        new QuendaSectionCard(QStringLiteral("Output"), std::nullopt, new QuendaSettingRows({first, selected}));
     card->setFixedWidth(320);
     host.place(card);
     QTRY_VERIFY(selected->body()->width() == 320 - 34);

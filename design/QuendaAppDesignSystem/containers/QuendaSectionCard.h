@@ -11,7 +11,8 @@ class QuendaText;
 
 // A titled card: a header at least 43 points high (optional symbol image, title, optional
 // trailing accessory), a hairline, then the content; on a rounded `card` surface with a
-// `line` outline. The content column is inset 17 points from the card's sides.
+// `line` outline. The content column is inset 17 points from the card's sides; it is usually
+// QuendaSettingRows.
 class QuendaSectionCard : public QWidget
 {
     Q_OBJECT

@@ -2,29 +2,16 @@
 
 #include <QuendaAppDesignSystem/tokens/QuendaMetrics.h>
 
-#include <numeric>
-
 namespace {
 constexpr qreal closeWidth = 20;
 constexpr qreal narrowCloseWidth = 13;
 constexpr int titleIndex = 1;
-
-qreal total(const QList<qreal> &widths)
-{
-    return std::accumulate(widths.begin(), widths.end(), 0.0) +
-           QuendaTabContents::spacing * qMax<qsizetype>(widths.size() - 1, 0);
-}
 } // namespace
 
 QuendaTabContents::QuendaTabContents(bool hasClose, QWidget *parent)
-    : QLayout(parent)
+    : QuendaItemListLayout(parent)
     , m_hasClose(hasClose)
 {}
-
-QuendaTabContents::~QuendaTabContents()
-{
-    qDeleteAll(m_items);
-}
 
 void QuendaTabContents::setHasClose(bool hasClose)
 {
@@ -36,37 +23,15 @@ QList<qreal> QuendaTabContents::widths(QList<qreal> natural, bool hasClose, std:
 {
     if (hasClose && !natural.isEmpty())
         natural.last() = closeWidth;
-    if (!proposed || total(natural) <= *proposed + 0.5 || natural.size() <= titleIndex)
+    if (!proposed || rowWidth(natural, spacing) <= *proposed + 0.5 || natural.size() <= titleIndex)
         return natural;
     if (hasClose)
         natural.last() = narrowCloseWidth;
-    const qreal fixed = total(natural) - natural.at(titleIndex);
+    const qreal fixed = rowWidth(natural, spacing) - natural.at(titleIndex);
     natural[titleIndex] = qMax(*proposed - fixed, 0.0);
     if (hasClose && fixed > *proposed)
         natural.last() = 0;
     return natural;
-}
-
-void QuendaTabContents::addItem(QLayoutItem *item)
-{
-    m_items.append(item);
-}
-
-QLayoutItem *QuendaTabContents::itemAt(int index) const
-{
-    return m_items.value(index);
-}
-
-QLayoutItem *QuendaTabContents::takeAt(int index)
-{
-    if (index < 0 || index >= m_items.size())
-        return nullptr;
-    return m_items.takeAt(index);
-}
-
-int QuendaTabContents::count() const
-{
-    return int(m_items.size());
 }
 
 QList<QLayoutItem *> QuendaTabContents::shownItems() const
@@ -80,18 +45,10 @@ QList<QLayoutItem *> QuendaTabContents::shownItems() const
     return shown;
 }
 
-QList<qreal> QuendaTabContents::naturalWidths() const
-{
-    QList<qreal> natural;
-    for (QLayoutItem *item : shownItems())
-        natural.append(item->sizeHint().width());
-    return natural;
-}
-
 QSize QuendaTabContents::sizeHint() const
 {
     const QMargins margins = contentsMargins();
-    const qreal width = total(widths(naturalWidths(), m_hasClose, std::nullopt));
+    const qreal width = rowWidth(widths(naturalWidths(shownItems()), m_hasClose, std::nullopt), spacing);
     return QSize(qCeil(width) + margins.left() + margins.right(), QuendaMetrics::pipelineTabHeight);
 }
 
@@ -110,7 +67,7 @@ void QuendaTabContents::setGeometry(const QRect &rect)
 {
     QLayout::setGeometry(rect);
     const QRect area = rect.marginsRemoved(contentsMargins());
-    const QList<qreal> shares = widths(naturalWidths(), m_hasClose, area.width());
+    const QList<qreal> shares = widths(naturalWidths(shownItems()), m_hasClose, area.width());
     const int middle = area.y() + area.height() / 2;
     const QList<QLayoutItem *> shown = shownItems();
     qreal x = area.x();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLayout>
+#include <QuendaAppDesignSystem/pipeline-tabs/QuendaItemListLayout.h>
 
 #include <optional>
 
@@ -8,7 +8,7 @@
 // the icon slot, the title, the badge (if any) and the close slot (if the tab is closable).
 // The title gives up width first; then the close slot narrows to 13 and, when even that
 // does not fit, to 0.
-class QuendaTabContents : public QLayout
+class QuendaTabContents : public QuendaItemListLayout
 {
     Q_OBJECT
 
@@ -16,7 +16,6 @@ public:
     static constexpr qreal spacing = 7;
 
     explicit QuendaTabContents(bool hasClose, QWidget *parent = nullptr);
-    ~QuendaTabContents() override;
 
     bool hasClose() const { return m_hasClose; }
     void setHasClose(bool hasClose);
@@ -25,10 +24,6 @@ public:
     // `hasClose`) and the width offered, if any.
     static QList<qreal> widths(QList<qreal> natural, bool hasClose, std::optional<qreal> proposed);
 
-    void addItem(QLayoutItem *item) override;
-    QLayoutItem *itemAt(int index) const override;
-    QLayoutItem *takeAt(int index) override;
-    int count() const override;
     QSize sizeHint() const override;
     QSize minimumSize() const override;
     Qt::Orientations expandingDirections() const override;
@@ -36,8 +31,6 @@ public:
 
 private:
     QList<QLayoutItem *> shownItems() const;
-    QList<qreal> naturalWidths() const;
 
-    QList<QLayoutItem *> m_items;
     bool m_hasClose;
 };

@@ -5,22 +5,15 @@
 
 #include <QWidget>
 
-#include <numeric>
-
 namespace {
 constexpr int minimumTabWidth = 44;
 }
 
 QuendaPipelineTabsLayout::QuendaPipelineTabsLayout(qreal spacing, QWidget *parent)
-    : QLayout(parent)
+    : QuendaItemListLayout(parent)
     , m_spacing(spacing)
 {
     setContentsMargins(0, 0, 0, 0);
-}
-
-QuendaPipelineTabsLayout::~QuendaPipelineTabsLayout()
-{
-    qDeleteAll(m_items);
 }
 
 void QuendaPipelineTabsLayout::moveWidget(QWidget *widget, int index)
@@ -32,41 +25,9 @@ void QuendaPipelineTabsLayout::moveWidget(QWidget *widget, int index)
     invalidate();
 }
 
-void QuendaPipelineTabsLayout::addItem(QLayoutItem *item)
-{
-    m_items.append(item);
-}
-
-QLayoutItem *QuendaPipelineTabsLayout::itemAt(int index) const
-{
-    return m_items.value(index);
-}
-
-QLayoutItem *QuendaPipelineTabsLayout::takeAt(int index)
-{
-    if (index < 0 || index >= m_items.size())
-        return nullptr;
-    return m_items.takeAt(index);
-}
-
-int QuendaPipelineTabsLayout::count() const
-{
-    return int(m_items.size());
-}
-
-QList<qreal> QuendaPipelineTabsLayout::naturalWidths() const
-{
-    QList<qreal> widths;
-    for (QLayoutItem *item : m_items)
-        widths.append(item->sizeHint().width());
-    return widths;
-}
-
 QSize QuendaPipelineTabsLayout::sizeHint() const
 {
-    const QList<qreal> widths = naturalWidths();
-    const qreal total = std::accumulate(widths.begin(), widths.end(), 0.0) + m_spacing * qMax(0, count() - 1);
-    return QSize(qCeil(total), QuendaMetrics::pipelineTabHeight);
+    return QSize(qCeil(rowWidth(naturalWidths(m_items), m_spacing)), QuendaMetrics::pipelineTabHeight);
 }
 
 QSize QuendaPipelineTabsLayout::minimumSize() const
@@ -84,7 +45,7 @@ Qt::Orientations QuendaPipelineTabsLayout::expandingDirections() const
 void QuendaPipelineTabsLayout::setGeometry(const QRect &rect)
 {
     QLayout::setGeometry(rect);
-    const QList<qreal> widths = QuendaPipelineTabWidths::allocate(naturalWidths(), rect.width(), m_spacing);
+    const QList<qreal> widths = QuendaPipelineTabWidths::allocate(naturalWidths(m_items), rect.width(), m_spacing);
     const int top = rect.y() + rect.height() - QuendaMetrics::pipelineTabHeight;
     qreal x = rect.x();
     for (int i = 0; i < m_items.size(); ++i) {

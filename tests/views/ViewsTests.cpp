@@ -48,7 +48,7 @@ int darkPixels(const QImage &image, const QColor &background)
 }
 } // namespace
 
-class ViewsTest : public QObject
+class ViewsTests : public QObject
 {
     Q_OBJECT
 
@@ -66,7 +66,7 @@ private slots:
     void choiceRowWrapsItsDetail();
 };
 
-void ViewsTest::glyphTable()
+void ViewsTests::glyphTable()
 {
     QCOMPARE(PhosphorGlyphs::allCases.size(), size_t(23));
     QCOMPARE(PhosphorGlyphs::allCases[3], PhosphorGlyph::sealCheck);
@@ -79,7 +79,7 @@ void ViewsTest::glyphTable()
     QVERIFY(!PhosphorGlyphs::fromRawValue(0xE13C));
 }
 
-void ViewsTest::glyphsExistInTheFont()
+void ViewsTests::glyphsExistInTheFont()
 {
     const QFont font = QuendaIconFont::font(18);
     QCOMPARE(QFontInfo(font).family(), QStringLiteral("Phosphor"));
@@ -94,7 +94,7 @@ void ViewsTest::glyphsExistInTheFont()
     }
 }
 
-void ViewsTest::iconFrameAndDrawing()
+void ViewsTests::iconFrameAndDrawing()
 {
     TestHost host;
     auto *icon = new PhosphorIcon(PhosphorGlyph::x, 18);
@@ -112,7 +112,7 @@ void ViewsTest::iconFrameAndDrawing()
     QCOMPARE(icon->glyph(), PhosphorGlyph::plus);
 }
 
-void ViewsTest::statusTagLayout()
+void ViewsTests::statusTagLayout()
 {
     TestHost host;
     auto *tag = new PagrexStatusTag(QStringLiteral("Ready"), PhosphorGlyph::clock, QuendaTone::information, false);
@@ -139,7 +139,7 @@ void ViewsTest::statusTagLayout()
     QCOMPARE(tag->height(), 20);
 }
 
-void ViewsTest::statusTagColours_data()
+void ViewsTests::statusTagColours_data()
 {
     QTest::addColumn<QuendaColorScheme>("scheme");
     QTest::addColumn<QuendaTone>("tone");
@@ -153,7 +153,7 @@ void ViewsTest::statusTagColours_data()
     }
 }
 
-void ViewsTest::statusTagColours()
+void ViewsTests::statusTagColours()
 {
     QFETCH(QuendaColorScheme, scheme);
     QFETCH(QuendaTone, tone);
@@ -175,7 +175,7 @@ void ViewsTest::statusTagColours()
     QVERIFY(showsColor(image, rectIn(&host, pictogram), color, token(QuendaTheme::background())));
 }
 
-void ViewsTest::statusTagLongTitle()
+void ViewsTests::statusTagLongTitle()
 {
     TestHost host;
     auto *row = new QWidget;
@@ -193,7 +193,7 @@ void ViewsTest::statusTagLongTitle()
     QCOMPARE(tag->height(), 20);
 }
 
-void ViewsTest::choiceRowLayout()
+void ViewsTests::choiceRowLayout()
 {
     TestHost host;
     auto *panel = new Panel;
@@ -236,14 +236,14 @@ void ViewsTest::choiceRowLayout()
     QVERIFY(QAccessible::queryAccessibleInterface(plain)->state().selected);
 }
 
-void ViewsTest::choiceRowHoverAndClick_data()
+void ViewsTests::choiceRowHoverAndClick_data()
 {
     QTest::addColumn<QuendaColorScheme>("scheme");
     QTest::newRow("light") << QuendaColorScheme::light;
     QTest::newRow("dark") << QuendaColorScheme::dark;
 }
 
-void ViewsTest::choiceRowHoverAndClick()
+void ViewsTests::choiceRowHoverAndClick()
 {
     QFETCH(QuendaColorScheme, scheme);
     SchemeScope scope(scheme);
@@ -275,7 +275,7 @@ void ViewsTest::choiceRowHoverAndClick()
     QUENDA_COMPARE_COLOR(host.pixel(row, empty), panelColor);
 }
 
-void ViewsTest::choiceRowWrapsItsDetail()
+void ViewsTests::choiceRowWrapsItsDetail()
 {
     TestHost host;
     auto *panel = new Panel;
@@ -301,6 +301,6 @@ void ViewsTest::choiceRowWrapsItsDetail()
     QCOMPARE(longRow->findChild<PhosphorIcon *>()->y(), 8);
 }
 
-PAGREX_TEST_CLASS(ViewsTest)
+PAGREX_TEST_CLASS(ViewsTests)
 
-#include "ViewsTest.moc"
+#include "ViewsTests.moc"

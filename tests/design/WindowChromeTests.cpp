@@ -80,7 +80,7 @@ bool setDesktopDoubleClick(const char *value)
 }
 } // namespace
 
-class WindowChromeTest : public QObject
+class WindowChromeTests : public QObject
 {
     Q_OBJECT
 
@@ -102,13 +102,13 @@ private slots:
     void doubleClickThatMovedTheWindow();
 };
 
-void WindowChromeTest::initTestCase()
+void WindowChromeTests::initTestCase()
 {
     // The suite runs with GSETTINGS_BACKEND=memory: nothing it writes reaches the user's desktop.
     QCOMPARE(qgetenv("GSETTINGS_BACKEND"), QByteArray("memory"));
 }
 
-void WindowChromeTest::doubleClickMapping_data()
+void WindowChromeTests::doubleClickMapping_data()
 {
     QTest::addColumn<std::optional<QString>>("setting");
     QTest::addColumn<QuendaTitleBarDoubleClick>("action");
@@ -125,14 +125,14 @@ void WindowChromeTest::doubleClickMapping_data()
     QTest::newRow("empty") << std::optional<QString>(QString()) << QuendaTitleBarDoubleClick::fill;
 }
 
-void WindowChromeTest::doubleClickMapping()
+void WindowChromeTests::doubleClickMapping()
 {
     QFETCH(std::optional<QString>, setting);
     QFETCH(QuendaTitleBarDoubleClick, action);
     QCOMPARE(QuendaTitleBarDoubleClicks::fromSetting(setting), action);
 }
 
-void WindowChromeTest::appearanceCases()
+void WindowChromeTests::appearanceCases()
 {
     QCOMPARE(QuendaAppearances::allCases.size(), 3u);
     QStringList raw;
@@ -150,7 +150,7 @@ void WindowChromeTest::appearanceCases()
     QCOMPARE(QuendaAppearances::colorScheme(QuendaAppearance::dark), QuendaColorScheme::dark);
 }
 
-void WindowChromeTest::themeCycleButton()
+void WindowChromeTests::themeCycleButton()
 {
     TestHost host;
     auto *button = new QuendaThemeCycleButton(QuendaAppearance::light);
@@ -182,14 +182,14 @@ void WindowChromeTest::themeCycleButton()
     QCOMPARE(labelled->toolTip(), QStringLiteral("Tema: system"));
 }
 
-void WindowChromeTest::titleBarLooks_data()
+void WindowChromeTests::titleBarLooks_data()
 {
     QTest::addColumn<QuendaColorScheme>("scheme");
     QTest::newRow("light") << QuendaColorScheme::light;
     QTest::newRow("dark") << QuendaColorScheme::dark;
 }
 
-void WindowChromeTest::titleBarLooks()
+void WindowChromeTests::titleBarLooks()
 {
     QFETCH(QuendaColorScheme, scheme);
     SchemeScope scope(scheme);
@@ -218,7 +218,7 @@ void WindowChromeTest::titleBarLooks()
     QUENDA_COMPARE_COLOR(at(settingsRect.left() + 3, 20), token(QuendaTheme::controlSurface()));
 }
 
-void WindowChromeTest::titleBarIconButtonStates_data()
+void WindowChromeTests::titleBarIconButtonStates_data()
 {
     QTest::addColumn<QuendaColorScheme>("scheme");
     QTest::addColumn<bool>("pressed");
@@ -231,7 +231,7 @@ void WindowChromeTest::titleBarIconButtonStates_data()
     }
 }
 
-void WindowChromeTest::titleBarIconButtonStates()
+void WindowChromeTests::titleBarIconButtonStates()
 {
     QFETCH(QuendaColorScheme, scheme);
     QFETCH(bool, pressed);
@@ -268,7 +268,7 @@ void WindowChromeTest::titleBarIconButtonStates()
     QTest::mouseRelease(button, Qt::LeftButton, {}, button->rect().center());
 }
 
-void WindowChromeTest::standardButtonsStayPinned()
+void WindowChromeTests::standardButtonsStayPinned()
 {
     ChromeWindow w;
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
@@ -297,7 +297,7 @@ void WindowChromeTest::standardButtonsStayPinned()
     QUENDA_COMPARE_COLOR(image.pixelColor(54, 20), token(QuendaTheme::controlSurface()));
 }
 
-void WindowChromeTest::standardButtonsAct()
+void WindowChromeTests::standardButtonsAct()
 {
     ChromeWindow w;
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
@@ -317,7 +317,7 @@ void WindowChromeTest::standardButtonsAct()
     QTRY_VERIFY(!w.window.isVisible());
 }
 
-void WindowChromeTest::doubleClickOnEmptySpace_data()
+void WindowChromeTests::doubleClickOnEmptySpace_data()
 {
     QTest::addColumn<QByteArray>("setting");
     QTest::newRow("toggle-maximize") << QByteArray("toggle-maximize");
@@ -326,7 +326,7 @@ void WindowChromeTest::doubleClickOnEmptySpace_data()
     QTest::newRow("toggle-maximize-vertically") << QByteArray("toggle-maximize-vertically");
 }
 
-void WindowChromeTest::doubleClickOnEmptySpace()
+void WindowChromeTests::doubleClickOnEmptySpace()
 {
     QFETCH(QByteArray, setting);
     if (!setDesktopDoubleClick(setting.constData()))
@@ -355,7 +355,7 @@ void WindowChromeTest::doubleClickOnEmptySpace()
     }
 }
 
-void WindowChromeTest::doubleClickLeftToControlsAndEdges()
+void WindowChromeTests::doubleClickLeftToControlsAndEdges()
 {
     if (!setDesktopDoubleClick("toggle-maximize"))
         QSKIP("the desktop's window-manager settings schema is not installed");
@@ -388,7 +388,7 @@ void WindowChromeTest::doubleClickLeftToControlsAndEdges()
     QVERIFY(!layer->isEmptySpot(QPoint(250, 20)));
 }
 
-void WindowChromeTest::doubleClickThatMovedTheWindow()
+void WindowChromeTests::doubleClickThatMovedTheWindow()
 {
     if (!setDesktopDoubleClick("toggle-maximize"))
         QSKIP("the desktop's window-manager settings schema is not installed");
@@ -417,6 +417,6 @@ void WindowChromeTest::doubleClickThatMovedTheWindow()
     QTRY_VERIFY(w.window.isMaximized());
 }
 
-PAGREX_TEST_CLASS(WindowChromeTest)
+PAGREX_TEST_CLASS(WindowChromeTests)
 
-#include "WindowChromeTest.moc"
+#include "WindowChromeTests.moc"

@@ -82,7 +82,7 @@ struct PanelWindow
 };
 } // namespace
 
-class ResizablePanelsTest : public QObject
+class ResizablePanelsTests : public QObject
 {
     Q_OBJECT
 
@@ -107,7 +107,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-void ResizablePanelsTest::clampingAndResizing_data()
+void ResizablePanelsTests::clampingAndResizing_data()
 {
     QTest::addColumn<double>("start");
     QTest::addColumn<double>("translation");
@@ -123,7 +123,7 @@ void ResizablePanelsTest::clampingAndResizing_data()
                                   << 200.0;
 }
 
-void ResizablePanelsTest::clampingAndResizing()
+void ResizablePanelsTests::clampingAndResizing()
 {
     QFETCH(double, start);
     QFETCH(double, translation);
@@ -134,7 +134,7 @@ void ResizablePanelsTest::clampingAndResizing()
     QCOMPARE(policy.clamped(width), width);
 }
 
-void ResizablePanelsTest::policyInvariant()
+void ResizablePanelsTests::policyInvariant()
 {
     QCOMPARE(policy.clamped(150), 200.0);
     QCOMPARE(policy.clamped(450), 400.0);
@@ -155,7 +155,7 @@ void ResizablePanelsTest::policyInvariant()
     }
 }
 
-void ResizablePanelsTest::accentRule()
+void ResizablePanelsTests::accentRule()
 {
     QVERIFY(!QuendaResizeFeedback::showsAccent(false, false));
     QVERIFY(!QuendaResizeFeedback::showsAccent(true, false));
@@ -163,7 +163,7 @@ void ResizablePanelsTest::accentRule()
     QVERIFY(QuendaResizeFeedback::showsAccent(true, true));
 }
 
-void ResizablePanelsTest::draggingMeasuresFromTheStart_data()
+void ResizablePanelsTests::draggingMeasuresFromTheStart_data()
 {
     QTest::addColumn<QuendaPanelEdge>("edge");
     QTest::addColumn<double>("start");
@@ -177,7 +177,7 @@ void ResizablePanelsTest::draggingMeasuresFromTheStart_data()
                                          << QList<double>{370};
 }
 
-void ResizablePanelsTest::draggingMeasuresFromTheStart()
+void ResizablePanelsTests::draggingMeasuresFromTheStart()
 {
     QFETCH(QuendaPanelEdge, edge);
     QFETCH(double, start);
@@ -202,7 +202,7 @@ void ResizablePanelsTest::draggingMeasuresFromTheStart()
     QCOMPARE(handle->panelWidth(), widths.last());
 }
 
-void ResizablePanelsTest::doubleClickResets()
+void ResizablePanelsTests::doubleClickResets()
 {
     TestHost host;
     auto *handle = new QuendaResizeHandle(320, policy, QuendaPanelEdge::trailing, QStringLiteral("Sidebar"),
@@ -222,7 +222,7 @@ void ResizablePanelsTest::doubleClickResets()
     QCOMPARE(handle->panelWidth(), 260.0);
 }
 
-void ResizablePanelsTest::keyboardAndAccessibility()
+void ResizablePanelsTests::keyboardAndAccessibility()
 {
     for (QuendaPanelEdge edge : {QuendaPanelEdge::trailing, QuendaPanelEdge::leading}) {
         TestHost host;
@@ -255,7 +255,7 @@ void ResizablePanelsTest::keyboardAndAccessibility()
     QCOMPARE(QuendaResizeKeyboard::valueText(240.5), QStringLiteral("241"));
 }
 
-void ResizablePanelsTest::accentLine()
+void ResizablePanelsTests::accentLine()
 {
     for (auto scheme : {QuendaColorScheme::light, QuendaColorScheme::dark}) {
         SchemeScope scope(scheme);
@@ -289,7 +289,7 @@ void ResizablePanelsTest::accentLine()
     }
 }
 
-void ResizablePanelsTest::cursorPushedAndPoppedOnce()
+void ResizablePanelsTests::cursorPushedAndPoppedOnce()
 {
     const int before = overrideCursorDepth();
     TestHost host;
@@ -317,7 +317,7 @@ void ResizablePanelsTest::cursorPushedAndPoppedOnce()
     QCOMPARE(overrideCursorDepth(), before);
 }
 
-void ResizablePanelsTest::panelStoresItsWidth()
+void ResizablePanelsTests::panelStoresItsWidth()
 {
     QSettings store(m_dir.filePath(QStringLiteral("stores.ini")), QSettings::IniFormat);
     const QString key = QuendaDesignPreferenceKey::panelWidth(QStringLiteral("Test"), QStringLiteral("sidebar"));
@@ -343,7 +343,7 @@ void ResizablePanelsTest::panelStoresItsWidth()
     QCOMPARE(again.panel->width(), 320);
 }
 
-void ResizablePanelsTest::storedWidthIsNormalized_data()
+void ResizablePanelsTests::storedWidthIsNormalized_data()
 {
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<int>("shown");
@@ -352,7 +352,7 @@ void ResizablePanelsTest::storedWidthIsNormalized_data()
     QTest::newRow("not a number") << QVariant(QStringLiteral("wide")) << 200;
 }
 
-void ResizablePanelsTest::storedWidthIsNormalized()
+void ResizablePanelsTests::storedWidthIsNormalized()
 {
     QFETCH(QVariant, stored);
     QFETCH(int, shown);
@@ -365,7 +365,7 @@ void ResizablePanelsTest::storedWidthIsNormalized()
     QCOMPARE(store.value(key).toDouble(), double(shown));
 }
 
-void ResizablePanelsTest::panelsSharingAKey()
+void ResizablePanelsTests::panelsSharingAKey()
 {
     QSettings store(m_dir.filePath(QStringLiteral("shared.ini")), QSettings::IniFormat);
     const QString key = QStringLiteral("Test.design.shared.width");
@@ -378,7 +378,7 @@ void ResizablePanelsTest::panelsSharingAKey()
     QCOMPARE(second.panel->handle()->panelWidth(), 276.0);
 }
 
-void ResizablePanelsTest::handleSitsOnTheEdge()
+void ResizablePanelsTests::handleSitsOnTheEdge()
 {
     QSettings store(m_dir.filePath(QStringLiteral("edge.ini")), QSettings::IniFormat);
     for (QuendaPanelEdge edge : {QuendaPanelEdge::trailing, QuendaPanelEdge::leading}) {
@@ -398,6 +398,6 @@ void ResizablePanelsTest::handleSitsOnTheEdge()
     }
 }
 
-PAGREX_TEST_CLASS(ResizablePanelsTest)
+PAGREX_TEST_CLASS(ResizablePanelsTests)
 
-#include "ResizablePanelsTest.moc"
+#include "ResizablePanelsTests.moc"

@@ -56,7 +56,7 @@ struct Picker
 };
 } // namespace
 
-class LanguagePickerTest : public QObject
+class LanguagePickerTests : public QObject
 {
     Q_OBJECT
 
@@ -74,7 +74,7 @@ private slots:
     void rowLooks();
 };
 
-void LanguagePickerTest::displayedCode_data()
+void LanguagePickerTests::displayedCode_data()
 {
     QTest::addColumn<QString>("preference");
     QTest::addColumn<QString>("resolved");
@@ -90,7 +90,7 @@ void LanguagePickerTest::displayedCode_data()
                                         << QStringLiteral("EN");
 }
 
-void LanguagePickerTest::displayedCode()
+void LanguagePickerTests::displayedCode()
 {
     QFETCH(QString, preference);
     QFETCH(QString, resolved);
@@ -99,13 +99,13 @@ void LanguagePickerTest::displayedCode()
     QCOMPARE(QuendaLanguagePresentation::displayedCode(preference, resolved, locale), expected);
 }
 
-void LanguagePickerTest::selectedIgnoresCase()
+void LanguagePickerTests::selectedIgnoresCase()
 {
     QVERIFY(QuendaLanguagePresentation::isSelected(QStringLiteral("EN"), QStringLiteral("en")));
     QVERIFY(!QuendaLanguagePresentation::isSelected(QStringLiteral("it"), QStringLiteral("en")));
 }
 
-void LanguagePickerTest::placement_data()
+void LanguagePickerTests::placement_data()
 {
     QTest::addColumn<QRectF>("control");
     QTest::addColumn<QRectF>("window");
@@ -118,7 +118,7 @@ void LanguagePickerTest::placement_data()
     QTest::newRow("offset window") << QRectF(120, 60, 34, 30) << QRectF(100, 50, 440, 680) << QPointF(100, 96);
 }
 
-void LanguagePickerTest::placement()
+void LanguagePickerTests::placement()
 {
     QFETCH(QRectF, control);
     QFETCH(QRectF, window);
@@ -127,7 +127,7 @@ void LanguagePickerTest::placement()
     QCOMPARE(QuendaLanguageMenuPlacement::origin(control), QPointF(control.left() - 80, control.bottom() + 6));
 }
 
-void LanguagePickerTest::selectorLooksAndReads()
+void LanguagePickerTests::selectorLooksAndReads()
 {
     Picker picker;
     QuendaLanguageSelector *selector = picker.selector;
@@ -148,7 +148,7 @@ void LanguagePickerTest::selectorLooksAndReads()
     QUENDA_COMPARE_COLOR(picker.host.pixel(selector, {3, 15}), QuendaTheme::controlSurface().light());
 }
 
-void LanguagePickerTest::menuOpensUnderTheSelector()
+void LanguagePickerTests::menuOpensUnderTheSelector()
 {
     Picker picker;
     QSignalSpy toggled(picker.selector, &QuendaLanguageSelector::toggleRequested);
@@ -173,7 +173,7 @@ void LanguagePickerTest::menuOpensUnderTheSelector()
     QVERIFY(!picker.overlay->isVisible());
 }
 
-void LanguagePickerTest::escapeAndOutsideClickClose()
+void LanguagePickerTests::escapeAndOutsideClickClose()
 {
     Picker picker;
     QSignalSpy selected(picker.overlay, &QuendaLanguageMenuOverlay::languageSelected);
@@ -196,7 +196,7 @@ void LanguagePickerTest::escapeAndOutsideClickClose()
     QCOMPARE(picker.overlay->preference(), QStringLiteral("en"));
 }
 
-void LanguagePickerTest::choosingARow()
+void LanguagePickerTests::choosingARow()
 {
     Picker picker;
     QSignalSpy selected(picker.overlay, &QuendaLanguageMenuOverlay::languageSelected);
@@ -213,7 +213,7 @@ void LanguagePickerTest::choosingARow()
     QCOMPARE(selected.at(0).at(0).toString(), QStringLiteral("it"));
 }
 
-void LanguagePickerTest::unavailableRow()
+void LanguagePickerTests::unavailableRow()
 {
     Picker picker;
     QSignalSpy selected(picker.overlay, &QuendaLanguageMenuOverlay::languageSelected);
@@ -233,7 +233,7 @@ void LanguagePickerTest::unavailableRow()
     QCOMPARE(picker.overlay->preference(), QStringLiteral("en"));
 }
 
-void LanguagePickerTest::rowLooks()
+void LanguagePickerTests::rowLooks()
 {
     for (auto scheme : {QuendaColorScheme::light, QuendaColorScheme::dark}) {
         SchemeScope scope(scheme);
@@ -260,6 +260,6 @@ void LanguagePickerTest::rowLooks()
     }
 }
 
-PAGREX_TEST_CLASS(LanguagePickerTest)
+PAGREX_TEST_CLASS(LanguagePickerTests)
 
-#include "LanguagePickerTest.moc"
+#include "LanguagePickerTests.moc"

@@ -34,7 +34,7 @@ QAbstractButton *segment(QuendaSegmentedControl *control, int index)
 }
 } // namespace
 
-class FormControlsTest : public QObject
+class FormControlsTests : public QObject
 {
     Q_OBJECT
 
@@ -50,7 +50,7 @@ private slots:
     void segmentedSelection();
 };
 
-void FormControlsTest::fieldSizes()
+void FormControlsTests::fieldSizes()
 {
     TestHost host;
     auto *fixed = new QuendaField(QStringLiteral("Suffix"), 120);
@@ -72,7 +72,7 @@ void FormControlsTest::fieldSizes()
     QCOMPARE(stretching->height(), 30);
 }
 
-void FormControlsTest::fieldTypingAndPlaceholder()
+void FormControlsTests::fieldTypingAndPlaceholder()
 {
     TestHost host;
     auto *field = new QuendaField(QStringLiteral("Suffix"), 150);
@@ -98,14 +98,14 @@ void FormControlsTest::fieldTypingAndPlaceholder()
     QCOMPARE(field->editor()->text(), QStringLiteral("-x"));
 }
 
-void FormControlsTest::fieldLooks_data()
+void FormControlsTests::fieldLooks_data()
 {
     QTest::addColumn<QuendaColorScheme>("scheme");
     QTest::newRow("light") << QuendaColorScheme::light;
     QTest::newRow("dark") << QuendaColorScheme::dark;
 }
 
-void FormControlsTest::fieldLooks()
+void FormControlsTests::fieldLooks()
 {
     QFETCH(QuendaColorScheme, scheme);
     SchemeScope scope(scheme);
@@ -146,14 +146,14 @@ void FormControlsTest::fieldLooks()
     QVERIFY(line && gap);
 }
 
-void FormControlsTest::switchLooksAndToggles_data()
+void FormControlsTests::switchLooksAndToggles_data()
 {
     QTest::addColumn<QuendaColorScheme>("scheme");
     QTest::newRow("light") << QuendaColorScheme::light;
     QTest::newRow("dark") << QuendaColorScheme::dark;
 }
 
-void FormControlsTest::switchLooksAndToggles()
+void FormControlsTests::switchLooksAndToggles()
 {
     QFETCH(QuendaColorScheme, scheme);
     SchemeScope scope(scheme);
@@ -181,7 +181,7 @@ void FormControlsTest::switchLooksAndToggles()
     QVERIFY(accessible->state().checkable);
 }
 
-void FormControlsTest::disabledSwitchOutline()
+void FormControlsTests::disabledSwitchOutline()
 {
     TestHost host;
     auto *toggle = new QuendaSwitch(QStringLiteral("Keep on top"));
@@ -201,7 +201,7 @@ void FormControlsTest::disabledSwitchOutline()
     QVERIFY(containsColor(image, QRect(30 + 9, 30 - 3, 12, 1), token(QuendaTheme::background()), 10));
 }
 
-void FormControlsTest::segmentedSizes()
+void FormControlsTests::segmentedSizes()
 {
     TestHost host;
     auto *control = new QuendaSegmentedControl(threeSegments(), QStringLiteral("high"), false);
@@ -232,7 +232,7 @@ void FormControlsTest::segmentedSizes()
         QVERIFY(qAbs(segment(filling, i)->width() - segment(filling, 0)->width()) <= 1);
 }
 
-void FormControlsTest::segmentedSelection()
+void FormControlsTests::segmentedSelection()
 {
     for (auto scheme : {QuendaColorScheme::light, QuendaColorScheme::dark}) {
         SchemeScope scope(scheme);
@@ -268,6 +268,6 @@ void FormControlsTest::segmentedSelection()
     }
 }
 
-PAGREX_TEST_CLASS(FormControlsTest)
+PAGREX_TEST_CLASS(FormControlsTests)
 
-#include "FormControlsTest.moc"
+#include "FormControlsTests.moc"

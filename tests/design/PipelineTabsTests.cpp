@@ -64,7 +64,7 @@ bool near(const QList<qreal> &actual, const QList<qreal> &expected)
 }
 } // namespace
 
-class PipelineTabsTest : public QObject
+class PipelineTabsTests : public QObject
 {
     Q_OBJECT
 
@@ -87,7 +87,7 @@ private slots:
     void accessibility();
 };
 
-void PipelineTabsTest::navigationTargets_data()
+void PipelineTabsTests::navigationTargets_data()
 {
     QTest::addColumn<QuendaPipelineNavigation>("key");
     QTest::addColumn<int>("from");
@@ -104,7 +104,7 @@ void PipelineTabsTest::navigationTargets_data()
     QTest::newRow("negative count") << QuendaPipelineNavigation::left << 0 << -1 << std::optional<int>();
 }
 
-void PipelineTabsTest::navigationTargets()
+void PipelineTabsTests::navigationTargets()
 {
     QFETCH(QuendaPipelineNavigation, key);
     QFETCH(int, from);
@@ -113,7 +113,7 @@ void PipelineTabsTest::navigationTargets()
     QCOMPARE(QuendaPipelineNavigations::target(key, from, count), target);
 }
 
-void PipelineTabsTest::widthAllocation_data()
+void PipelineTabsTests::widthAllocation_data()
 {
     QTest::addColumn<QList<qreal>>("natural");
     QTest::addColumn<std::optional<qreal>>("room");
@@ -130,7 +130,7 @@ void PipelineTabsTest::widthAllocation_data()
     QTest::newRow("nothing to give") << QList<qreal>{20, 20} << std::optional<qreal>(10) << QList<qreal>{44, 44};
 }
 
-void PipelineTabsTest::widthAllocation()
+void PipelineTabsTests::widthAllocation()
 {
     QFETCH(QList<qreal>, natural);
     QFETCH(std::optional<qreal>, room);
@@ -140,7 +140,7 @@ void PipelineTabsTest::widthAllocation()
              qPrintable(QString::number(actual.value(0)) + QLatin1Char(' ') + QString::number(actual.value(2))));
 }
 
-void PipelineTabsTest::contentsWidths_data()
+void PipelineTabsTests::contentsWidths_data()
 {
     QTest::addColumn<QList<qreal>>("natural");
     QTest::addColumn<bool>("hasClose");
@@ -156,7 +156,7 @@ void PipelineTabsTest::contentsWidths_data()
     QTest::newRow("not closable") << QList<qreal>{0, 60} << false << std::optional<qreal>(40) << QList<qreal>{0, 33};
 }
 
-void PipelineTabsTest::contentsWidths()
+void PipelineTabsTests::contentsWidths()
 {
     QFETCH(QList<qreal>, natural);
     QFETCH(bool, hasClose);
@@ -165,14 +165,14 @@ void PipelineTabsTest::contentsWidths()
     QCOMPARE(QuendaTabContents::widths(natural, hasClose, proposed), widths);
 }
 
-void PipelineTabsTest::stripLayoutAndLooks_data()
+void PipelineTabsTests::stripLayoutAndLooks_data()
 {
     QTest::addColumn<QuendaColorScheme>("scheme");
     QTest::newRow("light") << QuendaColorScheme::light;
     QTest::newRow("dark") << QuendaColorScheme::dark;
 }
 
-void PipelineTabsTest::stripLayoutAndLooks()
+void PipelineTabsTests::stripLayoutAndLooks()
 {
     QFETCH(QuendaColorScheme, scheme);
     SchemeScope scope(scheme);
@@ -205,7 +205,7 @@ void PipelineTabsTest::stripLayoutAndLooks()
     QCOMPARE(import->foregroundColor().resolved(scheme), token(QuendaTheme::text()));
 }
 
-void PipelineTabsTest::narrowStripShrinksTabs()
+void PipelineTabsTests::narrowStripShrinksTabs()
 {
     TestHost host;
     auto *strip = new QuendaPipelineTabs(sampleTabs(), QStringLiteral("import"));
@@ -222,7 +222,7 @@ void PipelineTabsTest::narrowStripShrinksTabs()
     QTRY_COMPARE(strip->item(QStringLiteral("review"))->width(), 44);
 }
 
-void PipelineTabsTest::clickingSelects()
+void PipelineTabsTests::clickingSelects()
 {
     TestHost host;
     auto *strip = new QuendaPipelineTabs(sampleTabs(), QStringLiteral("import"));
@@ -239,7 +239,7 @@ void PipelineTabsTest::clickingSelects()
     QCOMPARE(strip->item(QStringLiteral("import"))->focusPolicy(), Qt::NoFocus);
 }
 
-void PipelineTabsTest::keyboardMoves()
+void PipelineTabsTests::keyboardMoves()
 {
     TestHost host;
     auto *strip = new QuendaPipelineTabs(sampleTabs(), QStringLiteral("export"));
@@ -269,7 +269,7 @@ void PipelineTabsTest::keyboardMoves()
         !showsColor(host.grabImage(), leftOfTab, token(QuendaTheme::information()), token(QuendaTheme::background())));
 }
 
-void PipelineTabsTest::deleteClosesOnlyClosableTabs()
+void PipelineTabsTests::deleteClosesOnlyClosableTabs()
 {
     TestHost host;
     auto *strip = new QuendaPipelineTabs(sampleTabs(), QStringLiteral("import"));
@@ -303,7 +303,7 @@ void PipelineTabsTest::deleteClosesOnlyClosableTabs()
                  strip->item(QStringLiteral("import"))->geometry().right() + 3);
 }
 
-void PipelineTabsTest::closeButton()
+void PipelineTabsTests::closeButton()
 {
     TestHost host;
     auto *strip = new QuendaPipelineTabs(sampleTabs(), QStringLiteral("review"));
@@ -330,7 +330,7 @@ void PipelineTabsTest::closeButton()
     QVERIFY(!strip->item(QStringLiteral("import"))->closeButton()->isVisible());
 }
 
-void PipelineTabsTest::reorderByDragging()
+void PipelineTabsTests::reorderByDragging()
 {
     TestHost host;
     auto *strip = new QuendaPipelineTabs(sampleTabs(), QStringLiteral("import"));
@@ -382,7 +382,7 @@ void PipelineTabsTest::reorderByDragging()
     QVERIFY(!other.isAccepted());
 }
 
-void PipelineTabsTest::badges()
+void PipelineTabsTests::badges()
 {
     TestHost host;
     const QList<QPair<QuendaPipelineBadge, QString>> cases = {
@@ -410,7 +410,7 @@ void PipelineTabsTest::badges()
                        token(QuendaTheme::stopped()), token(QuendaTheme::background())));
 }
 
-void PipelineTabsTest::accessibility()
+void PipelineTabsTests::accessibility()
 {
     TestHost host;
     auto *strip = new QuendaPipelineTabs(sampleTabs(), QStringLiteral("review"));
@@ -431,6 +431,6 @@ void PipelineTabsTest::accessibility()
     QVERIFY(exportTab->state().selected);
 }
 
-PAGREX_TEST_CLASS(PipelineTabsTest)
+PAGREX_TEST_CLASS(PipelineTabsTests)
 
-#include "PipelineTabsTest.moc"
+#include "PipelineTabsTests.moc"

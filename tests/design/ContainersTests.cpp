@@ -31,7 +31,7 @@ QuendaHairline *hairlineOf(QuendaSettingRow *row)
 }
 } // namespace
 
-class ContainersTest : public QObject
+class ContainersTests : public QObject
 {
     Q_OBJECT
 
@@ -47,7 +47,7 @@ private slots:
     void tappingARow();
 };
 
-void ContainersTest::hairlines()
+void ContainersTests::hairlines()
 {
     TestHost host;
     auto *row = new QWidget;
@@ -75,7 +75,7 @@ void ContainersTest::hairlines()
     QUENDA_COMPARE_COLOR(host.pixel(vertical, {0, 20}), token(QuendaTheme::line()));
 }
 
-void ContainersTest::cardHeader()
+void ContainersTests::cardHeader()
 {
     TestHost host;
     host.resize(600, 400);
@@ -105,14 +105,14 @@ void ContainersTest::cardHeader()
     QCOMPARE(trailing->mapTo(withImage, QPoint(trailing->width(), 0)).x(), 300 - 17);
 }
 
-void ContainersTest::cardLooks_data()
+void ContainersTests::cardLooks_data()
 {
     QTest::addColumn<QuendaColorScheme>("scheme");
     QTest::newRow("light") << QuendaColorScheme::light;
     QTest::newRow("dark") << QuendaColorScheme::dark;
 }
 
-void ContainersTest::cardLooks()
+void ContainersTests::cardLooks()
 {
     QFETCH(QuendaColorScheme, scheme);
     SchemeScope scope(scheme);
@@ -126,7 +126,7 @@ void ContainersTest::cardLooks()
     QVERIFY(containsColor(host.grabImage(), rectIn(&host, card->header()), token(QuendaTheme::text()), 12));
 }
 
-void ContainersTest::settingRowLayout()
+void ContainersTests::settingRowLayout()
 {
     TestHost host;
     auto *first = new QuendaSettingRow(QStringLiteral("Appearance"), std::nullopt, nullptr);
@@ -170,14 +170,14 @@ void ContainersTest::settingRowLayout()
     QVERIFY(cardTexts.at(1)->height() < 2 * QFontMetrics(cardTexts.at(1)->font()).height());
 }
 
-void ContainersTest::selectedRowHighlight_data()
+void ContainersTests::selectedRowHighlight_data()
 {
     QTest::addColumn<QuendaColorScheme>("scheme");
     QTest::newRow("light") << QuendaColorScheme::light;
     QTest::newRow("dark") << QuendaColorScheme::dark;
 }
 
-void ContainersTest::selectedRowHighlight()
+void ContainersTests::selectedRowHighlight()
 {
     QFETCH(QuendaColorScheme, scheme);
     SchemeScope scope(scheme);
@@ -206,7 +206,7 @@ void ContainersTest::selectedRowHighlight()
     QTRY_VERIFY(sameColor(host.pixel(selected->body(), middle + QPoint(-7, 0)), background));
 }
 
-void ContainersTest::highlightInsideACard()
+void ContainersTests::highlightInsideACard()
 {
     TestHost host;
     auto *first = new QuendaSettingRow(QStringLiteral("Appearance"), std::nullopt, nullptr);
@@ -226,7 +226,7 @@ void ContainersTest::highlightInsideACard()
     QUENDA_COMPARE_COLOR(host.pixel(selected->body(), {-10, middle}), token(QuendaTheme::card()));
 }
 
-void ContainersTest::tappingARow()
+void ContainersTests::tappingARow()
 {
     TestHost host;
     auto *button = new QuendaButton(QStringLiteral("Send"));
@@ -254,6 +254,6 @@ void ContainersTest::tappingARow()
     QCOMPARE(tapped.count(), 2);
 }
 
-PAGREX_TEST_CLASS(ContainersTest)
+PAGREX_TEST_CLASS(ContainersTests)
 
-#include "ContainersTest.moc"
+#include "ContainersTests.moc"

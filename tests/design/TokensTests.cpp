@@ -39,7 +39,7 @@ private:
 };
 } // namespace
 
-class TokensTest : public QObject
+class TokensTests : public QObject
 {
     Q_OBJECT
 
@@ -61,7 +61,7 @@ private slots:
     void smallCapsUpperCasing();
 };
 
-void TokensTest::dynamicColourChannelsAndOpacities()
+void TokensTests::dynamicColourChannelsAndOpacities()
 {
     const QuendaColor color = QuendaTheme::dynamic(0x123456, 0xABCDEF, 0.5, 0.25);
     QCOMPARE(color.dark().rgb() & 0xFFFFFF, 0x123456u);
@@ -79,7 +79,7 @@ void TokensTest::dynamicColourChannelsAndOpacities()
     QCOMPARE(&QuendaTheme::text(), &QuendaTheme::text());
 }
 
-void TokensTest::tokenFollowsTheWindowsScheme()
+void TokensTests::tokenFollowsTheWindowsScheme()
 {
     TestHost lightHost;
     TestHost darkHost;
@@ -96,7 +96,7 @@ void TokensTest::tokenFollowsTheWindowsScheme()
     QCOMPARE(QuendaSchemeCenter::schemeFor(inDark), QuendaColorScheme::light);
 }
 
-void TokensTest::schemeSwitchRepaintsWithoutRebuilding()
+void TokensTests::schemeSwitchRepaintsWithoutRebuilding()
 {
     TestHost host;
     auto *swatch = new Swatch(QuendaTheme::background());
@@ -111,7 +111,7 @@ void TokensTest::schemeSwitchRepaintsWithoutRebuilding()
     QUENDA_COMPARE_COLOR(host.pixel(swatch, {5, 5}), QColor(0xFFFFFF));
 }
 
-void TokensTest::tones_data()
+void TokensTests::tones_data()
 {
     QTest::addColumn<QString>("raw");
     QTest::addColumn<bool>("valid");
@@ -122,7 +122,7 @@ void TokensTest::tones_data()
     QTest::newRow("unknown") << QStringLiteral("danger") << false;
 }
 
-void TokensTest::tones()
+void TokensTests::tones()
 {
     QFETCH(QString, raw);
     QFETCH(bool, valid);
@@ -132,7 +132,7 @@ void TokensTest::tones()
         QCOMPARE(QuendaTones::rawValue(*tone), raw);
 }
 
-void TokensTest::toneColours()
+void TokensTests::toneColours()
 {
     QCOMPARE(QuendaTones::allCases.front(), QuendaTone::success);
     QCOMPARE(QuendaTones::allCases.back(), QuendaTone::plain);
@@ -143,7 +143,7 @@ void TokensTest::toneColours()
     QCOMPARE(&QuendaTones::solidFill(QuendaTone::plain), &QuendaTheme::fillNeutral());
 }
 
-void TokensTest::weights_data()
+void TokensTests::weights_data()
 {
     QTest::addColumn<qreal>("weight");
     QTest::addColumn<int>("expected");
@@ -159,7 +159,7 @@ void TokensTest::weights_data()
     QTest::newRow("900") << 900.0 << int(QFont::Bold);
 }
 
-void TokensTest::weights()
+void TokensTests::weights()
 {
     QFETCH(qreal, weight);
     QFETCH(int, expected);
@@ -172,7 +172,7 @@ void TokensTest::weights()
         QVERIFY(font.weight() > QFont::DemiBold && font.weight() < QFont::Bold);
 }
 
-void TokensTest::typefaceWithRealWeights()
+void TokensTests::typefaceWithRealWeights()
 {
     const QString desktop = QuendaFont::system(13, 400).family();
     QVERIFY(!QuendaFont::useTypeface(QStringLiteral("No Such Typeface")));
@@ -196,7 +196,7 @@ void TokensTest::typefaceWithRealWeights()
     QCOMPARE(QuendaFont::system(13, 400).family(), desktop);
 }
 
-void TokensTest::monospacedFace()
+void TokensTests::monospacedFace()
 {
     QCOMPARE(QuendaFont::monospacedFaceName(599), QStringLiteral("Menlo-Regular"));
     QCOMPARE(QuendaFont::monospacedFaceName(600), QStringLiteral("Menlo-Bold"));
@@ -205,7 +205,7 @@ void TokensTest::monospacedFace()
     QCOMPARE(fallback.pixelSize(), 12);
 }
 
-void TokensTest::textMeasure()
+void TokensTests::textMeasure()
 {
     QCOMPARE(QuendaTextMeasure::width(QString(), 13, 400), 0.0);
     QCOMPARE(QuendaTextMetrics::width(QString(), 13, 400), 0.0);
@@ -220,7 +220,7 @@ void TokensTest::textMeasure()
              qreal(qCeil(QuendaTextMetrics::monospacedWidth(QStringLiteral("0000"), 12))));
 }
 
-void TokensTest::wholePixels_data()
+void TokensTests::wholePixels_data()
 {
     QTest::addColumn<bool>("x");
     QTest::addColumn<bool>("y");
@@ -236,7 +236,7 @@ void TokensTest::wholePixels_data()
     QTest::newRow("off") << false << false << 5.0 << QPointF(0.3, 0.3) << 3.0 << QPointF(0, 0);
 }
 
-void TokensTest::wholePixels()
+void TokensTests::wholePixels()
 {
     QFETCH(bool, x);
     QFETCH(bool, y);
@@ -249,7 +249,7 @@ void TokensTest::wholePixels()
     QCOMPARE(offset.y() + 10.0, expected.y() + 10.0);
 }
 
-void TokensTest::preferenceKeys()
+void TokensTests::preferenceKeys()
 {
     QCOMPARE(QuendaDesignPreferenceKey::value(QStringLiteral("com.maker.app"), QStringLiteral("theme")),
              QStringLiteral("com.maker.app.design.theme"));
@@ -264,7 +264,7 @@ void TokensTest::preferenceKeys()
              QStringLiteral("ns.design.sidebar.visible"));
 }
 
-void TokensTest::smallCapsUpperCasing()
+void TokensTests::smallCapsUpperCasing()
 {
     QCOMPARE(QuendaSmallCapsTitle::upperCased(QStringLiteral("straße")), QStringLiteral("STRASSE"));
     // No Turkish dotted capital I, whatever the locale.
@@ -278,6 +278,6 @@ void TokensTest::smallCapsUpperCasing()
     QVERIFY(qAbs(title.font().letterSpacing() - 0.66) < 1.0 / 64);
 }
 
-PAGREX_TEST_CLASS(TokensTest)
+PAGREX_TEST_CLASS(TokensTests)
 
-#include "TokensTest.moc"
+#include "TokensTests.moc"

@@ -49,7 +49,7 @@ QuendaIconButton *iconButton()
 }
 } // namespace
 
-class ButtonsTest : public QObject
+class ButtonsTests : public QObject
 {
     Q_OBJECT
 
@@ -70,7 +70,7 @@ private slots:
     void focusRing();
 };
 
-void ButtonsTest::textButtonSizes()
+void ButtonsTests::textButtonSizes()
 {
     TestHost host;
     auto *regular = new QuendaButton(QStringLiteral("Add PDFs"));
@@ -89,7 +89,7 @@ void ButtonsTest::textButtonSizes()
     QCOMPARE(small->label()->font().pixelSize(), 12);
 }
 
-void ButtonsTest::textButtonLooks_data()
+void ButtonsTests::textButtonLooks_data()
 {
     QTest::addColumn<QuendaColorScheme>("scheme");
     QTest::addColumn<QuendaButtonKind>("kind");
@@ -102,7 +102,7 @@ void ButtonsTest::textButtonLooks_data()
     }
 }
 
-void ButtonsTest::textButtonLooks()
+void ButtonsTests::textButtonLooks()
 {
     QFETCH(QuendaColorScheme, scheme);
     QFETCH(QuendaButtonKind, kind);
@@ -131,7 +131,7 @@ void ButtonsTest::textButtonLooks()
     QCOMPARE(button->font().weight(), weight);
 }
 
-void ButtonsTest::hoverAndPressFeedback_data()
+void ButtonsTests::hoverAndPressFeedback_data()
 {
     QTest::addColumn<QuendaColorScheme>("scheme");
     QTest::addColumn<QuendaButtonKind>("kind");
@@ -142,7 +142,7 @@ void ButtonsTest::hoverAndPressFeedback_data()
     QTest::newRow("dark ghost") << QuendaColorScheme::dark << QuendaButtonKind::ghost;
 }
 
-void ButtonsTest::hoverAndPressFeedback()
+void ButtonsTests::hoverAndPressFeedback()
 {
     QFETCH(QuendaColorScheme, scheme);
     QFETCH(QuendaButtonKind, kind);
@@ -170,7 +170,7 @@ void ButtonsTest::hoverAndPressFeedback()
     QUENDA_COMPARE_COLOR(host.pixel(button, fillPoint), rest);
 }
 
-void ButtonsTest::disabledButtonIsDashed()
+void ButtonsTests::disabledButtonIsDashed()
 {
     for (auto scheme : {QuendaColorScheme::light, QuendaColorScheme::dark}) {
         SchemeScope scope(scheme);
@@ -194,7 +194,7 @@ void ButtonsTest::disabledButtonIsDashed()
     }
 }
 
-void ButtonsTest::disabledAncestorDisables()
+void ButtonsTests::disabledAncestorDisables()
 {
     TestHost host;
     auto *group = new QWidget;
@@ -213,7 +213,7 @@ void ButtonsTest::disabledAncestorDisables()
     QCOMPARE(clicked.count(), 1);
 }
 
-void ButtonsTest::clickRunsTheAction()
+void ButtonsTests::clickRunsTheAction()
 {
     TestHost host;
     auto *button = new QuendaButton(QStringLiteral("Add"));
@@ -226,7 +226,7 @@ void ButtonsTest::clickRunsTheAction()
     QCOMPARE(clicked.count(), 1);
 }
 
-void ButtonsTest::labelWithAndWithoutIcon()
+void ButtonsTests::labelWithAndWithoutIcon()
 {
     TestHost host;
     auto *withIcon = new QuendaButtonLabel(QStringLiteral("Add PDFs"),
@@ -238,7 +238,7 @@ void ButtonsTest::labelWithAndWithoutIcon()
     QCOMPARE(withIcon->title(), QStringLiteral("Add PDFs"));
 }
 
-void ButtonsTest::iconButtonLooks_data()
+void ButtonsTests::iconButtonLooks_data()
 {
     QTest::addColumn<QuendaColorScheme>("scheme");
     QTest::addColumn<bool>("pressed");
@@ -254,7 +254,7 @@ void ButtonsTest::iconButtonLooks_data()
     }
 }
 
-void ButtonsTest::iconButtonLooks()
+void ButtonsTests::iconButtonLooks()
 {
     QFETCH(QuendaColorScheme, scheme);
     QFETCH(bool, pressed);
@@ -299,7 +299,7 @@ void ButtonsTest::iconButtonLooks()
     QTest::mouseRelease(button, Qt::LeftButton, {}, button->rect().center());
 }
 
-void ButtonsTest::iconButtonGroupCorners()
+void ButtonsTests::iconButtonGroupCorners()
 {
     TestHost host;
     const QList<QuendaGroupPosition> positions = {QuendaGroupPosition::alone, QuendaGroupPosition::leading,
@@ -322,7 +322,7 @@ void ButtonsTest::iconButtonGroupCorners()
     }
 }
 
-void ButtonsTest::iconButtonTintAndDescriptions()
+void ButtonsTests::iconButtonTintAndDescriptions()
 {
     auto *button = iconButton();
     TestHost host;
@@ -348,7 +348,7 @@ void ButtonsTest::iconButtonTintAndDescriptions()
     }
 }
 
-void ButtonsTest::focusRing()
+void ButtonsTests::focusRing()
 {
     for (auto scheme : {QuendaColorScheme::light, QuendaColorScheme::dark}) {
         SchemeScope scope(scheme);
@@ -379,6 +379,6 @@ void ButtonsTest::focusRing()
     }
 }
 
-PAGREX_TEST_CLASS(ButtonsTest)
+PAGREX_TEST_CLASS(ButtonsTests)
 
-#include "ButtonsTest.moc"
+#include "ButtonsTests.moc"

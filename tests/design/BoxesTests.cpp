@@ -44,7 +44,7 @@ void type(QuendaNumberField *field, const QString &text)
 }
 } // namespace
 
-class BoxesTest : public QObject
+class BoxesTests : public QObject
 {
     Q_OBJECT
 
@@ -67,7 +67,7 @@ private slots:
     void tagKeepsItsSize();
 };
 
-void BoxesTest::steppingStaysInRange_data()
+void BoxesTests::steppingStaysInRange_data()
 {
     QTest::addColumn<qint64>("value");
     QTest::addColumn<qint64>("step");
@@ -80,7 +80,7 @@ void BoxesTest::steppingStaysInRange_data()
     QTest::newRow("negative step acts as one") << qint64(50) << qint64(-5) << QStringLiteral("d") << QList<qint64>{49};
 }
 
-void BoxesTest::steppingStaysInRange()
+void BoxesTests::steppingStaysInRange()
 {
     QFETCH(qint64, value);
     QFETCH(qint64, step);
@@ -103,7 +103,7 @@ void BoxesTest::steppingStaysInRange()
     QCOMPARE(changed.count(), changes);
 }
 
-void BoxesTest::typedNumbersAreClamped_data()
+void BoxesTests::typedNumbersAreClamped_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<qint64>("stored");
@@ -115,7 +115,7 @@ void BoxesTest::typedNumbersAreClamped_data()
     QTest::newRow("fraction keeps the value") << QStringLiteral("4.5") << qint64(30);
 }
 
-void BoxesTest::typedNumbersAreClamped()
+void BoxesTests::typedNumbersAreClamped()
 {
     QFETCH(QString, typed);
     QFETCH(qint64, stored);
@@ -129,14 +129,14 @@ void BoxesTest::typedNumbersAreClamped()
     QLocale::setDefault(QLocale::system());
 }
 
-void BoxesTest::numberFieldLayoutAndLooks_data()
+void BoxesTests::numberFieldLayoutAndLooks_data()
 {
     QTest::addColumn<QuendaColorScheme>("scheme");
     QTest::newRow("light") << QuendaColorScheme::light;
     QTest::newRow("dark") << QuendaColorScheme::dark;
 }
 
-void BoxesTest::numberFieldLayoutAndLooks()
+void BoxesTests::numberFieldLayoutAndLooks()
 {
     QFETCH(QuendaColorScheme, scheme);
     SchemeScope scope(scheme);
@@ -162,7 +162,7 @@ void BoxesTest::numberFieldLayoutAndLooks()
     QCOMPARE(unitless.downArrow()->accessibleName(), QStringLiteral("Decrease "));
 }
 
-void BoxesTest::disabledNumberField()
+void BoxesTests::disabledNumberField()
 {
     for (auto scheme : {QuendaColorScheme::light, QuendaColorScheme::dark}) {
         SchemeScope scope(scheme);
@@ -189,7 +189,7 @@ void BoxesTest::disabledNumberField()
     }
 }
 
-void BoxesTest::subcard()
+void BoxesTests::subcard()
 {
     for (auto scheme : {QuendaColorScheme::light, QuendaColorScheme::dark}) {
         SchemeScope scope(scheme);
@@ -216,7 +216,7 @@ void BoxesTest::subcard()
     }
 }
 
-void BoxesTest::inspectorBoxTones()
+void BoxesTests::inspectorBoxTones()
 {
     for (auto scheme : {QuendaColorScheme::light, QuendaColorScheme::dark}) {
         SchemeScope scope(scheme);
@@ -245,14 +245,14 @@ void BoxesTest::inspectorBoxTones()
     }
 }
 
-void BoxesTest::infoBox_data()
+void BoxesTests::infoBox_data()
 {
     QTest::addColumn<QuendaColorScheme>("scheme");
     QTest::newRow("light") << QuendaColorScheme::light;
     QTest::newRow("dark") << QuendaColorScheme::dark;
 }
 
-void BoxesTest::infoBox()
+void BoxesTests::infoBox()
 {
     QFETCH(QuendaColorScheme, scheme);
     SchemeScope scope(scheme);
@@ -278,14 +278,14 @@ void BoxesTest::infoBox()
     QVERIFY(showsColor(host.grabImage(), rectIn(&host, box->image()), tone, tinted));
 }
 
-void BoxesTest::statTiles_data()
+void BoxesTests::statTiles_data()
 {
     QTest::addColumn<QuendaColorScheme>("scheme");
     QTest::newRow("light") << QuendaColorScheme::light;
     QTest::newRow("dark") << QuendaColorScheme::dark;
 }
 
-void BoxesTest::statTiles()
+void BoxesTests::statTiles()
 {
     QFETCH(QuendaColorScheme, scheme);
     SchemeScope scope(scheme);
@@ -311,7 +311,7 @@ void BoxesTest::statTiles()
     QCOMPARE(rectIn(bare, bare->valueText()).top(), 10);
 }
 
-void BoxesTest::keyValueRow()
+void BoxesTests::keyValueRow()
 {
     TestHost host;
     auto *key = new QuendaText(QStringLiteral("Size"));
@@ -325,7 +325,7 @@ void BoxesTest::keyValueRow()
     QCOMPARE(row->accessibleName(), QStringLiteral("Size 2.4 MB"));
 }
 
-void BoxesTest::emptyState()
+void BoxesTests::emptyState()
 {
     TestHost host;
     auto *empty = new QuendaEmptyState(QStringLiteral("No files yet"));
@@ -346,7 +346,7 @@ void BoxesTest::emptyState()
     QCOMPARE(empty->accessibleName(), QStringLiteral("No files yet"));
 }
 
-void BoxesTest::tagKeepsItsSize()
+void BoxesTests::tagKeepsItsSize()
 {
     for (auto scheme : {QuendaColorScheme::light, QuendaColorScheme::dark}) {
         SchemeScope scope(scheme);
@@ -373,6 +373,6 @@ void BoxesTest::tagKeepsItsSize()
     }
 }
 
-PAGREX_TEST_CLASS(BoxesTest)
+PAGREX_TEST_CLASS(BoxesTests)
 
-#include "BoxesTest.moc"
+#include "BoxesTests.moc"

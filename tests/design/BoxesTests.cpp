@@ -22,14 +22,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-Q_DECLARE_METATYPE(QuendaColorScheme)
-
 namespace {
-QColor token(const QuendaColor &color)
-{
-    return color.resolved(QuendaSchemeCenter::instance().applicationScheme());
-}
-
 QuendaNumberField *percentField(qint64 value, qint64 step = 10)
 {
     return new QuendaNumberField(value, 0, 100, step, QStringLiteral("percent"));

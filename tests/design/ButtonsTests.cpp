@@ -12,7 +12,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-Q_DECLARE_METATYPE(QuendaColorScheme)
 Q_DECLARE_METATYPE(QuendaButtonKind)
 
 namespace {
@@ -23,12 +22,7 @@ const QPoint borderPoint(0, 15);
 
 QColor background()
 {
-    return QuendaTheme::background().resolved(QuendaSchemeCenter::instance().applicationScheme());
-}
-
-QColor token(const QuendaColor &color)
-{
-    return color.resolved(QuendaSchemeCenter::instance().applicationScheme());
+    return token(QuendaTheme::background());
 }
 
 // Colours met along the top edge between the corners.

@@ -17,14 +17,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-Q_DECLARE_METATYPE(QuendaColorScheme)
-
 namespace {
-QColor token(const QuendaColor &color)
-{
-    return color.resolved(QuendaSchemeCenter::instance().applicationScheme());
-}
-
 QuendaHairline *hairlineOf(QuendaSettingRow *row)
 {
     return row->findChild<QuendaHairline *>();

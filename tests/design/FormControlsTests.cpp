@@ -13,14 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-Q_DECLARE_METATYPE(QuendaColorScheme)
-
 namespace {
-QColor token(const QuendaColor &color)
-{
-    return color.resolved(QuendaSchemeCenter::instance().applicationScheme());
-}
-
 QList<QuendaSegment> threeSegments()
 {
     return {{QStringLiteral("high"), QStringLiteral("High"), std::nullopt, std::nullopt},

@@ -21,11 +21,6 @@ Q_DECLARE_METATYPE(std::optional<int>)
 Q_DECLARE_METATYPE(std::optional<qreal>)
 
 namespace {
-QColor token(const QuendaColor &color)
-{
-    return color.resolved(QuendaSchemeCenter::instance().applicationScheme());
-}
-
 QList<QuendaPipelineTab> sampleTabs()
 {
     return {

@@ -26,11 +26,6 @@ Q_DECLARE_METATYPE(QuendaPanelEdge)
 namespace {
 const QuendaPanelWidth policy(200, 260, 400);
 
-QColor token(const QuendaColor &color)
-{
-    return color.resolved(QuendaSchemeCenter::instance().applicationScheme());
-}
-
 // Sends a mouse event to the handle with the pointer `dx` points right of where it started.
 void sendMouse(QuendaResizeHandle *handle, QEvent::Type type, qreal dx, Qt::MouseButtons buttons)
 {

@@ -26,16 +26,10 @@
 #include <gio/gio.h>
 #pragma pop_macro("signals")
 
-Q_DECLARE_METATYPE(QuendaColorScheme)
 Q_DECLARE_METATYPE(QuendaTitleBarDoubleClick)
 Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
-QColor token(const QuendaColor &color)
-{
-    return color.resolved(QuendaSchemeCenter::instance().applicationScheme());
-}
-
 QuendaTitleBarIconButton *toolbarButton(const QString &label)
 {
     return new QuendaTitleBarIconButton(label, new QuendaSymbolImage(QStringLiteral("gearshape"), 16, QSize(19, 19)));

@@ -44,6 +44,11 @@ void TestHost::paintEvent(QPaintEvent *)
     QPainter(this).fillRect(rect(), QuendaTheme::background().resolved(this));
 }
 
+QColor token(const QuendaColor &color)
+{
+    return color.resolved(QuendaSchemeCenter::instance().applicationScheme());
+}
+
 QColor composite(const QColor &over, const QColor &under)
 {
     const qreal a = over.alphaF();

@@ -20,14 +20,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-Q_DECLARE_METATYPE(QuendaColorScheme)
-
 namespace {
-QColor token(const QuendaColor &color)
-{
-    return color.resolved(QuendaSchemeCenter::instance().applicationScheme());
-}
-
 // The quality popover's panel, behind choice rows.
 class Panel : public QWidget
 {

@@ -1,6 +1,7 @@
 #include "GalleryPanelStore.h"
 #include "GallerySection.h"
 #include "GallerySections.h"
+#include "GallerySurface.h"
 
 #include <QuendaAppDesignSystem/boxes/QuendaKeyValueRow.h>
 #include <QuendaAppDesignSystem/painting/QuendaHairline.h>
@@ -12,25 +13,9 @@
 #include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace {
-// A surface painted with a token, standing for a pane of a window.
-class Pane : public QWidget
-{
-public:
-    explicit Pane(const QuendaColor &color)
-        : m_color(color)
-    {}
-
-protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), m_color.resolved(this)); }
-
-private:
-    QuendaColor m_color;
-};
-
 QuendaText *text(const QString &value, const QuendaColor &color, int size = 12)
 {
     auto *t = new QuendaText(value);
@@ -41,7 +26,7 @@ QuendaText *text(const QString &value, const QuendaColor &color, int size = 12)
 
 QWidget *panelContent(const QString &title, const QList<QPair<QString, QString>> &rows)
 {
-    auto *content = new Pane(QuendaTheme::panel());
+    auto *content = new GallerySurface(QuendaTheme::panel());
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(12, 10, 12, 10);
     layout->setSpacing(6);
@@ -73,7 +58,7 @@ QWidget *makeResizablePanelsSection()
                          panelContent(QStringLiteral("Files"), {{QStringLiteral("Queued"), QStringLiteral("3")},
                                                                 {QStringLiteral("Saved"), QStringLiteral("12")}})));
     row->addWidget(new QuendaHairline(true, QuendaTheme::line()));
-    auto *middle = new Pane(QuendaTheme::background());
+    auto *middle = new GallerySurface(QuendaTheme::background());
     auto *middleLayout = new QVBoxLayout(middle);
     auto *hint = text(QStringLiteral("Drag either edge (double-click resets); Tab to a handle, then the arrow keys. "
                                      "Widths are kept in the gallery's settings."),

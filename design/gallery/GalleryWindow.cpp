@@ -1,6 +1,7 @@
 #include "GalleryWindow.h"
 
 #include "GallerySections.h"
+#include "GallerySurface.h"
 
 #include <QuendaAppDesignSystem/form-controls/QuendaSegmentedControl.h>
 #include <QuendaAppDesignSystem/language-picker/QuendaLanguageMenuOverlay.h>
@@ -17,21 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// A band painted with a token, like the application's toolbars.
-class Band : public QWidget
-{
-public:
-    explicit Band(const QuendaColor &color)
-        : m_color(color)
-    {}
-
-protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), m_color.resolved(this)); }
-
-private:
-    QuendaColor m_color;
-};
-
 // A page of the gallery: its columns in a scroll area over the window's background.
 QScrollArea *page(QWidget *columns)
 {
@@ -90,7 +76,7 @@ void GalleryWindow::setPage(Page page)
 
 QWidget *GalleryWindow::makeHeader()
 {
-    auto *header = new Band(QuendaTheme::panel());
+    auto *header = new GallerySurface(QuendaTheme::panel());
     header->setFixedHeight(QuendaMetrics::pageHeaderHeight);
     auto *title = new QuendaText(QStringLiteral("QuendaAppDesignSystem"));
     title->setFont(QuendaFont::system(15, 650));

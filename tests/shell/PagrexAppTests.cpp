@@ -10,8 +10,8 @@
 #include "PagrexApp.h"
 #include "QtTestRegistry.h"
 
-#include <QuendaAppDesignSystem/QuendaButton.h>
-#include <QuendaAppDesignSystem/QuendaColorScheme.h>
+#include <QuendaAppDesignSystem/buttons/QuendaButton.h>
+#include <QuendaAppDesignSystem/tokens/QuendaColorScheme.h>
 
 #include <QFile>
 #include <QMenuBar>

@@ -1,6 +1,6 @@
 #include "TestHost.h"
 
-#include <QuendaAppDesignSystem/QuendaTheme.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -42,6 +42,11 @@ QColor TestHost::pixel(const QWidget *widget, QPoint point)
 void TestHost::paintEvent(QPaintEvent *)
 {
     QPainter(this).fillRect(rect(), QuendaTheme::background().resolved(this));
+}
+
+QColor token(const QuendaColor &color)
+{
+    return color.resolved(QuendaSchemeCenter::instance().applicationScheme());
 }
 
 QColor composite(const QColor &over, const QColor &under)

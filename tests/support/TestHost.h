@@ -1,9 +1,13 @@
 #pragma once
 
-#include <QuendaAppDesignSystem/QuendaColor.h>
+#include <QuendaAppDesignSystem/tokens/QuendaColor.h>
 
 #include <QImage>
+#include <QMetaType>
 #include <QWidget>
+
+// Test data rows name the scheme they run in.
+Q_DECLARE_METATYPE(QuendaColorScheme)
 
 // A window painted with the `background` token that hosts the widgets under test, so grabbed
 // pixels show what a person would see.
@@ -22,6 +26,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
+// `color`'s value in the application's scheme.
+QColor token(const QuendaColor &color);
 // `over` composited onto the opaque `under`, as a painter would.
 QColor composite(const QColor &over, const QColor &under);
 // Channels within `tolerance` of each other (antialiasing and 8-bit rounding).

@@ -4,7 +4,7 @@
 #include "DesktopColorScheme.h"
 
 #include <QObject>
-#include <QuendaAppDesignSystem/QuendaColorScheme.h>
+#include <QuendaAppDesignSystem/tokens/QuendaColorScheme.h>
 
 #include <optional>
 

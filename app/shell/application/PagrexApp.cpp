@@ -13,7 +13,7 @@
 #include "TrayIcon.h"
 #include "WindowPlacement.h"
 
-#include <QuendaAppDesignSystem/QuendaFont.h>
+#include <QuendaAppDesignSystem/text/QuendaFont.h>
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "ActivitySpinner.h"
 
-#include <QuendaAppDesignSystem/QuendaForeground.h>
+#include <QuendaAppDesignSystem/painting/QuendaForeground.h>
 
 #include <QPainter>
 #include <QTimer>

@@ -2,11 +2,11 @@
 
 #include "PhosphorIcon.h"
 
-#include <QuendaAppDesignSystem/QuendaAccessibility.h>
-#include <QuendaAppDesignSystem/QuendaFont.h>
-#include <QuendaAppDesignSystem/QuendaShape.h>
-#include <QuendaAppDesignSystem/QuendaText.h>
-#include <QuendaAppDesignSystem/QuendaTheme.h>
+#include <QuendaAppDesignSystem/accessibility/QuendaAccessibility.h>
+#include <QuendaAppDesignSystem/painting/QuendaShape.h>
+#include <QuendaAppDesignSystem/text/QuendaFont.h>
+#include <QuendaAppDesignSystem/text/QuendaText.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -3,10 +3,10 @@
 #include "ActivitySpinner.h"
 #include "PhosphorIcon.h"
 
-#include <QuendaAppDesignSystem/QuendaControlBorder.h>
-#include <QuendaAppDesignSystem/QuendaFont.h>
-#include <QuendaAppDesignSystem/QuendaMetrics.h>
-#include <QuendaAppDesignSystem/QuendaText.h>
+#include <QuendaAppDesignSystem/painting/QuendaControlBorder.h>
+#include <QuendaAppDesignSystem/text/QuendaFont.h>
+#include <QuendaAppDesignSystem/text/QuendaText.h>
+#include <QuendaAppDesignSystem/tokens/QuendaMetrics.h>
 
 #include <QHBoxLayout>
 #include <QPainter>

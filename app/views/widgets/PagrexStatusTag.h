@@ -2,8 +2,8 @@
 
 #include "PhosphorGlyph.h"
 
-#include <QuendaAppDesignSystem/QuendaForeground.h>
-#include <QuendaAppDesignSystem/QuendaTone.h>
+#include <QuendaAppDesignSystem/painting/QuendaForeground.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTone.h>
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "PhosphorIcon.h"
 
-#include <QuendaAppDesignSystem/QuendaForeground.h>
-#include <QuendaAppDesignSystem/QuendaIconFont.h>
+#include <QuendaAppDesignSystem/painting/QuendaForeground.h>
+#include <QuendaAppDesignSystem/text/QuendaIconFont.h>
 
 #include <QPainter>
 #include <QtMath>

@@ -2,7 +2,7 @@
 
 #include "PhosphorGlyph.h"
 
-#include <QuendaAppDesignSystem/QuendaColor.h>
+#include <QuendaAppDesignSystem/tokens/QuendaColor.h>
 
 #include <QWidget>
 

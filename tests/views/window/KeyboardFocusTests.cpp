@@ -3,8 +3,8 @@
 #include "QtTestRegistry.h"
 #include "WindowHarness.h"
 
-#include <QuendaAppDesignSystem/QuendaColorScheme.h>
-#include <QuendaAppDesignSystem/QuendaTheme.h>
+#include <QuendaAppDesignSystem/tokens/QuendaColorScheme.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QLineEdit>
 #include <QTest>

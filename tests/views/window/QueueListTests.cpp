@@ -8,8 +8,8 @@
 #include "QueueList.h"
 #include "WindowHarness.h"
 
-#include <QuendaAppDesignSystem/QuendaColorScheme.h>
-#include <QuendaAppDesignSystem/QuendaTheme.h>
+#include <QuendaAppDesignSystem/tokens/QuendaColorScheme.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QMimeData>
 #include <QScrollBar>

@@ -4,10 +4,10 @@
 #include "QtTestRegistry.h"
 #include "WindowHarness.h"
 
-#include <QuendaAppDesignSystem/QuendaField.h>
-#include <QuendaAppDesignSystem/QuendaSectionCard.h>
-#include <QuendaAppDesignSystem/QuendaSegmentedControl.h>
-#include <QuendaAppDesignSystem/QuendaSettingRow.h>
+#include <QuendaAppDesignSystem/containers/QuendaSectionCard.h>
+#include <QuendaAppDesignSystem/containers/QuendaSettingRow.h>
+#include <QuendaAppDesignSystem/form-controls/QuendaField.h>
+#include <QuendaAppDesignSystem/form-controls/QuendaSegmentedControl.h>
 
 #include <QLineEdit>
 #include <QTest>

@@ -11,8 +11,8 @@
 #include "AppSettings.h"
 #include "JobRow.h"
 
-#include <QuendaAppDesignSystem/QuendaIconButton.h>
-#include <QuendaAppDesignSystem/QuendaLanguageMenuOverlay.h>
+#include <QuendaAppDesignSystem/buttons/QuendaIconButton.h>
+#include <QuendaAppDesignSystem/language-picker/QuendaLanguageMenuOverlay.h>
 
 #include <QTest>
 

@@ -6,9 +6,9 @@
 #include "PhosphorIcon.h"
 #include "StyledText.h"
 
-#include <QuendaAppDesignSystem/QuendaSmallCapsTitle.h>
-#include <QuendaAppDesignSystem/QuendaText.h>
-#include <QuendaAppDesignSystem/QuendaTheme.h>
+#include <QuendaAppDesignSystem/text/QuendaSmallCapsTitle.h>
+#include <QuendaAppDesignSystem/text/QuendaText.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QGridLayout>
 #include <QHBoxLayout>

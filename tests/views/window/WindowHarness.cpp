@@ -6,9 +6,9 @@
 #include "FixtureFiles.h"
 #include "JobRow.h"
 
-#include <QuendaAppDesignSystem/QuendaButton.h>
-#include <QuendaAppDesignSystem/QuendaButtonLabel.h>
-#include <QuendaAppDesignSystem/QuendaFont.h>
+#include <QuendaAppDesignSystem/buttons/QuendaButton.h>
+#include <QuendaAppDesignSystem/buttons/QuendaButtonLabel.h>
+#include <QuendaAppDesignSystem/text/QuendaFont.h>
 
 #include <stdexcept>
 

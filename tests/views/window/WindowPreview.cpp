@@ -14,8 +14,8 @@
 #include "RecordingServices.h"
 #include "ViewsBoard.h"
 
-#include <QuendaAppDesignSystem/QuendaColorScheme.h>
-#include <QuendaAppDesignSystem/QuendaFont.h>
+#include <QuendaAppDesignSystem/text/QuendaFont.h>
+#include <QuendaAppDesignSystem/tokens/QuendaColorScheme.h>
 
 #include <QAbstractButton>
 #include <QApplication>

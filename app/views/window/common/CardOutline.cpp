@@ -1,9 +1,9 @@
 #include "CardOutline.h"
 
-#include <QuendaAppDesignSystem/QuendaControlBorder.h>
-#include <QuendaAppDesignSystem/QuendaMetrics.h>
-#include <QuendaAppDesignSystem/QuendaShape.h>
-#include <QuendaAppDesignSystem/QuendaTheme.h>
+#include <QuendaAppDesignSystem/painting/QuendaControlBorder.h>
+#include <QuendaAppDesignSystem/painting/QuendaShape.h>
+#include <QuendaAppDesignSystem/tokens/QuendaMetrics.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QPainter>
 #include <QPainterPath>

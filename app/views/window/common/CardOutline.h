@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QuendaAppDesignSystem/QuendaColor.h>
+#include <QuendaAppDesignSystem/tokens/QuendaColor.h>
 
 #include <QWidget>
 

@@ -8,8 +8,8 @@
 #include "SettingsView.h"
 #include "WindowToolbar.h"
 
-#include <QuendaAppDesignSystem/QuendaLanguageMenuOverlay.h>
-#include <QuendaAppDesignSystem/QuendaTheme.h>
+#include <QuendaAppDesignSystem/language-picker/QuendaLanguageMenuOverlay.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QStackedLayout>
 

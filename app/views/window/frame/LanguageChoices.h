@@ -2,7 +2,7 @@
 
 #include "AppLanguage.h"
 
-#include <QuendaAppDesignSystem/QuendaLanguageMenu.h>
+#include <QuendaAppDesignSystem/language-picker/QuendaLanguageMenu.h>
 
 #include <QList>
 #include <QString>

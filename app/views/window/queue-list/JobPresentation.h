@@ -4,7 +4,7 @@
 #include "FlattenJob.h"
 #include "PhosphorGlyph.h"
 
-#include <QuendaAppDesignSystem/QuendaTone.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTone.h>
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "PageProgressBar.h"
 
-#include <QuendaAppDesignSystem/QuendaShape.h>
-#include <QuendaAppDesignSystem/QuendaTheme.h>
+#include <QuendaAppDesignSystem/painting/QuendaShape.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QPainter>
 

@@ -4,8 +4,8 @@
 #include "JobRow.h"
 #include "PDFProcessingViewModel.h"
 
-#include <QuendaAppDesignSystem/QuendaMetrics.h>
-#include <QuendaAppDesignSystem/QuendaScrollBar.h>
+#include <QuendaAppDesignSystem/containers/QuendaScrollBar.h>
+#include <QuendaAppDesignSystem/tokens/QuendaMetrics.h>
 
 #include <QEvent>
 #include <QLayout>

@@ -8,7 +8,7 @@
 #include "PDFProcessingViewModel.h"
 #include "QueueList.h"
 
-#include <QuendaAppDesignSystem/QuendaTheme.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QDropEvent>
 #include <QMimeData>

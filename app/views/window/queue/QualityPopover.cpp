@@ -4,10 +4,10 @@
 #include "PagrexChoiceRow.h"
 #include "QualityTexts.h"
 
-#include <QuendaAppDesignSystem/QuendaControlBorder.h>
-#include <QuendaAppDesignSystem/QuendaFocusRing.h>
-#include <QuendaAppDesignSystem/QuendaSpacing.h>
-#include <QuendaAppDesignSystem/QuendaTheme.h>
+#include <QuendaAppDesignSystem/painting/QuendaControlBorder.h>
+#include <QuendaAppDesignSystem/painting/QuendaFocusRing.h>
+#include <QuendaAppDesignSystem/tokens/QuendaSpacing.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QLayout>
 #include <QPainter>

@@ -4,8 +4,8 @@
 #include "PDFProcessingViewModel.h"
 #include "QueueColumnLabels.h"
 
-#include <QuendaAppDesignSystem/QuendaHairline.h>
-#include <QuendaAppDesignSystem/QuendaTheme.h>
+#include <QuendaAppDesignSystem/painting/QuendaHairline.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QVBoxLayout>
 

@@ -5,9 +5,9 @@
 #include "QueueToolbar.h"
 #include "WindowToolbar.h"
 
-#include <QuendaAppDesignSystem/QuendaFocusRing.h>
-#include <QuendaAppDesignSystem/QuendaHairline.h>
-#include <QuendaAppDesignSystem/QuendaTheme.h>
+#include <QuendaAppDesignSystem/painting/QuendaFocusRing.h>
+#include <QuendaAppDesignSystem/painting/QuendaHairline.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QVBoxLayout>
 

@@ -5,10 +5,11 @@
 #include "L10n.h"
 #include "WorkspaceService.h"
 
-#include <QuendaAppDesignSystem/QuendaButton.h>
-#include <QuendaAppDesignSystem/QuendaButtonLabel.h>
-#include <QuendaAppDesignSystem/QuendaSectionCard.h>
-#include <QuendaAppDesignSystem/QuendaSettingRow.h>
+#include <QuendaAppDesignSystem/buttons/QuendaButton.h>
+#include <QuendaAppDesignSystem/buttons/QuendaButtonLabel.h>
+#include <QuendaAppDesignSystem/containers/QuendaSectionCard.h>
+#include <QuendaAppDesignSystem/containers/QuendaSettingRow.h>
+#include <QuendaAppDesignSystem/containers/QuendaSettingRows.h>
 
 #include <QVBoxLayout>
 
@@ -27,16 +28,9 @@ AboutSettingsCard::AboutSettingsCard(AppSettings &settings, WorkspaceService &wo
         QString(), AppConfiguration::version() + QStringLiteral(" (") + AppConfiguration::build() + QStringLiteral(")"),
         nullptr);
     m_versionRow->setObjectName(QStringLiteral("versionRow"));
-    m_versionRow->setFirst(true);
     m_feedbackRow = new QuendaSettingRow(QString(), QString(), m_feedbackButton);
 
-    auto *rows = new QWidget;
-    auto *rowsLayout = new QVBoxLayout(rows);
-    rowsLayout->setContentsMargins(0, 0, 0, 0);
-    rowsLayout->setSpacing(0);
-    rowsLayout->addWidget(m_versionRow);
-    rowsLayout->addWidget(m_feedbackRow);
-    m_card = new QuendaSectionCard(QString(), std::nullopt, rows);
+    m_card = new QuendaSectionCard(QString(), std::nullopt, new QuendaSettingRows({m_versionRow, m_feedbackRow}));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

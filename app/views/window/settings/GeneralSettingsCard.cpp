@@ -4,9 +4,10 @@
 #include "L10n.h"
 #include "SegmentedChoice.h"
 
-#include <QuendaAppDesignSystem/QuendaSectionCard.h>
-#include <QuendaAppDesignSystem/QuendaSettingRow.h>
-#include <QuendaAppDesignSystem/QuendaSwitch.h>
+#include <QuendaAppDesignSystem/containers/QuendaSectionCard.h>
+#include <QuendaAppDesignSystem/containers/QuendaSettingRow.h>
+#include <QuendaAppDesignSystem/containers/QuendaSettingRows.h>
+#include <QuendaAppDesignSystem/form-controls/QuendaSwitch.h>
 
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -23,16 +24,9 @@ GeneralSettingsCard::GeneralSettingsCard(AppSettings &settings, QWidget *parent)
     m_appearance->setObjectName(QStringLiteral("appearanceChoice"));
     m_keepOnTop->setObjectName(QStringLiteral("keepOnTopSwitch"));
     m_appearanceRow = new QuendaSettingRow(QString(), std::nullopt, m_appearance);
-    m_appearanceRow->setFirst(true);
     m_keepOnTopRow = new QuendaSettingRow(QString(), QString(), m_keepOnTop);
 
-    auto *rows = new QWidget;
-    auto *rowsLayout = new QVBoxLayout(rows);
-    rowsLayout->setContentsMargins(0, 0, 0, 0);
-    rowsLayout->setSpacing(0);
-    rowsLayout->addWidget(m_appearanceRow);
-    rowsLayout->addWidget(m_keepOnTopRow);
-    m_card = new QuendaSectionCard(QString(), std::nullopt, rows);
+    m_card = new QuendaSectionCard(QString(), std::nullopt, new QuendaSettingRows({m_appearanceRow, m_keepOnTopRow}));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -6,9 +6,10 @@
 #include "QualityTexts.h"
 #include "SegmentedChoice.h"
 
-#include <QuendaAppDesignSystem/QuendaField.h>
-#include <QuendaAppDesignSystem/QuendaSectionCard.h>
-#include <QuendaAppDesignSystem/QuendaSettingRow.h>
+#include <QuendaAppDesignSystem/containers/QuendaSectionCard.h>
+#include <QuendaAppDesignSystem/containers/QuendaSettingRow.h>
+#include <QuendaAppDesignSystem/containers/QuendaSettingRows.h>
+#include <QuendaAppDesignSystem/form-controls/QuendaField.h>
 
 #include <QVBoxLayout>
 
@@ -31,17 +32,10 @@ OutputSettingsCard::OutputSettingsCard(PDFProcessingViewModel &model, AppSetting
     m_quality->setObjectName(QStringLiteral("qualityChoice"));
     m_suffix->setObjectName(QStringLiteral("suffixField"));
     m_qualityRow = new QuendaSettingRow(QString(), QString(), m_quality);
-    m_qualityRow->setFirst(true);
     m_suffixRow = new QuendaSettingRow(QString(), QString(), m_suffix);
     m_suffixRow->setObjectName(QStringLiteral("suffixRow"));
 
-    auto *rows = new QWidget;
-    auto *rowsLayout = new QVBoxLayout(rows);
-    rowsLayout->setContentsMargins(0, 0, 0, 0);
-    rowsLayout->setSpacing(0);
-    rowsLayout->addWidget(m_qualityRow);
-    rowsLayout->addWidget(m_suffixRow);
-    m_card = new QuendaSectionCard(QString(), std::nullopt, rows);
+    m_card = new QuendaSectionCard(QString(), std::nullopt, new QuendaSettingRows({m_qualityRow, m_suffixRow}));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QuendaAppDesignSystem/QuendaSegmentedControl.h>
+#include <QuendaAppDesignSystem/form-controls/QuendaSegmentedControl.h>
 
 #include <QWidget>
 

@@ -5,10 +5,10 @@
 #include "OutputSettingsCard.h"
 #include "SettingsHeader.h"
 
-#include <QuendaAppDesignSystem/QuendaFocusRing.h>
-#include <QuendaAppDesignSystem/QuendaHairline.h>
-#include <QuendaAppDesignSystem/QuendaScrollBar.h>
-#include <QuendaAppDesignSystem/QuendaTheme.h>
+#include <QuendaAppDesignSystem/containers/QuendaScrollBar.h>
+#include <QuendaAppDesignSystem/painting/QuendaFocusRing.h>
+#include <QuendaAppDesignSystem/painting/QuendaHairline.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QScrollArea>
 #include <QScrollBar>

@@ -26,6 +26,7 @@ public:
         rendererStopped,
     };
 
+    // Making an error, or a copy of one, throws only std::bad_alloc (for its message).
     PDFProcessingError(Case errorCase)
         : PDFProcessingError(errorCase, 0, 0)
     {}

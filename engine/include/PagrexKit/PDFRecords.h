@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
+// The engine's records: plain values, nothing here throws.
 namespace pagrex {
 
 // What inspection learned about a source file.

@@ -9,7 +9,7 @@
 namespace pagrex {
 
 // The resolution and JPEG quality of a flattening. The order of allCases() is
-// the order in which presets are offered to the user.
+// the order in which presets are offered to the user. Nothing here throws.
 class QualityPreset
 {
 public:

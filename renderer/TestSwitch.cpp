@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <linux/sched.h>
+#include <new>
 #include <sched.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
@@ -25,6 +26,9 @@
 namespace pagrex::TestSwitch {
 
 namespace {
+
+// Requests of this size or more fail (refuse-new:BYTES); 0 refuses none.
+std::size_t refusedNewBytes = 0;
 
 int numberAfter(const std::string &text, const char *prefix)
 {
@@ -98,6 +102,8 @@ Settings read()
     const std::string text = value;
     settings.crashPage = numberAfter(text, "crash-on-page:");
     settings.crashSource = numberAfter(text, "crash-on-source:");
+    if (text.rfind("refuse-new:", 0) == 0)
+        refusedNewBytes = std::strtoull(text.c_str() + std::strlen("refuse-new:"), nullptr, 10);
     if (text.rfind("probe:", 0) == 0)
         settings.probe = text.substr(std::strlen("probe:"));
     settings.landlockOnly = settings.probe.rfind("landlock-open:", 0) == 0;
@@ -184,3 +190,14 @@ void probeInSandbox(const Settings &settings)
 }
 
 } // namespace pagrex::TestSwitch
+
+// The test build's operator new, for refuse-new: the library's operator delete returns the
+// block with free().
+void *operator new(std::size_t size)
+{
+    if (pagrex::TestSwitch::refusedNewBytes > 0 && size >= pagrex::TestSwitch::refusedNewBytes)
+        throw std::bad_alloc();
+    if (void *block = std::malloc(size > 0 ? size : 1))
+        return block;
+    throw std::bad_alloc();
+}

@@ -7,6 +7,8 @@
 // installed one has no switch at all (NoTestSwitch.cpp).
 //   crash-on-page:N    crashes as page N is started
 //   crash-on-source:N  crashes as it opens the Nth source of an inspectEach run
+//   refuse-new:BYTES   operator new refuses every request that large, as when memory runs out
+//                      partway through a file
 //   probe:NAME[:ARG]   tries one thing the sandbox must refuse, writes one line on the socket
 //                      saying how it went ("NAME: outcome") and exits (ProbeNames in
 //                      TestSwitch.cpp); a call the filter forbids kills the process instead.

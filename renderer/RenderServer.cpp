@@ -8,6 +8,7 @@
 #include "PagePipeline.h"
 #include "RendererProtocol.h"
 #include "Sandbox.h"
+#include "TestSwitch.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -72,47 +73,6 @@ void sendFailure(std::int32_t code, std::int32_t page, std::int64_t pixels)
     send(Kind::failed, PayloadWriter().put(code).put(page).put(pixels));
 }
 
-// What the tests make the renderer do, from PAGREX_RENDER_TEST: "crash-on-page:N" crashes as
-// page N is started; "crash-on-source:N" as it opens the Nth source of an inspectEach run;
-// "open:PATH" tries to open PATH once sandboxed and says on standard error
-// how that went; "socket" tries to make a socket once sandboxed.
-struct TestSwitch
-{
-    int crashPage = 0;
-    int crashSource = 0;
-    std::string openPath;
-    bool socket = false;
-};
-
-TestSwitch testSwitch()
-{
-    TestSwitch result;
-    const char *value = std::getenv("PAGREX_RENDER_TEST");
-    if (!value)
-        return result;
-    const std::string text = value;
-    if (text.rfind("crash-on-page:", 0) == 0)
-        result.crashPage = std::atoi(text.c_str() + std::strlen("crash-on-page:"));
-    else if (text.rfind("crash-on-source:", 0) == 0)
-        result.crashSource = std::atoi(text.c_str() + std::strlen("crash-on-source:"));
-    else if (text.rfind("open:", 0) == 0)
-        result.openPath = text.substr(std::strlen("open:"));
-    else if (text == "socket")
-        result.socket = true;
-    return result;
-}
-
-void runTestSwitchInSandbox(const TestSwitch &test)
-{
-    if (!test.openPath.empty()) {
-        const int descriptor = ::open(test.openPath.c_str(), O_RDONLY | O_CLOEXEC);
-        std::fprintf(stderr, "pagrex-render: open %s: %s\n", test.openPath.c_str(),
-                     descriptor >= 0 ? "opened" : std::strerror(errno));
-    }
-    if (test.socket)
-        ::socket(AF_UNIX, SOCK_STREAM, 0);
-}
-
 // Room for every page worker's document budget and big stack, the arenas glibc gives its
 // threads, and the program with its thread that opens the document.
 std::size_t addressSpaceFor(int workers)
@@ -142,7 +102,7 @@ int receivedSource()
 }
 
 // Reports the page count of each source the engine sends, one after another.
-void inspectEach(const TestSwitch &test)
+void inspectEach(const TestSwitch::Settings &test)
 {
     int sourceNumber = 0;
     for (int descriptor = receivedSource(); descriptor >= 0; descriptor = receivedSource()) {
@@ -163,7 +123,7 @@ void inspectEach(const TestSwitch &test)
     }
 }
 
-void serve(Kind request, QualityPreset quality, int sourceCount, const TestSwitch &test, int &pageNumber)
+void serve(Kind request, QualityPreset quality, int sourceCount, const TestSwitch::Settings &test, int &pageNumber)
 {
     if (request == Kind::inspectEach) {
         inspectEach(test);
@@ -201,6 +161,7 @@ void serve(Kind request, QualityPreset quality, int sourceCount, const TestSwitc
 
 int run()
 {
+    Sandbox::isolateStandardDescriptors();
     Header header{};
     std::int32_t qualityCase = -1;
     std::int32_t sourceCount = 0;
@@ -215,11 +176,14 @@ int run()
     // Whatever else the engine's process had open stays out of reach.
     ::close_range(unsigned(firstSourceDescriptor + sourceCount), ~0U, 0);
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    Sandbox::limitAddressSpace(addressSpaceFor(std::max<int>(1, sourceCount)));
-    const TestSwitch test = testSwitch();
-    if (!Sandbox::enter())
+    if (!Sandbox::dropCapabilities())
         return EXIT_FAILURE;
-    runTestSwitchInSandbox(test);
+    Sandbox::limitResources(addressSpaceFor(std::max<int>(1, sourceCount)));
+    const TestSwitch::Settings test = TestSwitch::read();
+    TestSwitch::probeBeforeSandbox(test);
+    if (!Sandbox::enter(test.landlockOnly ? Sandbox::FileOpening::leftToLandlock : Sandbox::FileOpening::refused))
+        return EXIT_FAILURE;
+    TestSwitch::probeInSandbox(test);
 
     int pageNumber = 0;
     try {

@@ -12,12 +12,11 @@
 #include <new>
 #include <poll.h>
 #include <spawn.h>
+#include <string>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
-
-extern char **environ;
 
 namespace fs = std::filesystem;
 
@@ -72,6 +71,18 @@ int movedAbove(int descriptor, int lowest)
     return moved;
 }
 
+// The renderer's whole environment: the two switches it reads, when set, and nothing else of
+// the user's.
+std::vector<std::string> rendererEnvironment()
+{
+    std::vector<std::string> environment;
+    for (const char *name : {"PAGREX_RENDER_DEBUG", "PAGREX_RENDER_TEST"}) {
+        if (const char *value = std::getenv(name))
+            environment.push_back(std::string(name) + "=" + value);
+    }
+    return environment;
+}
+
 // Closes the descriptors on every path out.
 struct Descriptors
 {
@@ -123,7 +134,12 @@ RendererProcess::RendererProcess(const std::vector<int> &sourceDescriptors, Kind
     posix_spawnattr_setpgroup(&attributes, 0);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     char *arguments[] = {const_cast<char *>("pagrex-render"), nullptr};
-    const int error = ::posix_spawn(&m_pid, program.c_str(), &actions, &attributes, arguments, environ);
+    std::vector<std::string> environment = rendererEnvironment();
+    std::vector<char *> variables;
+    for (std::string &variable : environment)
+        variables.push_back(variable.data());
+    variables.push_back(nullptr);
+    const int error = ::posix_spawn(&m_pid, program.c_str(), &actions, &attributes, arguments, variables.data());
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
@@ -147,6 +163,8 @@ RendererProcess::~RendererProcess()
 void RendererProcess::stop() noexcept
 {
     if (m_pid > 0) {
+        // The whole process group, in case anything in it escaped the renderer's filter.
+        ::kill(-m_pid, SIGKILL);
         ::kill(m_pid, SIGKILL);
         while (::waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {}
         m_pid = -1;

@@ -53,7 +53,7 @@ mkdir memory memory-tmp
 make_pdf memory/a-large.pdf 612x792 2000x2000
 make_pdf memory/b-small.pdf 612x792
 for command in flatten estimate; do
-    TMPDIR=$PWD/memory-tmp LD_PRELOAD=$refuse_large_new PAGREX_TEST_NEW_LIMIT=33554432 \
+    TMPDIR=$PWD/memory-tmp PAGREX_RENDERER=$testing_renderer PAGREX_RENDER_TEST=refuse-new:33554432 \
         "$cli" "$command" memory/*.pdf >out 2>err
     expect_equal "$command out of memory status" 1 $?
     expect_equal "$command out of memory messages" "pagrex-cli: memory/a-large.pdf: Cannot allocate memory" "$(cat err)"

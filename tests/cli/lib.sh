@@ -1,15 +1,15 @@
 # shellcheck shell=bash
 # Shared by the pagrex-cli tests: arguments, a scratch folder (the working directory), checks
 # and a PDF maker. Usage in a test: source lib.sh "$@"
-# (arguments: CLI FIXTURE_PDF VERSION REFUSE_LARGE_NEW, the last a library to preload into the
-# program: with PAGREX_TEST_NEW_LIMIT=BYTES set, its operator new refuses requests that large)
+# (arguments: CLI FIXTURE_PDF VERSION TESTING_RENDERER, the last the renderer's test build, which
+# the engine runs when PAGREX_RENDERER names it and which takes PAGREX_RENDER_TEST switches)
 # shellcheck disable=SC2034  # the variables are for the tests that source this file
 set -uo pipefail
 
 cli=$1
 fixture_pdf=$2
 version=$3
-refuse_large_new=$4
+testing_renderer=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1

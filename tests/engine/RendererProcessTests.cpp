@@ -38,40 +38,6 @@ private:
     const char *m_name;
 };
 
-// What the renderers started meanwhile write on standard error, which they share with us.
-class StandardErrorCapture
-{
-public:
-    explicit StandardErrorCapture(const fs::path &file)
-        : m_file(file)
-        , m_saved(::dup(STDERR_FILENO))
-    {
-        std::fflush(stderr);
-        const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        ::dup2(descriptor, STDERR_FILENO);
-        ::close(descriptor);
-    }
-    ~StandardErrorCapture() { restore(); }
-    std::string text()
-    {
-        restore();
-        return readFile(m_file);
-    }
-
-private:
-    void restore()
-    {
-        if (m_saved >= 0) {
-            std::fflush(stderr);
-            ::dup2(m_saved, STDERR_FILENO);
-            ::close(m_saved);
-            m_saved = -1;
-        }
-    }
-    fs::path m_file;
-    int m_saved;
-};
-
 std::optional<PDFProcessingError> flattenError(const fs::path &pdf, const fs::path &output, RunRecorder &recorder)
 {
     return thrownError([&] {
@@ -125,23 +91,23 @@ TEST(RendererProcess, APageThatNeverFinishesIsStoppedAtTheTimeLimit)
     }
 }
 
-TEST(RendererProcess, TheSandboxRefusesToOpenAFileAndKillsOnASocket)
+TEST(RendererProcess, ARendererTheSandboxKillsFailsItsFileAlone)
 {
     TestFolder folder;
     fixture::writeFilledDocument(folder / "in.pdf", 1);
-    writeFile(folder / "secret.txt", "readable by this user");
-    {
-        // The renderer tries the open once sandboxed, says how it went, and carries on.
-        const ScopedEnvironment open("PAGREX_RENDER_TEST", "open:" + (folder / "secret.txt").string());
-        StandardErrorCapture errors(folder / "errors.txt");
-        EXPECT_EQ(PDFRasterizer::inspect(folder / "in.pdf").pageCount, 1);
-        EXPECT_EQ(errors.text(), "pagrex-render: open " + (folder / "secret.txt").string() + ": Permission denied\n");
-    }
-    {
-        const ScopedEnvironment socket("PAGREX_RENDER_TEST", "socket");
-        EXPECT_EQ(thrownError([&] { PDFRasterizer::inspect(folder / "in.pdf"); }),
-                  PDFProcessingError::makeRendererStopped(0));
-    }
+    const ScopedEnvironment socket("PAGREX_RENDER_TEST", "probe:socket");
+    EXPECT_EQ(thrownError([&] { PDFRasterizer::inspect(folder / "in.pdf"); }),
+              PDFProcessingError::makeRendererStopped(0));
+}
+
+TEST(RendererProcess, TheRendererGetsNothingOfTheEnvironmentButItsSwitches)
+{
+    // The probe crashes the renderer when anything else reached it.
+    TestFolder folder;
+    fixture::writeFilledDocument(folder / "in.pdf", 1);
+    const ScopedEnvironment secret("PAGREX_TEST_SECRET", "a token");
+    const ScopedEnvironment environment("PAGREX_RENDER_TEST", "probe:environment");
+    EXPECT_EQ(PDFRasterizer::inspect(folder / "in.pdf").pageCount, 1);
 }
 
 TEST(RendererProcess, InspectingEachFileThroughOneRendererGivesWhatInspectGives)

@@ -5,7 +5,7 @@ include(GoogleTest)
 
 # pagrex_add_test_suite(<name> SOURCES <files...> LIBRARIES <targets...> [CLASSES <classes...>]
 #                       [LAUNCHER <command...>] [ENVIRONMENT <VAR=value...>]
-#                       [PROPERTIES <ctest properties...>])
+#                       [PROPERTIES <ctest properties...>] [INSTALLED_RENDERER])
 #
 # Adds a test suite: one program, <name>-tests (dots become dashes), built from SOURCES and
 # linked with LIBRARIES. With CLASSES it is a Qt test program whose classes register with
@@ -13,15 +13,19 @@ include(GoogleTest)
 # GoogleTest program whose tests ctest finds as <name>.<Group>.<Test>. LAUNCHER is a command
 # that runs the program, ENVIRONMENT further variables for the Qt tests, PROPERTIES further
 # ctest properties. Every test is labelled with the first part of <name> and is given the
-# corpus folder as PAGREX_CORPUS_DIR.
+# corpus folder as PAGREX_CORPUS_DIR. The engine's operations run in the renderer's test build
+# (TestingRenderer.cpp), or with INSTALLED_RENDERER in the renderer as it is installed.
 function(pagrex_add_test_suite name)
-  cmake_parse_arguments(PARSE_ARGV 1 suite "" "" "SOURCES;LIBRARIES;CLASSES;LAUNCHER;ENVIRONMENT;PROPERTIES")
+  cmake_parse_arguments(PARSE_ARGV 1 suite "INSTALLED_RENDERER" "" "SOURCES;LIBRARIES;CLASSES;LAUNCHER;ENVIRONMENT;PROPERTIES")
   string(REPLACE "." "-" program ${name}-tests)
   string(REGEX REPLACE "\\..*" "" label ${name})
   add_executable(${program} ${suite_SOURCES})
   target_link_libraries(${program} PRIVATE ${suite_LIBRARIES})
-  # What the engine runs its operations in, found in the build tree.
-  add_dependencies(${program} pagrex-render)
+  if(suite_INSTALLED_RENDERER)
+    add_dependencies(${program} pagrex-render)
+  else()
+    target_link_libraries(${program} PRIVATE PagrexTestingRenderer)
+  endif()
   set(corpus PAGREX_CORPUS_DIR=${PAGREX_CORPUS_DIR})
   if(suite_CLASSES)
     set_target_properties(${program} PROPERTIES AUTOMOC ON)

@@ -7,12 +7,12 @@
 #include "HostilePdf.h"
 #include "PDFRasterizer.h"
 #include "RunRecorder.h"
+#include "ScopedEnvironment.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -22,21 +22,6 @@ namespace PDFRasterizer = pagrex::PDFRasterizer;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Sets an environment variable for the renderers started while it lives.
-class ScopedEnvironment
-{
-public:
-    ScopedEnvironment(const char *name, const std::string &value)
-        : m_name(name)
-    {
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnvironment() { ::unsetenv(m_name); }
-
-private:
-    const char *m_name;
-};
 
 // What the renderers started meanwhile write on standard error, which they share with us.
 class StandardErrorCapture

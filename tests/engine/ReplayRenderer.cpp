@@ -5,52 +5,31 @@
 #include "ReplayScript.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <sys/socket.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 using pagrex::RendererProtocol::socketDescriptor;
 
-bool readAll(void *data, std::size_t size)
+// The engine's request, whole, or false.
+bool receive(void *bytes, std::size_t size)
 {
-    auto *bytes = static_cast<unsigned char *>(data);
-    while (size > 0) {
-        const ssize_t count = ::read(socketDescriptor, bytes, size);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        bytes += count;
-        size -= std::size_t(count);
-    }
-    return true;
+    return ::recv(socketDescriptor, bytes, size, MSG_WAITALL) == ssize_t(size);
 }
 
-// False once the engine has stopped listening.
-bool sendAll(const unsigned char *bytes, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t count = ::send(socketDescriptor, bytes, size, MSG_NOSIGNAL);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        bytes += count;
-        size -= std::size_t(count);
-    }
-    return true;
-}
-
-bool sendZeros(std::uint64_t count)
+// False once the engine has stopped listening, as it does once it refuses what it reads.
+bool sendZeros(std::FILE *socket, std::uint64_t count)
 {
     static const std::vector<unsigned char> zeros(std::size_t(1) << 20, 0);
-    for (; count > 0; count -= std::min<std::uint64_t>(count, zeros.size())) {
-        if (!sendAll(zeros.data(), std::size_t(std::min<std::uint64_t>(count, zeros.size()))))
+    while (count > 0) {
+        const std::size_t part = std::size_t(std::min<std::uint64_t>(count, zeros.size()));
+        if (std::fwrite(zeros.data(), 1, part, socket) != part)
             return false;
+        count -= part;
     }
     return true;
 }
@@ -61,15 +40,19 @@ int main()
 {
     pagrex::RendererProtocol::Header request{};
     std::vector<unsigned char> payload;
-    if (!readAll(&request, sizeof request))
+    if (!receive(&request, sizeof request))
         return EXIT_FAILURE;
     payload.resize(request.length);
-    if (!readAll(payload.data(), payload.size()))
+    if (!receive(payload.data(), payload.size()))
         return EXIT_FAILURE;
+    // A write to an engine that stopped listening fails instead of killing this process.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::FILE *socket = ::fdopen(socketDescriptor, "wb");
     const char *script = std::getenv("PAGREX_REPLAY_SCRIPT");
     for (const replay::Part &part : replay::readScript(script ? script : "")) {
-        if (!sendAll(part.bytes.data(), part.bytes.size()) || !sendZeros(part.zeros))
+        if (std::fwrite(part.bytes.data(), 1, part.bytes.size(), socket) != part.bytes.size() ||
+            !sendZeros(socket, part.zeros))
             return EXIT_FAILURE;
     }
-    return EXIT_SUCCESS;
+    return std::fclose(socket) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

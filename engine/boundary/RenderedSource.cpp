@@ -82,9 +82,8 @@ std::optional<RenderedSource::Page> RenderedSource::pageFrom(const std::vector<u
     const std::optional<BitmapSize> expected = pageBitmapSize(width, height, m_quality.dpi());
     if (!expected || *expected != BitmapSize{pixelWidth, pixelHeight})
         return std::nullopt;
-    return Page{
-        width,      height,      rotation, grey ? PDFStreamWriter::Colours::grey : PDFStreamWriter::Colours::rgb,
-        pixelWidth, pixelHeight, {}};
+    const auto colours = grey ? PDFStreamWriter::Colours::grey : PDFStreamWriter::Colours::rgb;
+    return Page{width, height, rotation, colours, pixelWidth, pixelHeight, {}};
 }
 
 } // namespace pagrex::PDFRasterizer

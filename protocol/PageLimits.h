@@ -1,7 +1,8 @@
 #pragma once
 
 #include <chrono>
-#include <cmath>
+#include <cstdint>
+#include <optional>
 
 // The limits both processes hold a page to: the renderer refuses to draw beyond them, and the
 // engine refuses what comes back beyond them.
@@ -14,15 +15,45 @@ inline constexpr long long maximumPixelsPerPage = 32'000'000;
 // under the 65,535 of the format's 16-bit fields.
 inline constexpr int largestPageSide = 65500;
 
+// The most pages the engine takes from one source. Every page costs the engine a few dozen
+// bytes until the output is finished, and at least a few hundred in the output, so a count
+// nobody checks is memory and disk at a renderer's command; a hundred thousand pages, flattened,
+// are already tens of gigabytes and hours of drawing, beyond any document a person flattens.
+inline constexpr int largestPageCount = 100'000;
+
 // Whether a page of width x height units can be written into the output: numbers are written
 // as the shortest text that reads back as the same single-precision value (the precision of
-// PDF readers), so a size is writable when it is positive and finite at that precision.
-inline bool canWritePageSize(double width, double height)
+// PDF readers), so a size is writable when it is finite at that precision and no smaller than
+// the smallest normal single-precision number. Below that, a reader that scales the page to
+// its window divides by the size into infinity.
+bool canWritePageSize(double width, double height);
+
+// The scale a page is drawn at, rounded once: every side is multiplied by it, so that 792 units
+// at 300 dpi give 3300.0000000000005 and so 3301 pixels, the size the output has always had.
+inline double pixelsPerUnit(int dpi)
 {
-    const float writtenWidth = float(width);
-    const float writtenHeight = float(height);
-    return std::isfinite(writtenWidth) && std::isfinite(writtenHeight) && writtenWidth > 0 && writtenHeight > 0;
+    return double(dpi) / 72.0;
 }
+
+struct BitmapSize
+{
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const BitmapSize &, const BitmapSize &) = default;
+};
+
+// The bitmap size of a page of width x height units drawn at dpi, each side rounded up and at
+// least 1; nothing when a side or the product exceeds maximumPixelsPerPage, or a side is longer
+// than a JPEG can be (largestPageSide). The renderer draws at this size and the engine expects
+// it back.
+std::optional<BitmapSize> pageBitmapSize(double widthUnits, double heightUnits, int dpi);
+
+// The most bytes a page's JPEG of this size may hold: 3 bytes for each pixel of the picture
+// padded to whole 16 x 16 blocks (libjpeg-turbo's worst case for 4:2:0 colour, the most our
+// encoder stores; grey needs 2), plus 64 KiB of markers and tables. Our encoder stays near
+// 1 byte a pixel on noise at the highest preset's quality, and a few hundred bytes of tables on
+// the smallest pictures.
+std::uint64_t largestJPEGBytes(BitmapSize size);
 
 // How often a thread waiting for the other side's work asks whether it should stop that work.
 inline constexpr std::chrono::milliseconds waitingPollInterval{50};

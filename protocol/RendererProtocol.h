@@ -12,15 +12,13 @@
 // page worker, each with a read position of its own. It gets no path. Every message is a
 // header (kind, payload length) and its payload; both sides run on the same machine, so
 // numbers travel in its own byte order. The engine trusts nothing it reads: a message that
-// does not parse ends the renderer.
+// does not parse, or claims more bytes than its kind can hold, ends the renderer.
 namespace pagrex::RendererProtocol {
 
 inline constexpr int socketDescriptor = 3;
 inline constexpr int firstSourceDescriptor = 4;
 // Descriptors of the source a renderer takes at most, and so its page workers.
 inline constexpr int largestSourceCount = 64;
-// A page's JPEG may hold up to a few bytes a pixel: far below this for the largest page allowed.
-inline constexpr std::uint32_t largestPayload = std::uint32_t(512) << 20;
 
 enum class Kind : std::uint32_t {
     // Engine to renderer, first: what to do with the sources it was started with (quality and
@@ -30,12 +28,20 @@ enum class Kind : std::uint32_t {
     inspect = 1,
     render = 2,
     inspectEach = 3,
-    // Renderer to engine: the page count once the source opened, then for render each page in
-    // order; or a failure, after which the renderer exits.
+    // Renderer to engine: the page count once the source opened (int32), then for render each
+    // page in order (pageFieldsSize bytes of fields, then the JPEG); or a failure (code and page
+    // as int32, pixels as int64), after which the renderer exits.
     opened = 10,
     page = 11,
     failed = 12,
 };
+
+// A page message's fields before its JPEG bytes: its index (int32); its media box x0, y0, x1,
+// y1 (double); its rotation (int32); 1 when the picture is grey, 0 when colour (uint8); the
+// picture's width and height in pixels (int32). Written one after another, without padding.
+inline constexpr std::uint32_t pageFieldsSize = 4 + 4 * 8 + 4 + 1 + 4 + 4;
+// The longest answer to opening a source or failure report: the one of a failure.
+inline constexpr std::uint32_t largestReplyPayload = 4 + 4 + 8;
 
 struct Header
 {
@@ -84,11 +90,6 @@ public:
         std::memcpy(&value, m_bytes.data() + m_position, sizeof value);
         m_position += sizeof value;
         return true;
-    }
-    // What follows the values read so far.
-    std::vector<unsigned char> rest() const
-    {
-        return std::vector<unsigned char>(m_bytes.begin() + std::ptrdiff_t(m_position), m_bytes.end());
     }
 
 private:

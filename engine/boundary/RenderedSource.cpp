@@ -3,7 +3,7 @@
 #include "JPEGHeader.h"
 #include "PageLimits.h"
 
-#include <cmath>
+#include <optional>
 
 namespace pagrex::PDFRasterizer {
 
@@ -20,6 +20,7 @@ bool isRightAngle(int degrees)
 
 RenderedSource::RenderedSource(const std::filesystem::path &path, QualityPreset quality, int pageWorkers)
     : m_file(RegularFile::open(path))
+    , m_quality(quality)
 {
     if (!m_file)
         throw PDFProcessingError(PDFProcessingError::unreadableInput);
@@ -42,27 +43,47 @@ RenderedSource::RenderedSource(const std::filesystem::path &path, QualityPreset 
 RenderedSource::Page RenderedSource::nextPage(const CancellationQuery &shouldCancel)
 {
     const int pageNumber = m_nextPage + 1;
-    const RendererProcess::Message message = m_renderer->receive(pageNumber, &shouldCancel);
-    if (message.kind == Kind::failed)
-        m_renderer->throwFailure(message, pageNumber);
-    PayloadReader reader(message.payload);
+    const Header header = m_renderer->receiveHeader(pageNumber, &shouldCancel);
+    if (header.kind == Kind::failed)
+        m_renderer->throwFailure(m_renderer->receiveReply(header, pageNumber, &shouldCancel), pageNumber);
+    if (header.kind != Kind::page || header.length < pageFieldsSize)
+        m_renderer->refuse(pageNumber);
+    std::optional<Page> page = pageFrom(m_renderer->receivePayload(pageFieldsSize, pageNumber, &shouldCancel));
+    // No more JPEG bytes are taken than a picture of the size this process expects can hold.
+    const std::uint32_t jpegLength = header.length - pageFieldsSize;
+    if (!page || jpegLength > largestJPEGBytes(BitmapSize{page->pixelWidth, page->pixelHeight}))
+        m_renderer->refuse(pageNumber);
+    page->jpeg = m_renderer->receivePayload(jpegLength, pageNumber, &shouldCancel);
+    const std::optional<JPEGHeader::Frame> frame = JPEGHeader::readFrame(page->jpeg);
+    const int components = page->colours == PDFStreamWriter::Colours::grey ? 1 : 3;
+    if (!frame || frame->size != JPEGHeader::ImageSize{page->pixelWidth, page->pixelHeight} ||
+        frame->components != components)
+        m_renderer->refuse(pageNumber);
+    // Whatever follows the end marker is not the picture's.
+    page->jpeg.resize(frame->length);
+    ++m_nextPage;
+    return std::move(*page);
+}
+
+std::optional<RenderedSource::Page> RenderedSource::pageFrom(const std::vector<unsigned char> &fields) const
+{
+    PayloadReader reader(fields);
     std::int32_t index = -1, rotation = 0, pixelWidth = 0, pixelHeight = 0;
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     std::uint8_t grey = 0;
-    if (message.kind != Kind::page || !reader.get(index) || !reader.get(x0) || !reader.get(y0) || !reader.get(x1) ||
-        !reader.get(y1) || !reader.get(rotation) || !reader.get(grey) || !reader.get(pixelWidth) ||
-        !reader.get(pixelHeight) || index != m_nextPage)
-        m_renderer->refuse(pageNumber);
-    Page page{
-        x1 - x0,    y1 - y0,     rotation,     grey ? PDFStreamWriter::Colours::grey : PDFStreamWriter::Colours::rgb,
-        pixelWidth, pixelHeight, reader.rest()};
-    const std::optional<JPEGHeader::ImageSize> decoded = JPEGHeader::decodedSize(page.jpeg);
-    if (!(page.width > 0) || !(page.height > 0) || !canWritePageSize(page.width, page.height) ||
-        !isRightAngle(rotation) || grey > 1 || !decoded || decoded->width != pixelWidth ||
-        decoded->height != pixelHeight)
-        m_renderer->refuse(pageNumber);
-    ++m_nextPage;
-    return page;
+    if (!reader.get(index) || !reader.get(x0) || !reader.get(y0) || !reader.get(x1) || !reader.get(y1) ||
+        !reader.get(rotation) || !reader.get(grey) || !reader.get(pixelWidth) || !reader.get(pixelHeight))
+        return std::nullopt;
+    const double width = x1 - x0;
+    const double height = y1 - y0;
+    if (index != m_nextPage || !canWritePageSize(width, height) || !isRightAngle(rotation) || grey > 1)
+        return std::nullopt;
+    // The size the renderer was to draw, worked out here from the box as it works it out.
+    const std::optional<BitmapSize> expected = pageBitmapSize(width, height, m_quality.dpi());
+    if (!expected || *expected != BitmapSize{pixelWidth, pixelHeight})
+        return std::nullopt;
+    const auto colours = grey ? PDFStreamWriter::Colours::grey : PDFStreamWriter::Colours::rgb;
+    return Page{width, height, rotation, colours, pixelWidth, pixelHeight, {}};
 }
 
 } // namespace pagrex::PDFRasterizer

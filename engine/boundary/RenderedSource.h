@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <sys/types.h>
 #include <vector>
 
@@ -18,7 +19,9 @@ class RenderedSource
 {
 public:
     // One page as the renderer sent it, checked: its number, a writable size, a right-angle
-    // rotation, and JPEG bytes whose header gives the picture's size.
+    // rotation, the bitmap size this process expects from the size and the preset (within the
+    // page limits), and JPEG bytes, up to their end marker, whose frame gives that bitmap size
+    // and as many components as the colours say.
     struct Page
     {
         double width = 0;
@@ -45,12 +48,18 @@ public:
 
     // The next page, in page order; waits for it, asking shouldCancel every waitingPollInterval.
     // Throws the page's failure as the renderer reports it (cannotRenderPage, pageTooLarge),
-    // rendererStopped(page) when the renderer ends, stalls or sends what does not parse,
-    // cancelled, or std::bad_alloc when the renderer ran out of memory outside a page.
+    // rendererStopped(page) when the renderer ends, stalls or sends what does not parse or
+    // does not pass the checks above, cancelled, or std::bad_alloc when the renderer ran out of
+    // memory outside a page.
     Page nextPage(const CancellationQuery &shouldCancel);
 
 private:
+    // The page a page message's fields describe, without its JPEG; nothing unless they describe
+    // the next page and pass the checks.
+    std::optional<Page> pageFrom(const std::vector<unsigned char> &fields) const;
+
     std::unique_ptr<RegularFile> m_file; // held open while the renderer reads it
+    QualityPreset m_quality;
     std::unique_ptr<RendererProcess> m_renderer;
     int m_pageCount = 0;
     int m_nextPage = 0;

@@ -4,6 +4,7 @@
 #include "DescriptorPassing.h"
 #include "PageLimits.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -177,32 +178,43 @@ void RendererProcess::stop() noexcept
 
 int RendererProcess::receivePageCount()
 {
-    const Message message = receive(0, nullptr);
+    const Message message = receiveReply(receiveHeader(0, nullptr), 0, nullptr);
     if (message.kind == Kind::failed)
         throwFailure(message, 0);
     PayloadReader reader(message.payload);
     std::int32_t pageCount = 0;
-    if (message.kind != Kind::opened || !reader.get(pageCount) || pageCount < 1)
+    if (message.kind != Kind::opened || !reader.get(pageCount) || pageCount < 1 || pageCount > largestPageCount)
         refuse(0);
     return pageCount;
 }
 
 void RendererProcess::throwFailure(const Message &message, int page)
 {
+    // The page and pixel figure the renderer adds are its word only: the error names the page
+    // this process waits for, and the limit a page too large is over.
     PayloadReader reader(message.payload);
-    std::int32_t code = -1, failedPage = 0;
-    std::int64_t pixels = 0;
-    if (!reader.get(code) || !reader.get(failedPage) || !reader.get(pixels))
+    std::int32_t code = -1;
+    if (message.payload.size() != largestReplyPayload || !reader.get(code))
         refuse(page);
     switch (code) {
-    case PDFProcessingError::cannotRenderPage: throw PDFProcessingError::makeCannotRenderPage(failedPage);
-    case PDFProcessingError::pageTooLarge: throw PDFProcessingError::makePageTooLarge(failedPage, pixels);
+    case PDFProcessingError::cannotRenderPage:
+        if (page > 0)
+            throw PDFProcessingError::makeCannotRenderPage(page);
+        break;
+    case PDFProcessingError::pageTooLarge:
+        if (page > 0)
+            throw PDFProcessingError::makePageTooLarge(page, maximumPixelsPerPage + 1);
+        break;
     case PDFProcessingError::unreadableInput:
     case PDFProcessingError::encryptedInput:
-    case PDFProcessingError::emptyDocument: throw PDFProcessingError(PDFProcessingError::Case(code));
+    case PDFProcessingError::emptyDocument:
+        if (page == 0)
+            throw PDFProcessingError(PDFProcessingError::Case(code));
+        break;
     case outOfMemory: throw std::bad_alloc();
     }
-    // No other failure comes from a renderer.
+    // No other failure comes from a renderer, and none of a page before the pages or of the
+    // source after it opened.
     refuse(page);
 }
 
@@ -230,56 +242,67 @@ void RendererProcess::refuse(int page)
     throw PDFProcessingError::makeRendererStopped(page);
 }
 
-RendererProcess::Message RendererProcess::receive(int page, const CancellationQuery *shouldCancel)
+Header RendererProcess::receiveHeader(int page, const CancellationQuery *shouldCancel)
 {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + m_pageTimeLimit;
-    Clock::time_point nextQuery = Clock::now() + waitingPollInterval;
+    const Clock::time_point now = Clock::now();
+    m_deadline = now + m_pageTimeLimit;
+    m_nextQuery = now + waitingPollInterval;
     Header header{};
+    auto *bytes = reinterpret_cast<unsigned char *>(&header);
+    for (std::size_t received = 0; received < sizeof header;)
+        received += receiveSome(bytes + received, sizeof header - received, page, shouldCancel);
+    return header;
+}
+
+std::vector<unsigned char> RendererProcess::receivePayload(std::size_t length, int page,
+                                                           const CancellationQuery *shouldCancel)
+{
+    // Room for the bytes that came, at most twice over: a length is only the renderer's word.
+    constexpr std::size_t firstRoom = 64 << 10;
     std::vector<unsigned char> payload;
-    std::size_t headerBytes = 0;
-    std::size_t payloadBytes = 0;
+    std::size_t received = 0;
+    while (received < length) {
+        if (received == payload.size())
+            payload.resize(std::min(length, std::max(firstRoom, 2 * payload.size())));
+        received += receiveSome(payload.data() + received, payload.size() - received, page, shouldCancel);
+    }
+    return payload;
+}
+
+RendererProcess::Message RendererProcess::receiveReply(const Header &header, int page,
+                                                       const CancellationQuery *shouldCancel)
+{
+    if (header.length > largestReplyPayload)
+        refuse(page);
+    return Message{header.kind, receivePayload(header.length, page, shouldCancel)};
+}
+
+std::size_t RendererProcess::receiveSome(unsigned char *bytes, std::size_t most, int page,
+                                         const CancellationQuery *shouldCancel)
+{
+    const int waitMs = int(std::chrono::duration_cast<std::chrono::milliseconds>(waitingPollInterval).count());
     for (;;) {
         if (m_socket < 0)
             refuse(page);
-        if (headerBytes == sizeof header && payloadBytes == header.length)
-            return Message{header.kind, std::move(payload)};
-
         pollfd ready{m_socket, POLLIN, 0};
-        const int waitMs = int(std::chrono::duration_cast<std::chrono::milliseconds>(waitingPollInterval).count());
         const int polled = ::poll(&ready, 1, waitMs);
+        ssize_t count = -1;
         if (polled > 0) {
-            ssize_t count = 0;
-            if (headerBytes < sizeof header) {
-                count = ::read(m_socket, reinterpret_cast<unsigned char *>(&header) + headerBytes,
-                               sizeof header - headerBytes);
-            } else {
-                count = ::read(m_socket, payload.data() + payloadBytes, header.length - payloadBytes);
-            }
+            count = ::read(m_socket, bytes, most);
             if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN))
                 refuseUnlessCancelled(page, shouldCancel);
-            if (count > 0) {
-                if (headerBytes < sizeof header) {
-                    headerBytes += std::size_t(count);
-                    if (headerBytes == sizeof header) {
-                        if (header.length > largestPayload)
-                            refuse(page);
-                        payload.resize(header.length);
-                    }
-                } else {
-                    payloadBytes += std::size_t(count);
-                }
-            }
         } else if (polled < 0 && errno != EINTR) {
             refuse(page);
         }
         const Clock::time_point now = Clock::now();
-        if (shouldCancel && now >= nextQuery) {
+        if (shouldCancel && now >= m_nextQuery) {
             stopIfCancelled(*shouldCancel, [this] { stop(); });
-            nextQuery = Clock::now() + waitingPollInterval;
+            m_nextQuery = Clock::now() + waitingPollInterval;
         }
-        if (now >= deadline)
+        if (now >= m_deadline)
             refuse(page);
+        if (count > 0)
+            return std::size_t(count);
     }
 }
 

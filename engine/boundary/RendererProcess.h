@@ -39,31 +39,48 @@ public:
     RendererProcess(const RendererProcess &) = delete;
     RendererProcess &operator=(const RendererProcess &) = delete;
 
-    // The next message. page is the page the renderer works on, 0 while it opens the source:
-    // the renderer's ending, silence beyond the time limit, or a header that makes no sense
-    // throw rendererStopped(page). shouldCancel, when given, is asked every waitingPollInterval
-    // meanwhile; a yes ends the renderer and throws cancelled.
-    Message receive(int page, const CancellationQuery *shouldCancel);
+    // The next message's header, from which the time limit runs for the whole message. page is
+    // the page the renderer works on, 0 while it opens the source: the renderer's ending or its
+    // silence beyond the time limit throw rendererStopped(page). shouldCancel, when given, is
+    // asked every waitingPollInterval meanwhile, here and while the payload comes; a yes ends
+    // the renderer and throws cancelled.
+    RendererProtocol::Header receiveHeader(int page, const CancellationQuery *shouldCancel);
+    // The next length bytes of the message, as receiveHeader waits for them. The buffer grows as
+    // they arrive, never to more than twice what came: the caller bounds length first.
+    std::vector<unsigned char> receivePayload(std::size_t length, int page, const CancellationQuery *shouldCancel);
+    // The payload of an answer to opening a source or a failure report, after its header;
+    // rendererStopped(page) when the header claims more than such a message holds.
+    Message receiveReply(const RendererProtocol::Header &header, int page, const CancellationQuery *shouldCancel);
 
     // Waits for the answer to opening a source: its page count, or the failure the renderer
-    // reports (unreadableInput, encryptedInput, emptyDocument), or rendererStopped(0).
+    // reports (unreadableInput, encryptedInput, emptyDocument), or rendererStopped(0), also for
+    // a count below 1 or over largestPageCount (PageLimits.h).
     int receivePageCount();
-    // Throws the failure a failed message reports, as it was thrown in the renderer;
-    // rendererStopped(page) when it makes no sense.
+    // Throws the failure a failed message reports, with this process's page number (and for
+    // pageTooLarge the limit's figure, maximumPixelsPerPage + 1); rendererStopped(page) when it
+    // makes no sense, or reports a page's failure while the source opens (page 0) or the
+    // source's while a page is drawn.
     [[noreturn]] void throwFailure(const Message &message, int page);
     // Hands the renderer of an inspectEach run one more source.
     void sendSource(int descriptor);
 
-    // Ends the renderer and throws rendererStopped(page): for a message that does not parse.
+    // Ends the renderer and throws rendererStopped(page): for a message that does not parse or
+    // that the engine does not believe.
     [[noreturn]] void refuse(int page);
 
 private:
+    using Clock = std::chrono::steady_clock;
+
+    // Some bytes of the message, at most `most`, as soon as any come.
+    std::size_t receiveSome(unsigned char *bytes, std::size_t most, int page, const CancellationQuery *shouldCancel);
     [[noreturn]] void refuseUnlessCancelled(int page, const CancellationQuery *shouldCancel);
     void stop() noexcept;
 
     pid_t m_pid = -1;
     int m_socket = -1;
     std::chrono::milliseconds m_pageTimeLimit;
+    Clock::time_point m_deadline; // for the message being received
+    Clock::time_point m_nextQuery; // of shouldCancel
 };
 
 } // namespace pagrex::PDFRasterizer

@@ -78,11 +78,10 @@ fs::path availableOutputURL(const fs::path &sourcePath, std::string_view suffix)
     if (cleanSuffix.empty() || cleanSuffix.find_first_of("/:") != std::string::npos)
         throw PDFProcessingError(PDFProcessingError::unsafeSuffix);
 
-    const fs::path folder = sourcePath.parent_path();
-    const std::string baseName = sourcePath.stem().string() + cleanSuffix;
-    fs::path candidate = folder / (baseName + ".pdf");
+    const fs::path first = sourcePath.parent_path() / (sourcePath.stem().string() + cleanSuffix + ".pdf");
+    fs::path candidate = first;
     for (long long n = 2; FileOperations::itemExists(candidate); ++n)
-        candidate = folder / (baseName + "-" + std::to_string(n) + ".pdf");
+        candidate = FileOperations::numberedName(first, n);
     return candidate;
 }
 

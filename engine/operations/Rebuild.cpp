@@ -61,6 +61,7 @@ PDFProcessingResult rebuild(const fs::path &inputPath, const fs::path &outputPat
     const std::unique_ptr<StagingFile> staging = StagingFile::create(folder);
     if (!staging)
         throw PDFProcessingError(PDFProcessingError::cannotCreateOutput);
+    std::uint64_t written = 0;
     {
         std::unique_ptr<PDFStreamWriter> writer =
             PDFStreamWriter::create(staging->descriptor(), staging->path(), "Pagrex");
@@ -69,19 +70,15 @@ PDFProcessingResult rebuild(const fs::path &inputPath, const fs::path &outputPat
         report(progress, 0, source.pageCount());
         writePages(source, *writer, progress, shouldCancel);
         writer->finish();
+        written = writer->byteCount();
     }
 
-    if (FileOperations::itemExists(outputPath))
-        throw PDFProcessingError(PDFProcessingError::outputAlreadyExists);
-    try {
-        staging->moveInto(outputPath, source.permissions());
-    } catch (const fs::filesystem_error &error) {
-        // Someone took the name between the check and the move: say so plainly.
-        if (error.code() == std::errc::file_exists)
-            throw PDFProcessingError(PDFProcessingError::outputAlreadyExists);
-        throw;
-    }
-    return PDFProcessingResult{outputPath, FileOperations::byteCount(outputPath), source.pageCount()};
+    // Another process may have taken the name during the run (a second run on the same file,
+    // say): the finished file then takes the next free one rather than fail after all that work.
+    fs::path finalPath = outputPath;
+    for (long long n = 2; !staging->moveInto(finalPath, source.permissions()); ++n)
+        finalPath = FileOperations::numberedName(outputPath, n);
+    return PDFProcessingResult{finalPath, std::int64_t(written), source.pageCount()};
 }
 
 std::int64_t estimateSize(const fs::path &inputPath, QualityPreset quality, const ProgressCallback &progress,

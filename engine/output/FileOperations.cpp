@@ -48,19 +48,26 @@ fs::path resolved(const fs::path &path)
     return fs::weakly_canonical(fs::absolute(path));
 }
 
-void moveWithoutReplacing(const fs::path &from, const fs::path &to)
+fs::path numberedName(const fs::path &path, long long number)
+{
+    return path.parent_path() / (path.stem().string() + "-" + std::to_string(number) + path.extension().string());
+}
+
+bool moveWithoutReplacing(const fs::path &from, const fs::path &to)
 {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return;
+        return true;
     int error = errno;
     // File systems without RENAME_NOREPLACE: a hard link fails on an existing name just as well.
     if (error == EINVAL || error == ENOSYS || error == EOPNOTSUPP) {
         if (::link(from.c_str(), to.c_str()) == 0) {
             ::unlink(from.c_str());
-            return;
+            return true;
         }
         error = errno;
     }
+    if (error == EEXIST)
+        return false;
     throw fs::filesystem_error("cannot move the finished file into place", from, to,
                                std::error_code(error, std::generic_category()));
 }

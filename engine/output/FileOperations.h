@@ -19,9 +19,13 @@ std::int64_t byteCount(const std::filesystem::path &path);
 // The path with "." and ".." removed and symbolic links resolved, for the parts that exist.
 std::filesystem::path resolved(const std::filesystem::path &path);
 
+// The path with "-" and the number before its extension: "out.pdf", 2 gives "out-2.pdf".
+std::filesystem::path numberedName(const std::filesystem::path &path, long long number);
+
 // Moves a file to a name that must still be free; never replaces what is there, even if
-// it appeared a moment ago. Throws (EEXIST among others) when the move fails.
-void moveWithoutReplacing(const std::filesystem::path &from, const std::filesystem::path &to);
+// it appeared a moment ago. False, with nothing moved, when something is at the name; throws
+// when the move fails otherwise.
+bool moveWithoutReplacing(const std::filesystem::path &from, const std::filesystem::path &to);
 
 // Makes the folder's entries durable (fsync), so that a rename into it survives a crash or a
 // power cut. Nothing happens where the folder cannot be opened or its file system cannot sync

@@ -1,6 +1,7 @@
 #include "StagingFile.h"
 
 #include "FileOperations.h"
+#include "PDFProcessingError.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -84,8 +85,11 @@ void removeIfAbandoned(const fs::path &path)
         return;
     struct stat opened, named;
     // Remove it only while holding it, and only if the name still shows the file that was locked.
-    if (::fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 &&
-        ::lstat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+    // Only this user's own: another's, in a folder both may write, is none of this run's business
+    // even where the superuser could remove it.
+    if (::fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid() &&
+        ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+        named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
         ::unlink(path.c_str());
     ::close(descriptor);
 }
@@ -112,15 +116,21 @@ StagingFile::~StagingFile()
     ::close(m_descriptor);
 }
 
-void StagingFile::moveInto(const fs::path &to, mode_t permissions)
+bool StagingFile::moveInto(const fs::path &to, mode_t permissions)
 {
     // Without a umask to go by, or on a file system without permissions, the file keeps the
     // owner-only bits: nothing is exposed.
     if (const std::optional<mode_t> umask = currentUmask())
         ::fchmod(m_descriptor, permissions & 0777 & ~*umask);
-    FileOperations::moveWithoutReplacing(m_path, to);
+    try {
+        if (!FileOperations::moveWithoutReplacing(m_path, to))
+            return false;
+    } catch (const fs::filesystem_error &) {
+        throw PDFProcessingError(PDFProcessingError::cannotCreateOutput);
+    }
     m_moved = true;
     FileOperations::syncFolder(to.parent_path());
+    return true;
 }
 
 void StagingFile::removeAbandoned(const fs::path &folder) noexcept

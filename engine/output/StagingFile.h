@@ -16,7 +16,8 @@ class StagingFile
 public:
     // Creates ".Pagrex-staging-" + a new UUID + ".pdf" in the folder; null when it cannot.
     static std::unique_ptr<StagingFile> create(const std::filesystem::path &folder);
-    // Removes the file unless it was moved into place, then lets the lock go.
+    // Removes the file unless it was moved into place (or the folder no longer lets it), then
+    // lets the lock go.
     ~StagingFile();
     StagingFile(const StagingFile &) = delete;
     StagingFile &operator=(const StagingFile &) = delete;
@@ -27,13 +28,15 @@ public:
 
     // Gives the file the permission bits, less those the umask withholds; moves it
     // to `to`, never replacing anything there; then syncs the folder, so that a crash or power
-    // cut cannot lose the new name. Throws std::filesystem::filesystem_error when the move
-    // fails (the file is still removed with this object) or when the folder cannot be synced
-    // (the file is in place, but may not survive a power cut).
-    void moveInto(const std::filesystem::path &to, mode_t permissions);
+    // cut cannot lose the new name. False, with nothing moved, when something is at `to`.
+    // Throws PDFProcessingError::cannotCreateOutput when the move fails otherwise (the folder
+    // no longer lets this user add a name, say; the file is still removed with this object
+    // where it can be), std::filesystem::filesystem_error when the folder cannot be synced (the
+    // file is in place, but may not survive a power cut).
+    bool moveInto(const std::filesystem::path &to, mode_t permissions);
 
-    // Removes the staging files in the folder that no live process holds. Errors are ignored:
-    // this only tidies up.
+    // Removes the staging files in the folder that this user owns and no live process holds.
+    // Errors are ignored: this only tidies up.
     static void removeAbandoned(const std::filesystem::path &folder) noexcept;
 
 private:

@@ -4,19 +4,15 @@
 #include "PDFRasterizer.h"
 #include "PageLimits.h"
 
-#include <cmath>
-
 namespace pagrex::PDFRasterizer {
 
 static_assert(largestPageSide <= JPEGEncoder::largestSide, "every page the limits allow must fit the encoder");
 
 namespace {
 
-// The scale is rounded once and every side multiplied by it: 792 units at 300 dpi gives
-// 3300.0000000000005 and so 3301 pixels, the size the output has always had.
 double scaleFor(QualityPreset quality)
 {
-    return double(quality.dpi()) / 72.0;
+    return pixelsPerUnit(quality.dpi());
 }
 
 PDFProcessingError tooLarge(int pageNumber)
@@ -28,21 +24,10 @@ PDFProcessingError tooLarge(int pageNumber)
 
 PixelSize pagePixelSize(double widthUnits, double heightUnits, QualityPreset quality, int pageNumber)
 {
-    const double scale = scaleFor(quality);
-    const double widthPixels = widthUnits * scale;
-    const double heightPixels = heightUnits * scale;
-    const double limit = double(maximumPixelsPerPage);
-    if (!std::isfinite(widthPixels) || !std::isfinite(heightPixels) || widthPixels > limit || heightPixels > limit)
+    const std::optional<BitmapSize> size = pageBitmapSize(widthUnits, heightUnits, quality.dpi());
+    if (!size)
         throw tooLarge(pageNumber);
-
-    const long long width = std::max(1LL, static_cast<long long>(std::ceil(widthPixels)));
-    const long long height = std::max(1LL, static_cast<long long>(std::ceil(heightPixels)));
-    if (height > maximumPixelsPerPage || width > maximumPixelsPerPage / height)
-        throw tooLarge(pageNumber);
-    // A long narrow page can be within the pixel limit and still not fit in a JPEG.
-    if (width > largestPageSide || height > largestPageSide)
-        throw tooLarge(pageNumber);
-    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+    return PixelSize{size->width, size->height};
 }
 
 PageImage rasterizedImage(MuPDFDocument &document, int index, const PageBox &mediaBox, QualityPreset quality,

@@ -7,12 +7,12 @@
 #include "HostilePdf.h"
 #include "PDFRasterizer.h"
 #include "RunRecorder.h"
+#include "ScopedEnvironment.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -23,19 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Sets an environment variable for the renderers started while it lives.
-class ScopedEnvironment
-{
-public:
-    ScopedEnvironment(const char *name, const std::string &value)
-        : m_name(name)
-    {
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnvironment() { ::unsetenv(m_name); }
-
-private:
-    const char *m_name;
 };
 
 std::optional<PDFProcessingError> flattenError(const fs::path &pdf, const fs::path &output, RunRecorder &recorder)

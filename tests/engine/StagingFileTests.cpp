@@ -145,3 +145,24 @@ TEST(StagingFile, TheNextRunRemovesAbandonedOnesAndKeepsLiveOnes)
                               }));
     EXPECT_TRUE(fs::exists(source / "in.pdf"));
 }
+
+TEST(StagingFile, AnotherUsersAbandonedOneStays)
+{
+    // Only the superuser can make a file another user's, and only the superuser could remove it
+    // from a folder where the sticky bit protects it.
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the superuser to give a file to another user";
+    TestFolder source, output;
+    fixture::writeFilledDocument(source / "in.pdf", 1);
+    fs::permissions(output.path(), fs::perms(01777)); // a shared folder, as /tmp
+    const fs::path othersOwn = output / ".Pagrex-staging-0F0F0F0F-0000-4000-8000-00000000000C.pdf";
+    const fs::path ourOwn = output / ".Pagrex-staging-0F0F0F0F-0000-4000-8000-00000000000D.pdf";
+    writeFile(othersOwn, "%PDF-1.4\n");
+    writeFile(ourOwn, "%PDF-1.4\n");
+    const uid_t nobody = 65534;
+    ASSERT_EQ(::chown(othersOwn.c_str(), nobody, nobody), 0);
+
+    flatten(source / "in.pdf", output / "out.pdf");
+
+    EXPECT_EQ(output.names(), (std::vector<std::string>{othersOwn.filename().string(), "out.pdf"}));
+}

@@ -32,7 +32,12 @@ using CancellationQuery = std::function<bool()>;
 //
 // What every operation may throw, besides the cases each lists:
 // - PDFProcessingError::rendererStopped(page) when the renderer crashes, is killed, stays
-//   silent past its time limit (120 s for one page) or sends what does not parse;
+//   silent past its time limit (120 s for one page) or sends what does not parse or what this
+//   process does not believe: a page count over 100,000, another page than the next, a page
+//   size that cannot be written, a picture whose JPEG is incomplete or not the size and
+//   colours this process expects from the page's size and the preset, a page's failure
+//   before the pages or the source's after them. Error texts carry this process's page
+//   numbers, never the renderer's;
 // - std::filesystem::filesystem_error for the file system's failures, passed on unchanged,
 //   and when the renderer program is nowhere to be found;
 // - std::system_error when no renderer process can be started (no process or descriptor left);
@@ -42,8 +47,8 @@ namespace PDFRasterizer {
 // Opens the file and reports its page count and size. Only regular files are read: a FIFO,
 // a device or a folder is unreadableInput, and opening one never blocks.
 // Throws unreadableInput, encryptedInput (any encryption, also owner-password only),
-// emptyDocument, in that order, rendererStopped(0), or the file system's error when its size
-// cannot be read.
+// emptyDocument, in that order, rendererStopped(0) (also for a count over 100,000 pages), or
+// the file system's error when its size cannot be read.
 PDFInputInfo inspect(const std::filesystem::path &url);
 
 // What inspect() gives for one file: its information, or what it would have thrown.
@@ -56,7 +61,8 @@ std::vector<InspectionOutcome> inspectEach(const std::vector<std::filesystem::pa
 // The first free name beside the source: base + trimmed suffix + ".pdf", then
 // base + suffix + "-2.pdf", "-3.pdf"... A trailing ".pdf" in any case is dropped from the
 // suffix. Throws unsafeSuffix when the suffix is empty after trimming or holds '/' or ':'.
-// Nothing is created: the name is not reserved.
+// Nothing is created: the name is not reserved (rebuild takes the next one when another
+// process takes it first).
 std::filesystem::path availableOutputURL(const std::filesystem::path &sourceURL, std::string_view suffix);
 
 // Writes a PDF whose every page is the JPEG picture of the matching source page, through a
@@ -67,14 +73,21 @@ std::filesystem::path availableOutputURL(const std::filesystem::path &sourceURL,
 // be empty; it receives N + 1 reports for N pages, page k's once pages 1 to k are written.
 // shouldCancel is asked before each page, once after the last, and every 50 ms while waiting
 // for a page, so that a yes stops even a page that would never finish. Every failure or
-// cancellation leaves neither staging nor output file behind. The staging file is readable by
-// its owner only and held with a flock while it exists; each rebuild first removes the staging
-// files in its folder that no process holds, left by a crash. The output gets the source's
-// permission bits, less those the umask withholds.
-// Throws outputMatchesInput or outputAlreadyExists before any work; what inspect() throws for
-// the source; cannotCreateOutput when the staging file cannot be made; cannotRenderPage(page),
-// pageTooLarge(page, pixels) or rendererStopped(page) for the first page that fails; cancelled;
-// outputAlreadyExists when another process took the name meanwhile.
+// cancellation leaves neither staging nor output file behind (but for a staging file in a
+// folder that stopped letting this user remove names during the run, which the next run there
+// removes). The staging file is readable by its owner only and held with a flock while it
+// exists; each rebuild first removes the staging files in its folder that this user owns and
+// no process holds, left by a crash. The output gets the source's permission bits, less those
+// the umask withholds. When another process takes the output's name during the run, the file
+// gets the next free one, the name with "-2", "-3"... before its extension, and the result's
+// outputURL says which.
+// Throws outputMatchesInput or outputAlreadyExists (the name is taken as the run starts) before
+// any work; what inspect() throws for the source; cannotCreateOutput when the staging file
+// cannot be made, or cannot be moved into place once finished (the folder stopped letting
+// this user add names); cannotRenderPage(page), pageTooLarge(page, 32000001) or
+// rendererStopped(page) for the first page that fails; cancelled; the file system's error
+// when the output cannot be written (a full disk) or the folder cannot be synced once the
+// file is in place.
 PDFProcessingResult rebuild(const std::filesystem::path &inputURL, const std::filesystem::path &outputURL,
                             QualityPreset quality, const ProgressCallback &progress,
                             const CancellationQuery &shouldCancel, int pageWorkers = defaultPageWorkers());

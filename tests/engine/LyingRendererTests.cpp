@@ -1,0 +1,297 @@
+// A renderer that lies (pagrex-replay-renderer, named by PAGREX_RENDERER, sending canned bytes)
+// ends in the engine's own error with nothing left behind: every lie of a page, a count or a
+// length is refused before a byte of it is written or more memory is taken than a true page
+// needs, and errors carry the engine's own numbers. An honest page goes through the same
+// harness and is saved, which shows the harness works.
+#include "ErrorCapture.h"
+#include "FixturePdf.h"
+#include "PDFRasterizer.h"
+#include "PageLimits.h"
+#include "RendererProtocol.h"
+#include "ReplayScript.h"
+#include "ScopedEnvironment.h"
+#include "TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <fstream>
+#include <sys/resource.h>
+#include <turbojpeg.h>
+
+using pagrex::PDFProcessingError;
+using pagrex::QualityPreset;
+using namespace pagrex::RendererProtocol;
+namespace PDFRasterizer = pagrex::PDFRasterizer;
+namespace fs = std::filesystem;
+using Bytes = std::vector<unsigned char>;
+
+namespace {
+
+// A page of 72 x 96 units drawn at compact's 150 dpi.
+constexpr int pageWidth = 150, pageHeight = 200;
+constexpr std::uint32_t halfGigabyte = std::uint32_t(512) << 20;
+
+// A JPEG of width x height pixels as TurboJPEG writes it: grey, or colour with 4:2:0 subsampling.
+Bytes testJPEG(int width, int height, bool grey)
+{
+    const Bytes pixels(std::size_t(width) * std::size_t(height) * 3, 90);
+    std::unique_ptr<void, int (*)(tjhandle)> encoder(tjInitCompress(), tjDestroy);
+    unsigned char *buffer = nullptr;
+    unsigned long size = 0;
+    if (tjCompress2(encoder.get(), pixels.data(), width, width * 3, height, TJPF_RGB, &buffer, &size,
+                    grey ? TJSAMP_GRAY : TJSAMP_420, 80, 0) != 0)
+        throw std::runtime_error("cannot make the test's JPEG");
+    Bytes bytes(buffer, buffer + size);
+    tjFree(buffer);
+    return bytes;
+}
+
+Bytes honestJPEG()
+{
+    return testJPEG(pageWidth, pageHeight, false);
+}
+
+// The bytes without their last 16: the end marker and some of the picture's data.
+Bytes cutShort(const Bytes &bytes)
+{
+    return Bytes(bytes.begin(), bytes.end() - 16);
+}
+
+// The JPEG with another size in its frame header over the same data.
+Bytes withFrameSize(Bytes jpeg, int width, int height)
+{
+    for (std::size_t at = 2; at + 9 < jpeg.size(); at += 2 + (std::size_t(jpeg[at + 2]) << 8 | jpeg[at + 3])) {
+        if (jpeg[at + 1] == 0xC0) {
+            jpeg[at + 5] = static_cast<unsigned char>(height >> 8);
+            jpeg[at + 6] = static_cast<unsigned char>(height);
+            jpeg[at + 7] = static_cast<unsigned char>(width >> 8);
+            jpeg[at + 8] = static_cast<unsigned char>(width);
+            return jpeg;
+        }
+    }
+    throw std::runtime_error("no frame header");
+}
+
+// What a page message says, honest unless a row says otherwise: the first page, as drawn.
+struct FakePage
+{
+    std::int32_t index = 0;
+    double x0 = 0, y0 = 0, x1 = 72, y1 = 96;
+    std::int32_t rotation = 0;
+    std::uint8_t grey = 0;
+    std::int32_t pixelWidth = pageWidth, pixelHeight = pageHeight;
+    Bytes jpeg = honestJPEG();
+    std::uint64_t padding = 0; // zero bytes after the JPEG, within the message
+};
+
+// One message as the fake renderer sends it: its header's length is what follows, unless claimed.
+struct Message
+{
+    Kind kind;
+    Bytes payload;
+    std::uint64_t padding = 0;
+    std::optional<std::uint32_t> claimedLength = std::nullopt;
+    bool headerOnly = false;
+};
+
+Message opened(std::int32_t pageCount)
+{
+    PayloadWriter payload;
+    payload.put(pageCount);
+    return Message{Kind::opened, payload.bytes()};
+}
+
+Message page(const FakePage &page)
+{
+    PayloadWriter payload;
+    payload.put(page.index).put(page.x0).put(page.y0).put(page.x1).put(page.y1).put(page.rotation).put(page.grey);
+    payload.put(page.pixelWidth).put(page.pixelHeight).putBytes(page.jpeg);
+    return Message{Kind::page, payload.bytes(), page.padding};
+}
+
+Message failure(PDFProcessingError::Case code, std::int32_t page, std::int64_t pixels)
+{
+    PayloadWriter payload;
+    payload.put(std::int32_t(code)).put(page).put(pixels);
+    return Message{Kind::failed, payload.bytes()};
+}
+
+// The message's header alone, claiming a payload of `length` bytes that never comes.
+Message headerClaiming(Message message, std::uint32_t length)
+{
+    message.claimedLength = length;
+    message.headerOnly = true;
+    return message;
+}
+
+std::vector<replay::Part> scriptOf(const std::vector<Message> &messages)
+{
+    std::vector<replay::Part> parts;
+    for (const Message &message : messages) {
+        const Header header{message.kind,
+                            message.claimedLength.value_or(std::uint32_t(message.payload.size() + message.padding))};
+        PayloadWriter bytes;
+        bytes.put(header);
+        if (!message.headerOnly)
+            bytes.putBytes(message.payload);
+        parts.push_back(replay::Part{bytes.bytes(), message.headerOnly ? 0 : message.padding});
+    }
+    return parts;
+}
+
+struct Lie
+{
+    const char *name;
+    std::vector<Message> sent;
+    std::optional<PDFProcessingError> expected; // nothing: saved, as the honest page
+};
+
+std::vector<Lie> lies()
+{
+    const PDFProcessingError stoppedOpening = PDFProcessingError::makeRendererStopped(0);
+    const PDFProcessingError stoppedOnPage1 = PDFProcessingError::makeRendererStopped(1);
+    // Three of these make an output of over 1.5 GB; one more byte and the engine refused them before.
+    const std::uint64_t toHalfGigabyte = halfGigabyte - pageFieldsSize - honestJPEG().size();
+    return {
+        {"an honest page", {opened(1), page({})}, std::nullopt},
+        {"bytes after the JPEG's end marker (left out)", {opened(1), page({.padding = 4096})}, std::nullopt},
+        // The picture
+        {"a truncated JPEG", {opened(1), page({.jpeg = cutShort(honestJPEG())})}, stoppedOnPage1},
+        {"a JPEG whose header says 2000 x 3000 over 150 x 200 data",
+         {opened(1), page({.jpeg = withFrameSize(honestJPEG(), 2000, 3000)})},
+         stoppedOnPage1},
+        {"the same, with pixel fields that agree",
+         {opened(1), page({.pixelWidth = 2000, .pixelHeight = 3000, .jpeg = withFrameSize(honestJPEG(), 2000, 3000)})},
+         stoppedOnPage1},
+        {"a JPEG of 65500 x 65500 on a page that size",
+         {opened(1), page({.x1 = 31440,
+                           .y1 = 31440,
+                           .pixelWidth = 65500,
+                           .pixelHeight = 65500,
+                           .jpeg = withFrameSize(honestJPEG(), 65500, 65500)})},
+         stoppedOnPage1},
+        {"pixel fields one off the box's size, with a JPEG that size",
+         {opened(1), page({.pixelWidth = pageWidth + 1, .jpeg = testJPEG(pageWidth + 1, pageHeight, false)})},
+         stoppedOnPage1},
+        {"a colour JPEG said to be grey", {opened(1), page({.grey = 1})}, stoppedOnPage1},
+        {"a grey JPEG said to be colour",
+         {opened(1), page({.jpeg = testJPEG(pageWidth, pageHeight, true)})},
+         stoppedOnPage1},
+        {"a grey flag of 2", {opened(1), page({.grey = 2})}, stoppedOnPage1},
+        // The page
+        {"a page 9.2e18 units wide", {opened(1), page({.x1 = 9.2e18})}, stoppedOnPage1},
+        {"a page 3.4e38 units wide", {opened(1), page({.x1 = 3.4e38})}, stoppedOnPage1},
+        {"a page 1e-45 units wide, one pixel",
+         {opened(1), page({.x1 = 1e-45, .pixelWidth = 1, .jpeg = testJPEG(1, pageHeight, false)})},
+         stoppedOnPage1},
+        {"a rotation of 45 degrees", {opened(1), page({.rotation = 45})}, stoppedOnPage1},
+        {"another page than the next", {opened(1), page({.index = 1})}, stoppedOnPage1},
+        // Counts and lengths
+        {"2^31 - 1 pages", {opened(INT_MAX), page({})}, stoppedOpening},
+        {"one page over the ceiling", {opened(100'001), page({})}, stoppedOpening},
+        {"three pages padded to 512 MiB",
+         {opened(3), page({.padding = toHalfGigabyte}), page({.index = 1, .padding = toHalfGigabyte}),
+          page({.index = 2, .padding = toHalfGigabyte})},
+         stoppedOnPage1},
+        {"a page header claiming 512 MiB", {opened(1), headerClaiming(page({}), halfGigabyte)}, stoppedOnPage1},
+        {"an answer to opening claiming 512 MiB", {headerClaiming(opened(1), halfGigabyte)}, stoppedOpening},
+        {"a failure claiming 512 MiB",
+         {opened(1), headerClaiming(failure(PDFProcessingError::cannotRenderPage, 1, 0), halfGigabyte)},
+         stoppedOnPage1},
+        // Failures: the engine's page numbers and pixel figure
+        {"page -7 needing -1 pixels",
+         {opened(1), failure(PDFProcessingError::pageTooLarge, -7, -1)},
+         PDFProcessingError::makePageTooLarge(1, pagrex::maximumPixelsPerPage + 1)},
+        {"page -7 failing to draw",
+         {opened(1), failure(PDFProcessingError::cannotRenderPage, -7, 0)},
+         PDFProcessingError::makeCannotRenderPage(1)},
+        {"a page's failure while the source opens",
+         {failure(PDFProcessingError::cannotRenderPage, 1, 0)},
+         stoppedOpening},
+        {"the source's failure among the pages",
+         {opened(1), failure(PDFProcessingError::emptyDocument, 0, 0)},
+         stoppedOnPage1},
+    };
+}
+
+// Keeps this process's address space within `extra` bytes of what it holds now, so that taking
+// hundreds of megabytes at a renderer's word fails the test (with std::bad_alloc).
+class AddressSpaceLimit
+{
+public:
+    explicit AddressSpaceLimit(std::size_t extra)
+    {
+        ::getrlimit(RLIMIT_AS, &m_previous);
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        std::size_t heldKiB = 0;
+        while (std::getline(status, line)) {
+            if (line.rfind("VmSize:", 0) == 0)
+                heldKiB = std::stoul(line.substr(7));
+        }
+        rlimit limit = m_previous;
+        limit.rlim_cur = rlim_t(heldKiB * 1024 + extra);
+        ::setrlimit(RLIMIT_AS, &limit);
+    }
+    ~AddressSpaceLimit() { ::setrlimit(RLIMIT_AS, &m_previous); }
+    AddressSpaceLimit(const AddressSpaceLimit &) = delete;
+    AddressSpaceLimit &operator=(const AddressSpaceLimit &) = delete;
+
+private:
+    rlimit m_previous{};
+};
+
+bool holds(const std::string &text, const Bytes &bytes)
+{
+    return text.find(std::string(bytes.begin(), bytes.end())) != std::string::npos;
+}
+
+} // namespace
+
+TEST(LyingRenderer, EndsInTheEnginesOwnErrorWithNothingLeftBehind)
+{
+    TestFolder source, scripts;
+    fixture::writeFilledDocument(source / "in.pdf", 1); // handed over, never read
+    const ScopedEnvironment renderer("PAGREX_RENDERER", PAGREX_REPLAY_RENDERER);
+    const ScopedEnvironment script("PAGREX_REPLAY_SCRIPT", (scripts / "script").string());
+    // A lie the engine believed would wait for more; this keeps such a failure short.
+    const ScopedEnvironment timeLimit("PAGREX_PAGE_TIME_LIMIT_MS", "5000");
+    const AddressSpaceLimit memory(std::size_t(384) << 20);
+    // The honest picture as the output must hold it: nothing after its end marker.
+    Bytes storedPicture = honestJPEG();
+    const std::string length = "/Length " + std::to_string(storedPicture.size()) + " >>\nstream\n";
+    storedPicture.insert(storedPicture.begin(), length.begin(), length.end());
+    const std::string streamEnd = "\nendstream";
+    storedPicture.insert(storedPicture.end(), streamEnd.begin(), streamEnd.end());
+
+    for (const Lie &lie : lies()) {
+        SCOPED_TRACE(lie.name);
+        replay::writeScript(scripts / "script", scriptOf(lie.sent));
+        TestFolder output;
+        std::optional<pagrex::PDFProcessingResult> result;
+        std::int64_t estimate = 0;
+        try {
+            EXPECT_EQ(thrownError([&] {
+                          result = PDFRasterizer::rebuild(source / "in.pdf", output / "out.pdf", QualityPreset::compact,
+                                                          {}, [] { return false; });
+                      }),
+                      lie.expected);
+            EXPECT_EQ(thrownError([&] {
+                          estimate = PDFRasterizer::estimateSize(source / "in.pdf", QualityPreset::compact, {},
+                                                                 [] { return false; });
+                      }),
+                      lie.expected);
+        } catch (const std::bad_alloc &) {
+            ADD_FAILURE() << "took hundreds of megabytes at the renderer's word";
+        }
+        if (lie.expected) {
+            EXPECT_EQ(output.names(), std::vector<std::string>{});
+        } else {
+            ASSERT_TRUE(result);
+            EXPECT_EQ(output.names(), std::vector<std::string>{"out.pdf"});
+            EXPECT_TRUE(holds(readFile(output / "out.pdf"), storedPicture));
+            EXPECT_EQ(estimate, result->byteCount);
+        }
+    }
+}

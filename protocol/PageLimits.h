@@ -55,6 +55,12 @@ std::optional<BitmapSize> pageBitmapSize(double widthUnits, double heightUnits, 
 // the smallest pictures.
 std::uint64_t largestJPEGBytes(BitmapSize size);
 
+// The most JPEG bytes the engine takes for one document: 4 GiB, some forty pictures of the
+// largest page at their worst, and more than a thousand colour photographs at the highest
+// preset (about 3.6 MB each). A hostile file of a few kilobytes can otherwise have the renderer
+// send pictures of noise for hours and fill the disk.
+inline constexpr std::uint64_t largestDocumentJPEGBytes = std::uint64_t(4) << 30;
+
 // How often a thread waiting for the other side's work asks whether it should stop that work.
 inline constexpr std::chrono::milliseconds waitingPollInterval{50};
 

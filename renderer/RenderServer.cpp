@@ -21,6 +21,7 @@
 #include <string>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace pagrex::RenderServer {
@@ -140,6 +141,8 @@ void serve(Kind request, QualityPreset quality, int sourceCount, const TestSwitc
         pageNumber = index + 1;
         if (pageNumber == test.crashPage)
             __builtin_trap();
+        if (test.pageDelay.count() > 0)
+            std::this_thread::sleep_for(test.pageDelay);
         const PagePipeline::Page page = pages.take(index, never);
         const PageBox &box = page.geometry.mediaBox;
         PayloadWriter payload;

@@ -102,6 +102,7 @@ Settings read()
     const std::string text = value;
     settings.crashPage = numberAfter(text, "crash-on-page:");
     settings.crashSource = numberAfter(text, "crash-on-source:");
+    settings.pageDelay = std::chrono::milliseconds(numberAfter(text, "page-delay-ms:"));
     if (text.rfind("refuse-new:", 0) == 0)
         refusedNewBytes = std::strtoull(text.c_str() + std::strlen("refuse-new:"), nullptr, 10);
     if (text.rfind("probe:", 0) == 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 // What the tests make the renderer do. Only the test build of the renderer
@@ -7,6 +8,7 @@
 // installed one has no switch at all (NoTestSwitch.cpp).
 //   crash-on-page:N    crashes as page N is started
 //   crash-on-source:N  crashes as it opens the Nth source of an inspectEach run
+//   page-delay-ms:N    waits N ms before sending each page, as a slow document would
 //   refuse-new:BYTES   operator new refuses every request that large, as when memory runs out
 //                      partway through a file
 //   probe:NAME[:ARG]   tries one thing the sandbox must refuse, writes one line on the socket
@@ -22,6 +24,7 @@ struct Settings
 {
     int crashPage = 0;
     int crashSource = 0;
+    std::chrono::milliseconds pageDelay{0};
     std::string probe;
     bool landlockOnly = false;
 };

@@ -26,6 +26,7 @@ QString keyFor(PDFProcessingError::Case errorCase)
     case PDFProcessingError::pageTooLarge: return QStringLiteral("error_processing_pdf");
     // The renderer process died or stalled: the file is the likely cause, so the text says so.
     case PDFProcessingError::rendererStopped: return QStringLiteral("error_renderer_stopped");
+    case PDFProcessingError::tooManyPages: return QStringLiteral("error_too_many_pages");
     }
     return QStringLiteral("error_processing_pdf");
 }

@@ -38,6 +38,8 @@ RenderedSource::RenderedSource(const std::filesystem::path &path, QualityPreset 
         std::make_unique<RendererProcess>(descriptors, pageWorkers > 0 ? Kind::render : Kind::inspect, quality);
 
     m_pageCount = m_renderer->receivePageCount();
+    if (pageWorkers > 0)
+        m_renderer->limitDocumentTime(m_pageCount);
 }
 
 RenderedSource::Page RenderedSource::nextPage(const CancellationQuery &shouldCancel)
@@ -51,8 +53,10 @@ RenderedSource::Page RenderedSource::nextPage(const CancellationQuery &shouldCan
     std::optional<Page> page = pageFrom(m_renderer->receivePayload(pageFieldsSize, pageNumber, &shouldCancel));
     // No more JPEG bytes are taken than a picture of the size this process expects can hold.
     const std::uint32_t jpegLength = header.length - pageFieldsSize;
-    if (!page || jpegLength > largestJPEGBytes(BitmapSize{page->pixelWidth, page->pixelHeight}))
+    if (!page || jpegLength > largestJPEGBytes(BitmapSize{page->pixelWidth, page->pixelHeight}) ||
+        jpegLength > largestDocumentJPEGBytes - m_jpegBytesTaken)
         m_renderer->refuse(pageNumber);
+    m_jpegBytesTaken += jpegLength;
     page->jpeg = m_renderer->receivePayload(jpegLength, pageNumber, &shouldCancel);
     const std::optional<JPEGHeader::Frame> frame = JPEGHeader::readFrame(page->jpeg);
     const int components = page->colours == PDFStreamWriter::Colours::grey ? 1 : 3;

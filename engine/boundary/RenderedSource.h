@@ -5,6 +5,7 @@
 #include "RegularFile.h"
 #include "RendererProcess.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -48,8 +49,9 @@ public:
 
     // The next page, in page order; waits for it, asking shouldCancel every waitingPollInterval.
     // Throws the page's failure as the renderer reports it (cannotRenderPage, pageTooLarge),
-    // rendererStopped(page) when the renderer ends, stalls or sends what does not parse or
-    // does not pass the checks above, cancelled, or std::bad_alloc when the renderer ran out of
+    // rendererStopped(page) when the renderer ends, stalls (also past the document's time
+    // limit) or sends what does not parse or does not pass the checks above (also JPEG bytes
+    // beyond largestDocumentJPEGBytes for the document), cancelled, or std::bad_alloc when the renderer ran out of
     // memory outside a page.
     Page nextPage(const CancellationQuery &shouldCancel);
 
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<RendererProcess> m_renderer;
     int m_pageCount = 0;
     int m_nextPage = 0;
+    std::uint64_t m_jpegBytesTaken = 0; // within largestDocumentJPEGBytes
 };
 
 } // namespace pagrex::PDFRasterizer

@@ -183,9 +183,18 @@ int RendererProcess::receivePageCount()
         throwFailure(message, 0);
     PayloadReader reader(message.payload);
     std::int32_t pageCount = 0;
-    if (message.kind != Kind::opened || !reader.get(pageCount) || pageCount < 1 || pageCount > largestPageCount)
+    if (message.kind != Kind::opened || !reader.get(pageCount) || pageCount < 1)
         refuse(0);
+    if (pageCount > largestPageCount) {
+        stop();
+        throw PDFProcessingError(PDFProcessingError::tooManyPages);
+    }
     return pageCount;
+}
+
+void RendererProcess::limitDocumentTime(int pageCount)
+{
+    m_documentDeadline = Clock::now() + m_pageTimeLimit + pageCount * (m_pageTimeLimit / pagesPerPageTimeLimit);
 }
 
 void RendererProcess::throwFailure(const Message &message, int page)
@@ -245,7 +254,7 @@ void RendererProcess::refuse(int page)
 Header RendererProcess::receiveHeader(int page, const CancellationQuery *shouldCancel)
 {
     const Clock::time_point now = Clock::now();
-    m_deadline = now + m_pageTimeLimit;
+    m_deadline = std::min(now + m_pageTimeLimit, m_documentDeadline);
     m_nextQuery = now + waitingPollInterval;
     Header header{};
     auto *bytes = reinterpret_cast<unsigned char *>(&header);

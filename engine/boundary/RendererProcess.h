@@ -22,6 +22,11 @@ public:
     // test corpus, about 4 s at balanced, its largest preset, on two cores shared with other
     // work). $PAGREX_PAGE_TIME_LIMIT_MS overrides it, for tests.
     static constexpr std::chrono::milliseconds defaultPageTimeLimit{120'000};
+    // A document of N pages must be done within the page limit plus N times this share of it
+    // (5 s a page by default): more than forty times the average of the slowest real
+    // document we know, and still an end to a file of ten thousand pages that each take
+    // nearly the page limit. The page ceiling (PageLimits.h) bounds the rest.
+    static constexpr int pagesPerPageTimeLimit = 24;
 
     struct Message
     {
@@ -56,6 +61,9 @@ public:
     // reports (unreadableInput, encryptedInput, emptyDocument), or rendererStopped(0), also for
     // a count below 1 or over largestPageCount (PageLimits.h).
     int receivePageCount();
+    // From now on, every message must come before the document's time limit for this many
+    // pages (pagesPerPageTimeLimit) as well as the page's: receive() throws rendererStopped past it.
+    void limitDocumentTime(int pageCount);
     // Throws the failure a failed message reports, with this process's page number (and for
     // pageTooLarge the limit's figure, maximumPixelsPerPage + 1); rendererStopped(page) when it
     // makes no sense, or reports a page's failure while the source opens (page 0) or the
@@ -80,6 +88,7 @@ private:
     int m_socket = -1;
     std::chrono::milliseconds m_pageTimeLimit;
     Clock::time_point m_deadline; // for the message being received
+    Clock::time_point m_documentDeadline = Clock::time_point::max(); // once the page count is known
     Clock::time_point m_nextQuery; // of shouldCancel
 };
 

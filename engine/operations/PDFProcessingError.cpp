@@ -43,6 +43,7 @@ std::string PDFProcessingError::errorDescription() const
         if (m_page > 0)
             return "The PDF stopped the renderer on page " + std::to_string(m_page) + ".";
         return "The PDF stopped the renderer before its first page.";
+    case tooManyPages: return "The PDF has more than 100,000 pages. Split it into smaller files to flatten it.";
     }
     return {};
 }

@@ -41,6 +41,10 @@
         <source>The PDF has no pages.</source>
         <translation>The PDF has no pages.</translation>
     </message>
+    <message id="error_too_many_pages">
+        <source>The PDF has more than 100,000 pages. Split it into smaller files to flatten it.</source>
+        <translation>The PDF has more than 100,000 pages. Split it into smaller files to flatten it.</translation>
+    </message>
     <message id="error_unsafe_suffix">
         <source>The suffix must contain text and cannot contain a slash or a colon.</source>
         <translation>The suffix must contain text and cannot contain a slash or a colon.</translation>

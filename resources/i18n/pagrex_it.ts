@@ -41,6 +41,10 @@
         <source>The PDF has no pages.</source>
         <translation>Il PDF non ha pagine.</translation>
     </message>
+    <message id="error_too_many_pages">
+        <source>The PDF has more than 100,000 pages. Split it into smaller files to flatten it.</source>
+        <translation>Il PDF ha più di 100.000 pagine. Dividilo in file più piccoli per appiattirlo.</translation>
+    </message>
     <message id="error_unsafe_suffix">
         <source>The suffix must contain text and cannot contain a slash or a colon.</source>
         <translation>Il suffisso deve contenere del testo e non può contenere barre né due punti.</translation>

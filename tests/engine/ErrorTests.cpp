@@ -20,6 +20,8 @@ TEST(PDFProcessingError, DescriptionsOfCasesWithoutPayload)
         {PDFProcessingError::outputAlreadyExists, "The output file already exists. Choose another suffix."},
         {PDFProcessingError::cancelled, "The PDF operation was cancelled."},
         {PDFProcessingError::cannotCreateOutput, "Pagrex could not create the output file."},
+        {PDFProcessingError::tooManyPages,
+         "The PDF has more than 100,000 pages. Split it into smaller files to flatten it."},
     };
     for (const Row &row : rows) {
         const PDFProcessingError error(row.errorCase);

@@ -150,6 +150,7 @@ struct Lie
 std::vector<Lie> lies()
 {
     const PDFProcessingError stoppedOpening = PDFProcessingError::makeRendererStopped(0);
+    const PDFProcessingError tooManyPages(PDFProcessingError::tooManyPages);
     const PDFProcessingError stoppedOnPage1 = PDFProcessingError::makeRendererStopped(1);
     // Three of these make an output of over 1.5 GB; one more byte and the engine refused them before.
     const std::uint64_t toHalfGigabyte = halfGigabyte - pageFieldsSize - honestJPEG().size();
@@ -188,8 +189,8 @@ std::vector<Lie> lies()
         {"a rotation of 45 degrees", {opened(1), page({.rotation = 45})}, stoppedOnPage1},
         {"another page than the next", {opened(1), page({.index = 1})}, stoppedOnPage1},
         // Counts and lengths
-        {"2^31 - 1 pages", {opened(INT_MAX), page({})}, stoppedOpening},
-        {"one page over the ceiling", {opened(100'001), page({})}, stoppedOpening},
+        {"2^31 - 1 pages", {opened(INT_MAX), page({})}, tooManyPages},
+        {"one page over the ceiling", {opened(100'001), page({})}, tooManyPages},
         {"three pages padded to 512 MiB",
          {opened(3), page({.padding = toHalfGigabyte}), page({.index = 1, .padding = toHalfGigabyte}),
           page({.index = 2, .padding = toHalfGigabyte})},
@@ -294,4 +295,35 @@ TEST(LyingRenderer, EndsInTheEnginesOwnErrorWithNothingLeftBehind)
             EXPECT_EQ(estimate, result->byteCount);
         }
     }
+}
+
+TEST(LyingRenderer, PicturesPastTheDocumentsAllowanceStopTheRenderer)
+{
+    // Pages of the largest bitmap, each message within what its picture may hold, whose bytes
+    // add up past what the engine takes for one document.
+    TestFolder source, scripts;
+    fixture::writeFilledDocument(source / "in.pdf", 1);
+    const ScopedEnvironment renderer("PAGREX_RENDERER", PAGREX_REPLAY_RENDERER);
+    const ScopedEnvironment script("PAGREX_REPLAY_SCRIPT", (scripts / "script").string());
+    const double side = 2600; // units: 5417 pixels a side at compact, 29 megapixels
+    const pagrex::BitmapSize bitmap = *pagrex::pageBitmapSize(side, side, QualityPreset(QualityPreset::compact).dpi());
+    const Bytes jpeg = withFrameSize(honestJPEG(), bitmap.width, bitmap.height);
+    const std::uint64_t pictureBytes = 80'000'000;
+    ASSERT_LE(pictureBytes, pagrex::largestJPEGBytes(bitmap));
+    const int acceptedPages = int(pagrex::largestDocumentJPEGBytes / pictureBytes);
+    std::vector<Message> sent = {opened(acceptedPages + 1)};
+    for (int index = 0; index <= acceptedPages; ++index) {
+        sent.push_back(page({.index = index,
+                             .x1 = side,
+                             .y1 = side,
+                             .pixelWidth = bitmap.width,
+                             .pixelHeight = bitmap.height,
+                             .jpeg = jpeg,
+                             .padding = pictureBytes - jpeg.size()}));
+    }
+    replay::writeScript(scripts / "script", scriptOf(sent));
+    EXPECT_EQ(thrownError([&] {
+                  PDFRasterizer::estimateSize(source / "in.pdf", QualityPreset::compact, {}, [] { return false; });
+              }),
+              PDFProcessingError::makeRendererStopped(acceptedPages + 1));
 }

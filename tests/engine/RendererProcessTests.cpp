@@ -21,9 +21,7 @@ using pagrex::QualityPreset;
 namespace PDFRasterizer = pagrex::PDFRasterizer;
 namespace fs = std::filesystem;
 
-namespace {
-
-};
+namespace {};
 
 std::optional<PDFProcessingError> flattenError(const fs::path &pdf, const fs::path &output, RunRecorder &recorder)
 {
@@ -76,6 +74,23 @@ TEST(RendererProcess, APageThatNeverFinishesIsStoppedAtTheTimeLimit)
         EXPECT_EQ(recorder.reports, progressReports(2, 1));
         EXPECT_EQ(folder.names(), std::vector<std::string>{"in.pdf"});
     }
+}
+
+TEST(RendererProcess, ADocumentSlowerThanItsTimeLimitIsStopped)
+{
+    // Every page well within the page limit of 1.2 s; the document's, 1.2 s and 50 ms a page,
+    // passes halfway through thirty pages that come every 100 ms.
+    TestFolder folder;
+    fixture::writeFilledDocument(folder / "in.pdf", 30);
+    const ScopedEnvironment limit("PAGREX_PAGE_TIME_LIMIT_MS", "1200");
+    const ScopedEnvironment slow("PAGREX_RENDER_TEST", "page-delay-ms:100");
+    RunRecorder recorder;
+    const std::optional<PDFProcessingError> error = flattenError(folder / "in.pdf", folder / "out.pdf", recorder);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->errorCase(), PDFProcessingError::rendererStopped);
+    EXPECT_GT(error->page(), 5);
+    EXPECT_LT(error->page(), 30);
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"in.pdf"});
 }
 
 TEST(RendererProcess, ARendererTheSandboxKillsFailsItsFileAlone)

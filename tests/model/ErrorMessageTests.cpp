@@ -42,6 +42,8 @@ private slots:
                                     << "error_unreadable_pdf";
         QTest::newRow("encrypted") << PDFProcessingError(PDFProcessingError::encryptedInput) << "error_encrypted_pdf";
         QTest::newRow("empty") << PDFProcessingError(PDFProcessingError::emptyDocument) << "error_empty_pdf";
+        QTest::newRow("too many pages") << PDFProcessingError(PDFProcessingError::tooManyPages)
+                                        << "error_too_many_pages";
         QTest::newRow("unsafe suffix") << PDFProcessingError(PDFProcessingError::unsafeSuffix) << "error_unsafe_suffix";
         QTest::newRow("output is input") << PDFProcessingError(PDFProcessingError::outputMatchesInput)
                                          << "error_output_matches_input";

@@ -24,6 +24,9 @@ public:
         // payload: page, 0 when it happened before the first page. The renderer process
         // crashed, was killed, stalled past its time limit or broke its protocol.
         rendererStopped,
+        // More pages than the engine takes from one source (largestPageCount, 100,000). Last,
+        // so that the numbers the renderer sends for the cases before keep their meaning.
+        tooManyPages,
     };
 
     // Making an error, or a copy of one, throws only std::bad_alloc (for its message).

@@ -47,7 +47,7 @@ namespace PDFRasterizer {
 // Opens the file and reports its page count and size. Only regular files are read: a FIFO,
 // a device or a folder is unreadableInput, and opening one never blocks.
 // Throws unreadableInput, encryptedInput (any encryption, also owner-password only),
-// emptyDocument, in that order, rendererStopped(0) (also for a count over 100,000 pages), or
+// emptyDocument, in that order, tooManyPages (over 100,000 pages), rendererStopped(0), or
 // the file system's error when its size cannot be read.
 PDFInputInfo inspect(const std::filesystem::path &url);
 

@@ -78,8 +78,8 @@ TEST(RendererProcess, APageThatNeverFinishesIsStoppedAtTheTimeLimit)
 
 TEST(RendererProcess, ADocumentSlowerThanItsTimeLimitIsStopped)
 {
-    // Every page well within the page limit of 1.2 s; the document's, 1.2 s and 50 ms a page,
-    // passes halfway through thirty pages that come every 100 ms.
+    // Every page well within the page limit of 1.2 s; the document's, 1.2 s and 50 ms a page
+    // (2.7 s), passes before the last of thirty pages that come every 100 ms.
     TestFolder folder;
     fixture::writeFilledDocument(folder / "in.pdf", 30);
     const ScopedEnvironment limit("PAGREX_PAGE_TIME_LIMIT_MS", "1200");

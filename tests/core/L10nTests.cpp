@@ -25,6 +25,7 @@ const std::map<QString, std::map<int, char>> &requiredKeys()
             "error_unreadable_pdf",
             "error_encrypted_pdf",
             "error_empty_pdf",
+            "error_too_many_pages",
             "error_unsafe_suffix",
             "error_output_matches_input",
             "error_output_exists",

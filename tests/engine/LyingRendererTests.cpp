@@ -255,7 +255,7 @@ TEST(LyingRenderer, EndsInTheEnginesOwnErrorWithNothingLeftBehind)
     TestFolder source, scripts;
     fixture::writeFilledDocument(source / "in.pdf", 1); // handed over, never read
     const ScopedEnvironment renderer("PAGREX_RENDERER", PAGREX_REPLAY_RENDERER);
-    const ScopedEnvironment script("PAGREX_REPLAY_SCRIPT", (scripts / "script").string());
+    const ScopedEnvironment script("PAGREX_RENDER_TEST", (scripts / "script").string());
     // A lie the engine believed would wait for more; this keeps such a failure short.
     const ScopedEnvironment timeLimit("PAGREX_PAGE_TIME_LIMIT_MS", "5000");
     const AddressSpaceLimit memory(std::size_t(384) << 20);
@@ -304,7 +304,7 @@ TEST(LyingRenderer, PicturesPastTheDocumentsAllowanceStopTheRenderer)
     TestFolder source, scripts;
     fixture::writeFilledDocument(source / "in.pdf", 1);
     const ScopedEnvironment renderer("PAGREX_RENDERER", PAGREX_REPLAY_RENDERER);
-    const ScopedEnvironment script("PAGREX_REPLAY_SCRIPT", (scripts / "script").string());
+    const ScopedEnvironment script("PAGREX_RENDER_TEST", (scripts / "script").string());
     const double side = 2600; // units: 5417 pixels a side at compact, 29 megapixels
     const pagrex::BitmapSize bitmap = *pagrex::pageBitmapSize(side, side, QualityPreset(QualityPreset::compact).dpi());
     const Bytes jpeg = withFrameSize(honestJPEG(), bitmap.width, bitmap.height);

@@ -1,6 +1,6 @@
 // pagrex-replay-renderer: a renderer that lies. Started by the engine in place of pagrex-render
 // (PAGREX_RENDERER), it reads the engine's request from the socket, sends the bytes of the
-// script PAGREX_REPLAY_SCRIPT names whatever the request, and exits. It reads no PDF.
+// script PAGREX_RENDER_TEST names whatever the request, and exits. It reads no PDF.
 #include "RendererProtocol.h"
 #include "ReplayScript.h"
 
@@ -48,7 +48,8 @@ int main()
     // A write to an engine that stopped listening fails instead of killing this process.
     std::signal(SIGPIPE, SIG_IGN);
     std::FILE *socket = ::fdopen(socketDescriptor, "wb");
-    const char *script = std::getenv("PAGREX_REPLAY_SCRIPT");
+    // The engine passes the renderer nothing of its environment but the test switch.
+    const char *script = std::getenv("PAGREX_RENDER_TEST");
     for (const replay::Part &part : replay::readScript(script ? script : "")) {
         if (std::fwrite(part.bytes.data(), 1, part.bytes.size(), socket) != part.bytes.size() ||
             !sendZeros(socket, part.zeros))

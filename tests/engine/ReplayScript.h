@@ -6,7 +6,7 @@
 #include <vector>
 
 // What pagrex-replay-renderer sends the engine in place of a renderer, as the lying-renderer
-// tests write it into a file (named by PAGREX_REPLAY_SCRIPT): parts of bytes, each followed by
+// tests write it into a file (named by PAGREX_RENDER_TEST): parts of bytes, each followed by
 // a run of zero bytes too long to hold in a file or in memory. On disk, each part is its byte
 // count (uint64), its bytes, and its zero count (uint64), in this machine's byte order.
 namespace replay {

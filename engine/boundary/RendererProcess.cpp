@@ -157,9 +157,9 @@ void RendererProcess::stop() noexcept
     }
 }
 
-int RendererProcess::receivePageCount()
+int RendererProcess::receivePageCount(const CancellationQuery *shouldCancel)
 {
-    const Message message = receive(0, nullptr);
+    const Message message = receive(0, shouldCancel);
     if (message.kind == Kind::failed)
         throwFailure(message, 0);
     PayloadReader reader(message.payload);

@@ -46,8 +46,9 @@ public:
     Message receive(int page, const CancellationQuery *shouldCancel);
 
     // Waits for the answer to opening a source: its page count, or the failure the renderer
-    // reports (unreadableInput, encryptedInput, emptyDocument), or rendererStopped(0).
-    int receivePageCount();
+    // reports (unreadableInput, encryptedInput, emptyDocument), or rendererStopped(0); or
+    // cancelled, as receive() does.
+    int receivePageCount(const CancellationQuery *shouldCancel = nullptr);
     // Throws the failure a failed message reports, as it was thrown in the renderer;
     // rendererStopped(page) when it makes no sense.
     [[noreturn]] void throwFailure(const Message &message, int page);

@@ -4,8 +4,6 @@
 
 namespace pagrex::BatchRun {
 
-namespace {
-
 bool isCancellation(const std::exception_ptr &error)
 {
     try {
@@ -16,6 +14,8 @@ bool isCancellation(const std::exception_ptr &error)
         return false;
     }
 }
+
+namespace {
 
 // Runs work for each target in order until the flag is set or the engine reports a
 // cancellation; failures are reported and the run goes on with the next file.

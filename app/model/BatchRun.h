@@ -39,6 +39,9 @@ public:
     virtual void ended(bool cancelled, int failureCount) = 0;
 };
 
+// Whether the error is the engine's report of a cancellation rather than a failure.
+bool isCancellation(const std::exception_ptr &error);
+
 // Measures the flattened size of each target.
 void estimate(const std::vector<Target> &targets, QualityPreset quality, const BatchCancellation &cancellation,
               Observer &observer);

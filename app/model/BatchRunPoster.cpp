@@ -57,4 +57,11 @@ void BatchRunPoster::ended(bool cancelled, int failureCount)
     });
 }
 
+void BatchRunPoster::inspected(std::vector<PDFRasterizer::InspectionOutcome> outcomes)
+{
+    post([outcomes = std::move(outcomes), language = m_language](PDFProcessingViewModel &model) {
+        model.applyInspection(outcomes, language);
+    });
+}
+
 } // namespace pagrex

@@ -2,6 +2,7 @@
 
 #include "AppLanguage.h"
 #include "BatchRun.h"
+#include "PDFRasterizer.h"
 
 #include <QUuid>
 
@@ -9,9 +10,10 @@ namespace pagrex {
 
 class PDFProcessingViewModel;
 
-// Carries one run's reports from its worker thread to the model. Each report is posted to
-// the main thread in order, with the model as context, so Qt drops it if the model is gone;
-// on arrival it is applied only while the model's workIdentifier still names this run.
+// Carries one run's reports, or one inspection's, from its worker thread to the model. Each
+// report is posted to the main thread in order, with the model as context, so Qt drops it if
+// the model is gone; on arrival it is applied only while the model's workIdentifier still
+// names this run.
 class BatchRunPoster : public BatchRun::Observer
 {
 public:
@@ -23,6 +25,8 @@ public:
     void saved(const QUuid &id, const PDFProcessingResult &result) override;
     void failed(const QUuid &id, std::exception_ptr error) override;
     void ended(bool cancelled, int failureCount) override;
+    // The outcomes of an inspection of added files, one per source, in order.
+    void inspected(std::vector<PDFRasterizer::InspectionOutcome> outcomes);
 
 private:
     template <typename Update> void post(Update update);

@@ -2,18 +2,11 @@
 
 #include "BatchCancellation.h"
 #include "DefaultsStore.h"
-#include "FilePathText.h"
-#include "L10n.h"
-#include "LocalizedError.h"
-#include "PDFFileChooser.h"
-#include "PDFRasterizer.h"
 
 #include <QSettings>
-#include <QStringList>
 
 #include <algorithm>
 #include <iterator>
-#include <unordered_set>
 
 namespace pagrex {
 
@@ -31,12 +24,6 @@ QualityPreset storedQuality(const QSettings &defaults)
 QString storedOutputSuffix(const QSettings &defaults)
 {
     return DefaultsStore::text(defaults, outputSuffixKey).value_or(QStringLiteral("-flattened"));
-}
-
-// The file's path with "." and ".." components removed.
-std::filesystem::path standardizedPath(const QUrl &url)
-{
-    return FilePathText::path(FilePathText::localPath(url)).lexically_normal();
 }
 
 } // namespace
@@ -126,94 +113,6 @@ QList<FlattenJob> PDFProcessingViewModel::queuedJobs() const
     std::copy_if(m_jobs.begin(), m_jobs.end(), std::back_inserter(queued),
                  [](const FlattenJob &job) { return job.state.isQueued(); });
     return queued;
-}
-
-void PDFProcessingViewModel::enqueue(const QList<QUrl> &urls, AppLanguage language)
-{
-    if (isBusy()) {
-        setErrorMessage(L10n::text(QStringLiteral("error_busy"), language));
-        return;
-    }
-    std::unordered_set<std::string> queuedPaths;
-    for (const FlattenJob &job : m_jobs)
-        queuedPaths.insert(job.sourcePath.lexically_normal().string());
-
-    // Each file in order: a rejection already, or a source to inspect. All sources are
-    // inspected by one renderer process, which costs far less than one each.
-    struct Candidate
-    {
-        std::filesystem::path source;
-        QString rejection;
-    };
-    std::vector<Candidate> candidates;
-    std::vector<std::filesystem::path> sources;
-    for (const QUrl &url : urls) {
-        const std::filesystem::path source = standardizedPath(url);
-        const QString name = FilePathText::text(source.filename());
-        if (FilePathText::text(source.extension()).toLower() != QLatin1String(".pdf")) {
-            candidates.push_back(
-                {source, name + QStringLiteral(": ") + L10n::text(QStringLiteral("error_not_pdf"), language)});
-            continue;
-        }
-        if (!queuedPaths.insert(source.string()).second)
-            continue;
-        candidates.push_back({source, QString()});
-        sources.push_back(source);
-    }
-    const std::vector<PDFRasterizer::InspectionOutcome> outcomes = PDFRasterizer::inspectEach(sources);
-
-    QList<FlattenJob> added;
-    QStringList rejections;
-    std::size_t next = 0;
-    for (const Candidate &candidate : candidates) {
-        if (!candidate.rejection.isEmpty()) {
-            rejections << candidate.rejection;
-            continue;
-        }
-        const PDFRasterizer::InspectionOutcome &outcome = outcomes[next++];
-        if (const std::exception_ptr *failure = std::get_if<std::exception_ptr>(&outcome)) {
-            rejections << FilePathText::text(candidate.source.filename()) + QStringLiteral(": ") +
-                              localizedError(*failure, language);
-            continue;
-        }
-        FlattenJob job;
-        job.inputInfo = std::get<PDFInputInfo>(outcome);
-        job.id = QUuid::createUuid();
-        job.sourcePath = candidate.source;
-        added << job;
-    }
-
-    // One change for the whole list, so adding many files redraws the queue once.
-    if (!added.isEmpty())
-        setJobs(m_jobs + added);
-    if (!rejections.isEmpty())
-        setErrorMessage(rejectionMessage(rejections, language));
-}
-
-QString PDFProcessingViewModel::rejectionMessage(const QStringList &rejections, AppLanguage language)
-{
-    // A handful of names keeps the alert on any screen; the rest are counted.
-    QStringList lines = rejections.mid(0, listedRejectionCount);
-    const qsizetype unlisted = rejections.size() - lines.size();
-    if (unlisted > 0) {
-        lines << L10n::format(unlisted == 1 ? QStringLiteral("error_files_more_one")
-                                            : QStringLiteral("error_files_more"),
-                              language, {std::int64_t(unlisted)});
-    }
-    return L10n::format(QStringLiteral("error_files_rejected"), language, {lines.join(QLatin1Char('\n'))});
-}
-
-void PDFProcessingViewModel::choosePDFs(AppLanguage language)
-{
-    if (isBusy()) {
-        setErrorMessage(L10n::text(QStringLiteral("error_busy"), language));
-        return;
-    }
-    if (!m_fileChooser)
-        return;
-    const QList<QUrl> chosen = m_fileChooser->choosePDFs(L10n::text(QStringLiteral("add_pdfs"), language));
-    if (!chosen.isEmpty())
-        enqueue(chosen, language);
 }
 
 void PDFProcessingViewModel::remove(const QUuid &jobID)

@@ -3,6 +3,7 @@
 #include "AppLanguage.h"
 #include "BatchRun.h"
 #include "FlattenJob.h"
+#include "PDFRasterizer.h"
 #include "QualityPreset.h"
 
 #include <QList>
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,7 +32,8 @@ class PDFFileChooser;
 // The model behind the queue window and the settings page: the queue of files, the preset
 // and output suffix (kept in the defaults store), the runs that estimate and flatten, and
 // the one message for the user. Lives on the main thread; every operation is called there.
-// Runs work on a background thread of their own and post every change back here.
+// Runs, and the inspection of added files, work on a background thread of their own and post
+// every change back here.
 class PDFProcessingViewModel : public QObject
 {
     Q_OBJECT
@@ -57,8 +60,12 @@ public:
     void setOutputSuffix(const QString &outputSuffix);
     bool isEstimating() const { return m_isEstimating; }
     bool isProcessing() const { return m_isProcessing; }
+    // While files being added are inspected; busy as during a run, and cancelled the same way.
+    bool isInspecting() const { return m_isInspecting; }
+    // How many files the active inspection opens (duplicates and non-PDFs left out); 0 when idle.
+    int inspectionFileCount() const { return m_inspectionFileCount; }
     bool isCancelling() const { return m_isCancelling; }
-    bool isBusy() const { return m_isEstimating || m_isProcessing; }
+    bool isBusy() const { return m_isEstimating || m_isProcessing || m_isInspecting; }
     const std::optional<QString> &errorMessage() const { return m_errorMessage; }
 
     // For the queue window: its alert was dismissed.
@@ -79,9 +86,11 @@ public:
     QList<FlattenJob> queuedJobs() const;
 
     // Validates and queues file URLs: names must end in .pdf (any case), copies of queued
-    // files are skipped, each file is inspected here on the main thread. Rejected files are
-    // reported in one message: one line each for the first listedRejectionCount, then a count of
-    // the others. Refused with a busy message while a run is active.
+    // files are skipped, the others are inspected on the background thread, isInspecting
+    // meanwhile, and added together in order once all are. Cancelling adds those inspected
+    // before it and drops the rest silently. Rejected files are reported in one message at the
+    // end: one line each for the first listedRejectionCount, then a count of the others.
+    // Refused with a busy message while busy.
     void enqueue(const QList<QUrl> &urls, AppLanguage language);
     // Asks the file chooser for PDFs, then enqueues them.
     void choosePDFs(AppLanguage language);
@@ -92,7 +101,8 @@ public:
     void estimateAll(AppLanguage language);
     // Flattens the queued jobs; nothing if there are none or a run is active.
     void flattenAll(AppLanguage language);
-    // Asks the active run to stop at the next page; nothing if idle or already cancelling.
+    // Asks the active run to stop at the next page, or the inspection at the next file; nothing
+    // if idle or already cancelling.
     void cancelCurrentWork();
 
     // Page progress of the active or last run over all its files: the pages of the files it has
@@ -113,6 +123,7 @@ signals:
     void outputSuffixChanged();
     void isEstimatingChanged();
     void isProcessingChanged();
+    void isInspectingChanged();
     void isCancellingChanged();
     void errorMessageChanged();
     // After every change of runCompletedPageCount or runPageCount.
@@ -124,7 +135,16 @@ private:
     friend class BatchRunPoster;
     enum class RunKind { estimate, flatten };
 
+    // A file to add, in drop order: rejected already, or a source for the inspection.
+    struct Candidate
+    {
+        std::filesystem::path source;
+        QString rejection;
+    };
+
     static QString rejectionMessage(const QStringList &rejections, AppLanguage language);
+    void startInspection(std::vector<std::filesystem::path> sources, AppLanguage language);
+    void setInspecting(bool value);
     void startRun(RunKind kind, std::vector<BatchRun::Target> targets, AppLanguage language);
     void clearEstimates();
     void resetRunningJobs();
@@ -143,6 +163,8 @@ private:
     void applySaved(const QUuid &id, const PDFProcessingResult &result);
     void applyFailure(const QUuid &id, std::exception_ptr error, AppLanguage language);
     void applyEnd(bool cancelled, int failureCount, AppLanguage language);
+    // Adds the candidates, each inspected source with its outcome; sets the rejection message.
+    void applyInspection(const std::vector<PDFRasterizer::InspectionOutcome> &outcomes, AppLanguage language);
 
     QSettings &m_defaults;
     PDFFileChooser *m_fileChooser = nullptr;
@@ -152,6 +174,9 @@ private:
     bool m_isEstimating = false;
     bool m_isProcessing = false;
     bool m_isCancelling = false;
+    bool m_isInspecting = false;
+    int m_inspectionFileCount = 0;
+    std::vector<Candidate> m_candidates;
     std::optional<QString> m_errorMessage;
     int m_runPageCount = 0;
     int m_runFinishedPageCount = 0;

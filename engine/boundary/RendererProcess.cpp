@@ -176,9 +176,9 @@ void RendererProcess::stop() noexcept
     }
 }
 
-int RendererProcess::receivePageCount()
+int RendererProcess::receivePageCount(const CancellationQuery *shouldCancel)
 {
-    const Message message = receiveReply(receiveHeader(0, nullptr), 0, nullptr);
+    const Message message = receiveReply(receiveHeader(0, shouldCancel), 0, shouldCancel);
     if (message.kind == Kind::failed)
         throwFailure(message, 0);
     PayloadReader reader(message.payload);

@@ -59,10 +59,11 @@ public:
 
     // Waits for the answer to opening a source: its page count, or the failure the renderer
     // reports (unreadableInput, encryptedInput, emptyDocument), or rendererStopped(0), also for
-    // a count below 1 or over largestPageCount (PageLimits.h).
-    int receivePageCount();
+    // a count below 1, or tooManyPages over largestPageCount (PageLimits.h); or cancelled, as
+    // receiveHeader() does.
+    int receivePageCount(const CancellationQuery *shouldCancel = nullptr);
     // From now on, every message must come before the document's time limit for this many
-    // pages (pagesPerPageTimeLimit) as well as the page's: receive() throws rendererStopped past it.
+    // pages (pagesPerPageTimeLimit) as well as the page's: receiving throws rendererStopped past it.
     void limitDocumentTime(int pageCount);
     // Throws the failure a failed message reports, with this process's page number (and for
     // pageTooLarge the limit's figure, maximumPixelsPerPage + 1); rendererStopped(page) when it

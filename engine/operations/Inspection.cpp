@@ -1,5 +1,6 @@
 #include "PDFRasterizer.h"
 
+#include "Cancellation.h"
 #include "FileOperations.h"
 #include "RenderedSource.h"
 #include "RendererProcess.h"
@@ -13,12 +14,16 @@ PDFInputInfo inspect(const std::filesystem::path &path)
     return PDFInputInfo{pageCount, FileOperations::byteCount(path)};
 }
 
-std::vector<InspectionOutcome> inspectEach(const std::vector<std::filesystem::path> &paths)
+std::vector<InspectionOutcome> inspectEach(const std::vector<std::filesystem::path> &paths,
+                                           const CancellationQuery &shouldCancel)
 {
     std::vector<InspectionOutcome> outcomes;
     std::unique_ptr<RendererProcess> renderer;
+    const CancellationQuery *query = shouldCancel ? &shouldCancel : nullptr;
     for (const std::filesystem::path &path : paths) {
         try {
+            if (query)
+                stopIfCancelled(shouldCancel, [&renderer] { renderer.reset(); });
             const std::unique_ptr<RegularFile> file = RegularFile::open(path);
             if (!file)
                 throw PDFProcessingError(PDFProcessingError::unreadableInput);
@@ -28,7 +33,7 @@ std::vector<InspectionOutcome> inspectEach(const std::vector<std::filesystem::pa
             renderer->sendSource(file->descriptor());
             int pageCount = 0;
             try {
-                pageCount = renderer->receivePageCount();
+                pageCount = renderer->receivePageCount(query);
             } catch (const PDFProcessingError &error) {
                 // A stopped renderer serves no further file.
                 if (error.errorCase() == PDFProcessingError::rendererStopped)
@@ -36,6 +41,14 @@ std::vector<InspectionOutcome> inspectEach(const std::vector<std::filesystem::pa
                 throw;
             }
             outcomes.emplace_back(PDFInputInfo{pageCount, FileOperations::byteCount(path)});
+        } catch (const PDFProcessingError &error) {
+            if (error.errorCase() != PDFProcessingError::cancelled) {
+                outcomes.emplace_back(std::current_exception());
+                continue;
+            }
+            // Whatever was not inspected is cancelled with it.
+            outcomes.resize(paths.size(), std::current_exception());
+            break;
         } catch (...) {
             outcomes.emplace_back(std::current_exception());
         }

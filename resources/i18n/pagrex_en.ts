@@ -257,6 +257,14 @@
         <source>Remove</source>
         <translation>Remove</translation>
     </message>
+    <message id="footer_adding_one">
+        <source>Adding %d file…</source>
+        <translation>Adding %d file…</translation>
+    </message>
+    <message id="footer_adding">
+        <source>Adding %d files…</source>
+        <translation>Adding %d files…</translation>
+    </message>
     <message id="footer_cancelling">
         <source>Cancelling…</source>
         <translation>Cancelling…</translation>

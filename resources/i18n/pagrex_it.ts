@@ -257,6 +257,14 @@
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
+    <message id="footer_adding_one">
+        <source>Adding %d file…</source>
+        <translation>Aggiunta di %d file…</translation>
+    </message>
+    <message id="footer_adding">
+        <source>Adding %d files…</source>
+        <translation>Aggiunta di %d file…</translation>
+    </message>
     <message id="footer_cancelling">
         <source>Cancelling…</source>
         <translation>Annullamento in corso…</translation>

@@ -113,7 +113,7 @@ const std::map<QString, std::map<int, char>> &requiredKeys()
         table[QStringLiteral("error_settings_not_saved")] = {{1, 's'}};
         table[QStringLiteral("page_progress_value")] = {{1, 'd'}, {2, 'd'}};
         for (const char *key : {"footer_complete_one", "footer_complete", "footer_ready_one", "footer_ready",
-                                "flatten_many", "error_files_more"})
+                                "footer_adding_one", "footer_adding", "flatten_many", "error_files_more"})
             table[QString::fromLatin1(key)] = {{1, 'd'}};
         return table;
     }();

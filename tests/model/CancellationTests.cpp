@@ -39,11 +39,12 @@ private slots:
     {
         test::Fixtures fixtures;
         PDFProcessingViewModel model(fixtures.defaults());
-        model.enqueue({fixtures.writePDF(QStringLiteral("first.pdf"), 2),
-                       fixtures.writePDF(QStringLiteral("long.pdf"), longPageCount, 400, 400),
-                       fixtures.writePDF(QStringLiteral("after.pdf"), 1),
-                       fixtures.writePDF(QStringLiteral("failed.pdf"), 1)},
-                      AppLanguage::english);
+        QVERIFY(test::enqueueAndWait(model,
+                                     {fixtures.writePDF(QStringLiteral("first.pdf"), 2),
+                                      fixtures.writePDF(QStringLiteral("long.pdf"), longPageCount, 400, 400),
+                                      fixtures.writePDF(QStringLiteral("after.pdf"), 1),
+                                      fixtures.writePDF(QStringLiteral("failed.pdf"), 1)},
+                                     AppLanguage::english));
         const QUuid longID = test::jobNamed(model, QStringLiteral("long.pdf")).id;
         const QUuid failedID = test::jobNamed(model, QStringLiteral("failed.pdf")).id;
         BatchRunPoster(model, model.workIdentifier(), AppLanguage::english)
@@ -92,10 +93,11 @@ private slots:
     {
         test::Fixtures fixtures;
         PDFProcessingViewModel model(fixtures.defaults());
-        model.enqueue({fixtures.writePDF(QStringLiteral("small.pdf"), 1),
-                       fixtures.writePDF(QStringLiteral("long.pdf"), longPageCount, 400, 400),
-                       fixtures.writePDF(QStringLiteral("later.pdf"), 1)},
-                      AppLanguage::english);
+        QVERIFY(test::enqueueAndWait(model,
+                                     {fixtures.writePDF(QStringLiteral("small.pdf"), 1),
+                                      fixtures.writePDF(QStringLiteral("long.pdf"), longPageCount, 400, 400),
+                                      fixtures.writePDF(QStringLiteral("later.pdf"), 1)},
+                                     AppLanguage::english));
         model.estimateAll(AppLanguage::english);
         QTRY_VERIFY_WITH_TIMEOUT(test::jobNamed(model, QStringLiteral("long.pdf")).completedPageCount >= 1, runTimeout);
         QVERIFY(model.isEstimating());
@@ -132,7 +134,7 @@ private slots:
         builder.addPage(fixture::endlessPage(builder));
         builder.write(fixtures.path(QStringLiteral("endless.pdf")).toStdString());
         PDFProcessingViewModel model(fixtures.defaults());
-        model.enqueue({fixtures.url(QStringLiteral("endless.pdf"))}, AppLanguage::english);
+        QVERIFY(test::enqueueAndWait(model, {fixtures.url(QStringLiteral("endless.pdf"))}, AppLanguage::english));
 
         model.flattenAll(AppLanguage::english);
         // By the time page 1's report arrives here, the run is in page 2, or about to ask before it.
@@ -150,8 +152,8 @@ private slots:
         test::Fixtures fixtures;
         {
             PDFProcessingViewModel model(fixtures.defaults());
-            model.enqueue({fixtures.writePDF(QStringLiteral("long.pdf"), longPageCount, 400, 400)},
-                          AppLanguage::english);
+            QVERIFY(test::enqueueAndWait(
+                model, {fixtures.writePDF(QStringLiteral("long.pdf"), longPageCount, 400, 400)}, AppLanguage::english));
             model.flattenAll(AppLanguage::english);
             QTRY_VERIFY_WITH_TIMEOUT(model.jobs().first().completedPageCount >= 1, runTimeout);
         }

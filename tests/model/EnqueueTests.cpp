@@ -33,9 +33,11 @@ private slots:
         test::Fixtures fixtures;
         PDFProcessingViewModel model(fixtures.defaults());
         QSignalSpy changes(&model, &PDFProcessingViewModel::jobsChanged);
-        model.enqueue({fixtures.writePDF(QStringLiteral("b.pdf"), 2), fixtures.writePDF(QStringLiteral("SCAN.PDF"), 1),
-                       fixtures.writePDF(QStringLiteral("a.Pdf"), 4)},
-                      AppLanguage::english);
+        QVERIFY(test::enqueueAndWait(model,
+                                     {fixtures.writePDF(QStringLiteral("b.pdf"), 2),
+                                      fixtures.writePDF(QStringLiteral("SCAN.PDF"), 1),
+                                      fixtures.writePDF(QStringLiteral("a.Pdf"), 4)},
+                                     AppLanguage::english));
 
         QCOMPARE(changes.count(), 1);
         QCOMPARE(model.jobs().size(), 3);
@@ -67,8 +69,8 @@ private slots:
         QUrl namedHost = report;
         namedHost.setHost(QStringLiteral("localhost"));
 
-        model.enqueue({report, report, roundabout}, AppLanguage::english);
-        model.enqueue({dotted, namedHost}, AppLanguage::english);
+        QVERIFY(test::enqueueAndWait(model, {report, report, roundabout}, AppLanguage::english));
+        QVERIFY(test::enqueueAndWait(model, {dotted, namedHost}, AppLanguage::english));
 
         QCOMPARE(model.jobs().size(), 1);
         QCOMPARE(FilePathText::text(model.jobs().first().sourcePath), fixtures.path(QStringLiteral("report.pdf")));
@@ -82,7 +84,7 @@ private slots:
         QUrl url = fixtures.writePDF(QStringLiteral("report.pdf"), 1);
         url.setHost(QStringLiteral("localhost"));
         QCOMPARE(url.toString(QUrl::RemoveScheme).left(11), QStringLiteral("//localhost"));
-        model.enqueue({url}, AppLanguage::english);
+        QVERIFY(test::enqueueAndWait(model, {url}, AppLanguage::english));
         QVERIFY(!model.errorMessage());
         QCOMPARE(model.jobs().size(), 1);
         QCOMPARE(FilePathText::text(model.jobs().first().sourcePath), fixtures.path(QStringLiteral("report.pdf")));
@@ -93,13 +95,14 @@ private slots:
         test::Fixtures fixtures;
         PDFProcessingViewModel model(fixtures.defaults());
         const AppLanguage italian = AppLanguage::italian;
-        model.enqueue(
+        QVERIFY(test::enqueueAndWait(
+            model,
             {fixtures.writeFile(QStringLiteral("notes.txt"), "hello"), fixtures.writePDF(QStringLiteral("good.pdf"), 2),
              fixtures.writeFile(QStringLiteral("fake.pdf"), "plain text, not a PDF"),
              fixtures.writePDF(QStringLiteral("report"), 1), fixtures.writePDF(QStringLiteral("empty.pdf"), 0),
              fixtures.writeEncryptedPDF(QStringLiteral("locked.pdf")),
              fixtures.writePDF(QStringLiteral("good2.pdf"), 1)},
-            italian);
+            italian));
 
         QCOMPARE(model.jobs().size(), 2);
         const QStringList lines{
@@ -137,7 +140,7 @@ private slots:
             files << fixtures.url(QStringLiteral("missing-%1.txt").arg(i));
         for (const auto &[language, last] :
              {std::pair(AppLanguage::english, english), std::pair(AppLanguage::italian, italian)}) {
-            model.enqueue(files, language);
+            QVERIFY(test::enqueueAndWait(model, files, language));
             const QStringList lines = model.errorMessage().value_or(QString()).split(QLatin1Char('\n'));
             // The heading, the listed files, and the count of the others when there are any.
             QCOMPARE(lines.size(), 1 + PDFProcessingViewModel::listedRejectionCount + (last.isEmpty() ? 0 : 1));
@@ -152,7 +155,7 @@ private slots:
     {
         test::Fixtures fixtures;
         PDFProcessingViewModel model(fixtures.defaults());
-        model.enqueue({fixtures.url(QStringLiteral("gone.pdf"))}, AppLanguage::english);
+        QVERIFY(test::enqueueAndWait(model, {fixtures.url(QStringLiteral("gone.pdf"))}, AppLanguage::english));
         QVERIFY(model.jobs().isEmpty());
         QCOMPARE(model.errorMessage().value_or(QString()),
                  L10n::format(
@@ -171,9 +174,11 @@ private slots:
         QVERIFY(QDir().mkdir(fixtures.path(QStringLiteral("folder.pdf"))));
         const QUrl good = fixtures.writePDF(QStringLiteral("good.pdf"), 1);
 
-        model.enqueue({fixtures.url(QStringLiteral("fifo.pdf")), fixtures.url(QStringLiteral("zero.pdf")),
-                       fixtures.url(QStringLiteral("folder.pdf")), good},
-                      AppLanguage::english);
+        QVERIFY(
+            test::enqueueAndWait(model,
+                                 {fixtures.url(QStringLiteral("fifo.pdf")), fixtures.url(QStringLiteral("zero.pdf")),
+                                  fixtures.url(QStringLiteral("folder.pdf")), good},
+                                 AppLanguage::english));
         QCOMPARE(model.jobs().size(), 1);
         QCOMPARE(FilePathText::text(model.jobs().first().sourcePath.filename()), QStringLiteral("good.pdf"));
         QStringList lines;
@@ -188,10 +193,10 @@ private slots:
     {
         test::Fixtures fixtures;
         PDFProcessingViewModel model(fixtures.defaults());
-        model.enqueue({fixtures.writeFile(QStringLiteral("a.txt"), "x")}, AppLanguage::english);
+        QVERIFY(test::enqueueAndWait(model, {fixtures.writeFile(QStringLiteral("a.txt"), "x")}, AppLanguage::english));
         const auto earlier = model.errorMessage();
         QVERIFY(earlier);
-        model.enqueue({fixtures.writePDF(QStringLiteral("b.pdf"), 1)}, AppLanguage::english);
+        QVERIFY(test::enqueueAndWait(model, {fixtures.writePDF(QStringLiteral("b.pdf"), 1)}, AppLanguage::english));
         QCOMPARE(model.errorMessage(), earlier);
     }
 
@@ -201,7 +206,7 @@ private slots:
         PDFProcessingViewModel model(fixtures.defaults());
         QSignalSpy jobs(&model, &PDFProcessingViewModel::jobsChanged);
         QSignalSpy message(&model, &PDFProcessingViewModel::errorMessageChanged);
-        model.enqueue({}, AppLanguage::english);
+        QVERIFY(test::enqueueAndWait(model, {}, AppLanguage::english));
         QCOMPARE(jobs.count(), 0);
         QCOMPARE(message.count(), 0);
     }
@@ -213,16 +218,17 @@ private slots:
         test::RecordingChooser chooser;
         chooser.nextAnswer = {fixtures.writePDF(QStringLiteral("chosen.pdf"), 1)};
         model.setFileChooser(&chooser);
-        model.enqueue({fixtures.writePDF(QStringLiteral("long.pdf"), 2000, 72, 72)}, AppLanguage::english);
+        QVERIFY(test::enqueueAndWait(model, {fixtures.writePDF(QStringLiteral("long.pdf"), 2000, 72, 72)},
+                                     AppLanguage::english));
         model.estimateAll(AppLanguage::english);
         QVERIFY(model.isEstimating());
         const QList<FlattenJob> during = model.jobs();
         const QString busy = L10n::text(QStringLiteral("error_busy"), AppLanguage::italian);
 
-        model.enqueue({fixtures.writePDF(QStringLiteral("late.pdf"), 1)}, AppLanguage::italian);
+        QVERIFY(test::enqueueAndWait(model, {fixtures.writePDF(QStringLiteral("late.pdf"), 1)}, AppLanguage::italian));
         QCOMPARE(model.errorMessage(), std::optional<QString>(busy));
         model.clearErrorMessage();
-        model.enqueue({}, AppLanguage::italian);
+        QVERIFY(test::enqueueAndWait(model, {}, AppLanguage::italian));
         QCOMPARE(model.errorMessage(), std::optional<QString>(busy));
         model.clearErrorMessage();
         model.choosePDFs(AppLanguage::italian);
@@ -251,6 +257,7 @@ private slots:
         chooser.nextAnswer = {fixtures.writePDF(QStringLiteral("one.pdf"), 1),
                               fixtures.writeFile(QStringLiteral("two.txt"), "x")};
         model.choosePDFs(AppLanguage::english);
+        QTRY_VERIFY_WITH_TIMEOUT(!model.isInspecting(), 60000);
         QCOMPARE(model.jobs().size(), 1);
         QVERIFY(model.errorMessage());
     }
@@ -259,8 +266,9 @@ private slots:
     {
         test::Fixtures fixtures;
         PDFProcessingViewModel model(fixtures.defaults());
-        model.enqueue({fixtures.writePDF(QStringLiteral("a.pdf"), 1), fixtures.writePDF(QStringLiteral("b.pdf"), 1)},
-                      AppLanguage::english);
+        QVERIFY(test::enqueueAndWait(
+            model, {fixtures.writePDF(QStringLiteral("a.pdf"), 1), fixtures.writePDF(QStringLiteral("b.pdf"), 1)},
+            AppLanguage::english));
         model.remove(QUuid::createUuid());
         QCOMPARE(model.jobs().size(), 2);
         model.remove(test::jobNamed(model, QStringLiteral("a.pdf")).id);

@@ -28,7 +28,8 @@ private slots:
         PDFProcessingViewModel model(fixtures.defaults());
         model.addErrorMessage(QStringLiteral("First."));
         QCOMPARE(model.errorMessage(), QStringLiteral("First."));
-        model.enqueue({fixtures.writeFile(QStringLiteral("notes.txt"), "x")}, AppLanguage::english);
+        QVERIFY(
+            test::enqueueAndWait(model, {fixtures.writeFile(QStringLiteral("notes.txt"), "x")}, AppLanguage::english));
         const QString rejection = model.errorMessage().value();
         model.addErrorMessage(QStringLiteral("Later."));
         QCOMPARE(model.errorMessage(), rejection + QStringLiteral("\n\nLater."));

@@ -102,7 +102,7 @@ private slots:
         QFETCH(Expected, expected);
         test::Fixtures fixtures;
         PDFProcessingViewModel model(fixtures.defaults());
-        model.enqueue({fixtures.writePDF(QStringLiteral("a.pdf"), 3)}, AppLanguage::english);
+        QVERIFY(test::enqueueAndWait(model, {fixtures.writePDF(QStringLiteral("a.pdf"), 3)}, AppLanguage::english));
         QCOMPARE(model.jobs().size(), 1);
 
         deliver(model, model.jobs().first(), events);
@@ -128,10 +128,11 @@ private slots:
         QFETCH(bool, changeSuffix);
         test::Fixtures fixtures;
         PDFProcessingViewModel model(fixtures.defaults());
-        model.enqueue({fixtures.writePDF(QStringLiteral("saved.pdf"), 3),
-                       fixtures.writePDF(QStringLiteral("failed.pdf"), 2),
-                       fixtures.writePDF(QStringLiteral("estimated.pdf"), 2)},
-                      AppLanguage::english);
+        QVERIFY(test::enqueueAndWait(model,
+                                     {fixtures.writePDF(QStringLiteral("saved.pdf"), 3),
+                                      fixtures.writePDF(QStringLiteral("failed.pdf"), 2),
+                                      fixtures.writePDF(QStringLiteral("estimated.pdf"), 2)},
+                                     AppLanguage::english));
         deliver(model, test::jobNamed(model, QStringLiteral("saved.pdf")), {{Event::fileStarted}, {Event::saved}});
         deliver(model, test::jobNamed(model, QStringLiteral("failed.pdf")), {{Event::estimated, 10}, {Event::failed}});
         deliver(model, test::jobNamed(model, QStringLiteral("estimated.pdf")), {{Event::estimated, 20}});
@@ -160,7 +161,7 @@ private slots:
     {
         test::Fixtures fixtures;
         PDFProcessingViewModel model(fixtures.defaults());
-        model.enqueue({fixtures.writePDF(QStringLiteral("a.pdf"), 3)}, AppLanguage::english);
+        QVERIFY(test::enqueueAndWait(model, {fixtures.writePDF(QStringLiteral("a.pdf"), 3)}, AppLanguage::english));
         const QList<FlattenJob> before = model.jobs();
         const QUuid id = before.first().id;
 
@@ -185,9 +186,11 @@ private slots:
         PDFProcessingViewModel model(fixtures.defaults());
         QCOMPARE(model.estimatedOutputByteCount(), std::nullopt);
         QCOMPARE(model.inputByteCount(), 0);
-        model.enqueue({fixtures.writePDF(QStringLiteral("a.pdf"), 1), fixtures.writePDF(QStringLiteral("b.pdf"), 2),
-                       fixtures.writePDF(QStringLiteral("c.pdf"), 3)},
-                      AppLanguage::english);
+        QVERIFY(test::enqueueAndWait(model,
+                                     {fixtures.writePDF(QStringLiteral("a.pdf"), 1),
+                                      fixtures.writePDF(QStringLiteral("b.pdf"), 2),
+                                      fixtures.writePDF(QStringLiteral("c.pdf"), 3)},
+                                     AppLanguage::english));
         std::int64_t inputTotal = 0;
         for (const char *name : {"a.pdf", "b.pdf", "c.pdf"})
             inputTotal += QFileInfo(fixtures.path(name)).size();

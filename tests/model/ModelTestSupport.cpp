@@ -59,6 +59,12 @@ const FlattenJob &jobNamed(const PDFProcessingViewModel &model, const QString &f
     qFatal("no job for %s", qPrintable(fileName));
 }
 
+bool enqueueAndWait(PDFProcessingViewModel &model, const QList<QUrl> &urls, AppLanguage language)
+{
+    model.enqueue(urls, language);
+    return QTest::qWaitFor([&model] { return !model.isInspecting(); }, 60000);
+}
+
 void deliverPostedUpdates()
 {
     QCoreApplication::sendPostedEvents();

@@ -40,6 +40,10 @@ private:
 // The job in model's queue whose source has the given file name; asserts that it exists.
 const FlattenJob &jobNamed(const PDFProcessingViewModel &model, const QString &fileName);
 
+// Enqueues the files and waits, the event loop running, until their inspection has ended;
+// false when it has not within a minute.
+[[nodiscard]] bool enqueueAndWait(PDFProcessingViewModel &model, const QList<QUrl> &urls, AppLanguage language);
+
 // Delivers the updates already posted to the main thread.
 void deliverPostedUpdates();
 

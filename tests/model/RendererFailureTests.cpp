@@ -32,10 +32,11 @@ private slots:
     {
         test::Fixtures fixtures;
         PDFProcessingViewModel model(fixtures.defaults());
-        model.enqueue({fixtures.writePDF(QStringLiteral("one.pdf"), 1),
-                       fixtures.writePDF(QStringLiteral("crash.pdf"), 3),
-                       fixtures.writePDF(QStringLiteral("two.pdf"), 2)},
-                      AppLanguage::english);
+        QVERIFY(test::enqueueAndWait(model,
+                                     {fixtures.writePDF(QStringLiteral("one.pdf"), 1),
+                                      fixtures.writePDF(QStringLiteral("crash.pdf"), 3),
+                                      fixtures.writePDF(QStringLiteral("two.pdf"), 2)},
+                                     AppLanguage::english));
         {
             // Only a document with a third page reaches the crash.
             const RendererTestSwitch crash("crash-on-page:3");
@@ -65,9 +66,11 @@ private slots:
         fixture::writeNestedForms(fixtures.path(QStringLiteral("nested.pdf")).toStdString(), 100'000,
                                   "0 0 1 rg 0 0 9 9 re f");
         PDFProcessingViewModel model(fixtures.defaults());
-        model.enqueue({fixtures.writePDF(QStringLiteral("before.pdf"), 1), fixtures.url(QStringLiteral("nested.pdf")),
-                       fixtures.writePDF(QStringLiteral("after.pdf"), 1)},
-                      AppLanguage::english);
+        QVERIFY(test::enqueueAndWait(model,
+                                     {fixtures.writePDF(QStringLiteral("before.pdf"), 1),
+                                      fixtures.url(QStringLiteral("nested.pdf")),
+                                      fixtures.writePDF(QStringLiteral("after.pdf"), 1)},
+                                     AppLanguage::english));
         QCOMPARE(model.jobs().size(), 3);
         model.flattenAll(AppLanguage::english);
         QTRY_VERIFY_WITH_TIMEOUT(!model.isBusy(), runTimeout);

@@ -29,9 +29,11 @@ private slots:
     {
         test::Fixtures fixtures;
         PDFProcessingViewModel model(fixtures.defaults());
-        model.enqueue({fixtures.writePDF(QStringLiteral("a.pdf"), 1), fixtures.writePDF(QStringLiteral("b.pdf"), 3),
-                       fixtures.writePDF(QStringLiteral("c.pdf"), 2)},
-                      AppLanguage::english);
+        QVERIFY(test::enqueueAndWait(model,
+                                     {fixtures.writePDF(QStringLiteral("a.pdf"), 1),
+                                      fixtures.writePDF(QStringLiteral("b.pdf"), 3),
+                                      fixtures.writePDF(QStringLiteral("c.pdf"), 2)},
+                                     AppLanguage::english));
 
         model.estimateAll(AppLanguage::english);
         QVERIFY(model.isEstimating());
@@ -104,7 +106,7 @@ private slots:
         QList<QUrl> urls;
         for (const QString &name : names)
             urls << fixtures.writePDF(name, 2);
-        model.enqueue(urls, AppLanguage::english);
+        QVERIFY(test::enqueueAndWait(model, urls, AppLanguage::english));
         QCOMPARE(model.jobs().size(), 5);
 
         // Two sources are damaged after they were queued.
@@ -140,9 +142,9 @@ private slots:
     {
         test::Fixtures fixtures;
         PDFProcessingViewModel model(fixtures.defaults());
-        model.enqueue(
-            {fixtures.writePDF(QStringLiteral("good.pdf"), 1), fixtures.writePDF(QStringLiteral("bad.pdf"), 1)},
-            AppLanguage::english);
+        QVERIFY(test::enqueueAndWait(
+            model, {fixtures.writePDF(QStringLiteral("good.pdf"), 1), fixtures.writePDF(QStringLiteral("bad.pdf"), 1)},
+            AppLanguage::english));
         fixtures.writeFile(QStringLiteral("bad.pdf"), "damaged");
         model.estimateAll(AppLanguage::english);
         QTRY_VERIFY_WITH_TIMEOUT(!model.isBusy(), runTimeout);
@@ -169,9 +171,11 @@ private slots:
         QFETCH(bool, flatten);
         test::Fixtures fixtures;
         PDFProcessingViewModel model(fixtures.defaults());
-        model.enqueue({fixtures.writePDF(QStringLiteral("a.pdf"), 3), fixtures.writePDF(QStringLiteral("bad.pdf"), 2),
-                       fixtures.writePDF(QStringLiteral("c.pdf"), 4)},
-                      AppLanguage::english);
+        QVERIFY(test::enqueueAndWait(model,
+                                     {fixtures.writePDF(QStringLiteral("a.pdf"), 3),
+                                      fixtures.writePDF(QStringLiteral("bad.pdf"), 2),
+                                      fixtures.writePDF(QStringLiteral("c.pdf"), 4)},
+                                     AppLanguage::english));
         // A file that fails still counts its pages as done: the run is past it.
         fixtures.writeFile(QStringLiteral("bad.pdf"), "damaged");
 
@@ -220,7 +224,7 @@ private slots:
         QVERIFY(QDir(fixtures.path(QString())).mkdir(QStringLiteral("locked")));
         const QString folder = fixtures.path(QStringLiteral("locked"));
         fixtures.writePDF(QStringLiteral("locked/a.pdf"), 1);
-        model.enqueue({fixtures.url(QStringLiteral("locked/a.pdf"))}, AppLanguage::italian);
+        QVERIFY(test::enqueueAndWait(model, {fixtures.url(QStringLiteral("locked/a.pdf"))}, AppLanguage::italian));
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         model.flattenAll(AppLanguage::italian);
         QTRY_VERIFY_WITH_TIMEOUT(!model.isBusy(), runTimeout);
@@ -244,8 +248,9 @@ private slots:
         QFETCH(QString, suffix);
         test::Fixtures fixtures;
         PDFProcessingViewModel model(fixtures.defaults());
-        model.enqueue({fixtures.writePDF(QStringLiteral("a.pdf"), 1), fixtures.writePDF(QStringLiteral("b.pdf"), 1)},
-                      AppLanguage::english);
+        QVERIFY(test::enqueueAndWait(
+            model, {fixtures.writePDF(QStringLiteral("a.pdf"), 1), fixtures.writePDF(QStringLiteral("b.pdf"), 1)},
+            AppLanguage::english));
         const QStringList before = fixtures.fileNames();
         model.setOutputSuffix(suffix);
         model.flattenAll(AppLanguage::english);

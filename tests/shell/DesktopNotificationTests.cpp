@@ -320,6 +320,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("a.pdf"));
         test::writeFixturePDF(path);
         model.enqueue({QUrl::fromLocalFile(path)}, AppLanguage::english);
+        QTRY_VERIFY_WITH_TIMEOUT(!model.isInspecting(), runTimeout);
         QWidget window; // never shown
         QList<QStringList> shown;
         DesktopNotifier notifier(model, AppSettings::shared(), window,

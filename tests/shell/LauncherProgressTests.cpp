@@ -98,6 +98,7 @@ private slots:
             urls << QUrl::fromLocalFile(path);
         }
         model.enqueue(urls, AppLanguage::english);
+        QTRY_VERIFY_WITH_TIMEOUT(!model.isInspecting(), runTimeout);
         LauncherProgress launcher(model);
         DockListener dock;
         QVERIFY(dock.isConnected());
@@ -149,7 +150,9 @@ private slots:
         test::writeFixturePDF(path, 2);
         LauncherProgress launcher(model);
         DockListener dock;
+        // Adding files is no run: the inspection shows no progress either.
         model.enqueue({QUrl::fromLocalFile(path)}, AppLanguage::english);
+        QTRY_VERIFY_WITH_TIMEOUT(!model.isInspecting(), runTimeout);
         model.setQuality(QualityPreset::high);
         model.clearJobs();
         QTest::qWait(300);

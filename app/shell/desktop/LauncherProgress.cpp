@@ -36,9 +36,11 @@ QString LauncherProgress::applicationURI()
 
 void LauncherProgress::followBusy()
 {
-    if (m_model.isBusy() == m_running)
+    // Adding files has no pages to count: only runs show.
+    const bool running = m_model.isEstimating() || m_model.isProcessing();
+    if (running == m_running)
         return;
-    m_running = m_model.isBusy();
+    m_running = running;
     // The end is said at once, whatever the pause: a bar left behind would say work goes on.
     m_pause.stop();
     publish(m_running);

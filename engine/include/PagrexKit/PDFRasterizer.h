@@ -56,7 +56,11 @@ using InspectionOutcome = std::variant<PDFInputInfo, std::exception_ptr>;
 // inspect() for each file, in order, through one renderer process for all of them instead of
 // one each: starting the renderer costs more than inspecting a small file. A file that stops
 // the renderer gets rendererStopped(0), and the files after it a fresh renderer.
-std::vector<InspectionOutcome> inspectEach(const std::vector<std::filesystem::path> &urls);
+// shouldCancel, when given, is asked before each file and every 50 ms while waiting for one,
+// so that a yes stops even a file that would never open: that file and every one after it
+// then get cancelled, and the outcomes before it stand. One outcome per file, always.
+std::vector<InspectionOutcome> inspectEach(const std::vector<std::filesystem::path> &urls,
+                                           const CancellationQuery &shouldCancel = {});
 
 // The first free name beside the source: base + trimmed suffix + ".pdf", then
 // base + suffix + "-2.pdf", "-3.pdf"... A trailing ".pdf" in any case is dropped from the

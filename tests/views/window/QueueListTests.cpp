@@ -22,20 +22,6 @@ using namespace pagrex::test;
 
 namespace {
 
-// Sends a drag over the drop area and, when `drop` is set, drops it; returns whether the
-// area took the drag (or the drop).
-bool dragOnto(DropArea *area, QMimeData *data, bool drop)
-{
-    const QPoint middle = area->rect().center();
-    QDragEnterEvent enter(middle, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(area, &enter);
-    if (!enter.isAccepted() || !drop)
-        return enter.isAccepted();
-    QDropEvent dropped(QPointF(middle), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(area, &dropped);
-    return dropped.isAccepted();
-}
-
 // Rests the pointer on the middle of `widget` inside its window, as a user does, and returns
 // the tooltip that appears.
 QString toolTipUnderPointer(QWidget *widget)

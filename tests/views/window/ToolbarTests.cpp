@@ -77,6 +77,7 @@ private slots:
         WindowHarness h;
         h.chooser().nextAnswer = {h.writePDF("chosen.pdf", 2)};
         QVERIFY(WindowHarness::click(button(h, "addButton")));
+        QVERIFY(h.waitUntilIdle());
         QCOMPARE(h.model().jobs().size(), 1);
         QCOMPARE(h.rows().size(), 1);
     }

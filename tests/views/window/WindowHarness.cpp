@@ -2,6 +2,7 @@
 
 #include "AppSettings.h"
 #include "DefaultsStore.h"
+#include "DropArea.h"
 #include "FilePathText.h"
 #include "FixtureFiles.h"
 #include "JobRow.h"
@@ -91,6 +92,22 @@ bool WindowHarness::waitUntilIdle(int timeoutMs)
 void WindowHarness::enqueue(const QList<QUrl> &urls)
 {
     m_model->enqueue(urls, settings().language());
+    if (!QTest::qWaitFor([this] { return !m_model->isInspecting(); }, 60000)) {
+        QTest::qFail("the added files were never inspected", __FILE__, __LINE__);
+        throw std::runtime_error("inspection never ended");
+    }
+}
+
+bool dragOnto(DropArea *area, QMimeData *data, bool drop)
+{
+    const QPoint middle = area->rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &enter);
+    if (!enter.isAccepted() || !drop)
+        return enter.isAccepted();
+    QDropEvent dropped(QPointF(middle), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &dropped);
+    return dropped.isAccepted();
 }
 
 void missingWidget(const QString &name)

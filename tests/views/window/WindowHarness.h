@@ -14,9 +14,12 @@
 
 #include <memory>
 
+class QMimeData;
+
 namespace pagrex {
 
 class AppSettings;
+class DropArea;
 class JobRow;
 
 namespace test {
@@ -51,9 +54,10 @@ public:
 
     // Clicks a visible, enabled button in its middle; returns whether it was clickable.
     static bool click(QAbstractButton *button);
-    // Waits until neither an estimate nor a flattening runs.
+    // Waits until no estimate, flattening or inspection of added files runs.
     bool waitUntilIdle(int timeoutMs = 60000);
-    // Queues the files through the model as the window would.
+    // Queues the files through the model as the window would, and waits until they are
+    // inspected; fails the running test when that takes over a minute.
     void enqueue(const QList<QUrl> &urls);
 
 private:
@@ -65,6 +69,10 @@ private:
     RecordingChooser m_chooser;
     std::unique_ptr<ContentView> m_view;
 };
+
+// Sends a drag over the drop area and, when `drop` is set, drops it; returns whether the
+// area took the drag (or the drop).
+bool dragOnto(DropArea *area, QMimeData *data, bool drop);
 
 // Fails the running test: no visible widget has the name.
 [[noreturn]] void missingWidget(const QString &name);

@@ -44,18 +44,26 @@ bool waitIdle(PDFProcessingViewModel &model)
     return QTest::qWaitFor([&model] { return !model.isBusy(); }, 120000);
 }
 
+// Adds the files and waits until they are inspected, as a user does before the next step.
+void enqueue(PDFProcessingViewModel &model, const QList<QUrl> &files, AppLanguage language)
+{
+    model.enqueue(files, language);
+    if (!waitIdle(model))
+        qFatal("the added files were never inspected");
+}
+
 // A saved file, a failed one, one being flattened and one waiting.
 void prepareMixedQueue(PDFProcessingViewModel &model, const QTemporaryDir &folder, AppLanguage language)
 {
-    model.enqueue({write(folder, "Annual-Report-2025.pdf", 12, 600), write(folder, "Signed-Contract.pdf", 3, 600)},
-                  language);
+    enqueue(model, {write(folder, "Annual-Report-2025.pdf", 12, 600), write(folder, "Signed-Contract.pdf", 3, 600)},
+            language);
     QFile::remove(folder.filePath("Signed-Contract.pdf"));
     model.flattenAll(language);
     if (!waitIdle(model))
         qFatal("the first run never ended");
     model.setQuality(QualityPreset::high);
-    model.enqueue({write(folder, "Spring-Brochure.pdf", 60, 1000), write(folder, "Invoice-0042.pdf", 2, 600)},
-                  language);
+    enqueue(model, {write(folder, "Spring-Brochure.pdf", 60, 1000), write(folder, "Invoice-0042.pdf", 2, 600)},
+            language);
     model.clearErrorMessage();
     model.flattenAll(language);
     if (!QTest::qWaitFor([&model] { return model.jobs().at(2).completedPageCount >= 12; }, 120000))
@@ -110,7 +118,7 @@ bool shootWindow(const QString &scene, AppLanguage language, const QString &file
     if (scene == "mixed")
         prepareMixedQueue(model, folder, language);
     else if (scene == "quality" || scene == "language") {
-        model.enqueue({write(folder, "Annual-Report-2025.pdf", 12, 600)}, language);
+        enqueue(model, {write(folder, "Annual-Report-2025.pdf", 12, 600)}, language);
         click(view, scene == "quality" ? "qualityButton" : "languageSelector");
     } else if (scene == "drop") {
         QWidget *area = view.findChild<QWidget *>(QStringLiteral("dropArea"));
@@ -126,9 +134,9 @@ bool shootWindow(const QString &scene, AppLanguage language, const QString &file
                                  "Scan 2025-03-14, all three pages of the signed lease with annexes.pdf", "notes.txt",
                                  "Budget.xlsx", "Photo.jpeg", "Minutes.odt"})
             files << QUrl::fromLocalFile(folder.filePath(QString::fromUtf8(name)));
-        model.enqueue(files, language);
+        enqueue(model, files, language);
     } else if (scene == "focus") {
-        model.enqueue({write(folder, "Annual-Report-2025.pdf", 12, 600)}, language);
+        enqueue(model, {write(folder, "Annual-Report-2025.pdf", 12, 600)}, language);
         view.activateWindow();
         QTest::qWaitForWindowActive(&view);
         for (int i = 0; i < 20 && QApplication::focusWidget() != view.findChild<QWidget *>("addButton"); ++i)

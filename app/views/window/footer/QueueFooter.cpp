@@ -71,7 +71,8 @@ QueueFooter::QueueFooter(PDFProcessingViewModel &model, AppSettings &settings, Q
     connect(m_flattenButton, &QAbstractButton::clicked, this, [this] { m_model.flattenAll(m_settings.language()); });
 
     for (auto signal : {&PDFProcessingViewModel::jobsChanged, &PDFProcessingViewModel::isEstimatingChanged,
-                        &PDFProcessingViewModel::isProcessingChanged, &PDFProcessingViewModel::isCancellingChanged})
+                        &PDFProcessingViewModel::isProcessingChanged, &PDFProcessingViewModel::isInspectingChanged,
+                        &PDFProcessingViewModel::isCancellingChanged})
         connect(&model, signal, this, &QueueFooter::refresh);
     connect(&settings, &AppSettings::languageChanged, this, &QueueFooter::refresh);
     refresh();

@@ -28,6 +28,11 @@ QString summary(const PDFProcessingViewModel &model, AppLanguage language)
         return L10n::text(QStringLiteral("footer_estimating"), language);
     if (model.isProcessing())
         return L10n::text(QStringLiteral("footer_processing"), language);
+    if (model.isInspecting()) {
+        const int adding = model.inspectionFileCount();
+        return L10n::format(adding == 1 ? QStringLiteral("footer_adding_one") : QStringLiteral("footer_adding"),
+                            language, {std::int64_t(adding)});
+    }
     if (model.jobs().isEmpty())
         return L10n::text(QStringLiteral("footer_empty"), language);
     if (everyJobSaved(model)) {

@@ -37,7 +37,7 @@ QueueList::QueueList(PDFProcessingViewModel &model, AppSettings &settings, Works
     m_measure->hide();
 
     for (auto signal : {&PDFProcessingViewModel::jobsChanged, &PDFProcessingViewModel::isEstimatingChanged,
-                        &PDFProcessingViewModel::isProcessingChanged})
+                        &PDFProcessingViewModel::isProcessingChanged, &PDFProcessingViewModel::isInspectingChanged})
         connect(&model, signal, this, &QueueList::reload);
     connect(&settings, &AppSettings::languageChanged, this, [this] {
         m_heightByShape.clear();

@@ -69,7 +69,8 @@ QueueToolbar::QueueToolbar(PDFProcessingViewModel &model, AppSettings &settings,
     connect(m_addButton, &QAbstractButton::clicked, this, [this] { m_model.choosePDFs(m_settings.language()); });
 
     for (auto signal : {&PDFProcessingViewModel::jobsChanged, &PDFProcessingViewModel::qualityChanged,
-                        &PDFProcessingViewModel::isEstimatingChanged, &PDFProcessingViewModel::isProcessingChanged})
+                        &PDFProcessingViewModel::isEstimatingChanged, &PDFProcessingViewModel::isProcessingChanged,
+                        &PDFProcessingViewModel::isInspectingChanged})
         connect(&model, signal, this, &QueueToolbar::refresh);
     connect(&settings, &AppSettings::languageChanged, this, &QueueToolbar::refresh);
     refresh();

@@ -50,7 +50,8 @@ OutputSettingsCard::OutputSettingsCard(PDFProcessingViewModel &model, AppSetting
             m_model.setOutputSuffix(text);
     });
     for (auto signal : {&PDFProcessingViewModel::qualityChanged, &PDFProcessingViewModel::outputSuffixChanged,
-                        &PDFProcessingViewModel::isEstimatingChanged, &PDFProcessingViewModel::isProcessingChanged})
+                        &PDFProcessingViewModel::isEstimatingChanged, &PDFProcessingViewModel::isProcessingChanged,
+                        &PDFProcessingViewModel::isInspectingChanged})
         connect(&model, signal, this, &OutputSettingsCard::refreshValues);
     connect(&settings, &AppSettings::languageChanged, this, &OutputSettingsCard::refreshTexts);
     refreshTexts();

@@ -1,6 +1,7 @@
-// Measures one enqueue(urls:language:) call of many files on the main thread, for three kinds
-// of file: small generated PDFs, a real two-page form and a 352-page book (both from the shared
-// corpus, reached through symbolic links so that every name is a distinct file).
+// Measures how long one enqueue(urls:language:) of many files takes until they are in the queue
+// (they are inspected in the background), for three kinds of file: small generated PDFs, a real
+// two-page form and a 352-page book (both from the shared corpus, reached through symbolic links so
+// that every name is a distinct file).
 //   enqueue-many [COUNT]          (default 300)
 #include "DefaultsStore.h"
 #include "FixtureFiles.h"
@@ -36,8 +37,11 @@ void measure(const QString &label, const QList<QUrl> &urls, QSettings &defaults)
     QElapsedTimer timer;
     timer.start();
     model.enqueue(urls, AppLanguage::english);
+    // The files are inspected in the background; they are in the queue once it ends.
+    while (model.isInspecting())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double milliseconds = double(timer.nsecsElapsed()) / 1e6;
-    std::printf("%-26s %5lld files  %9.1f ms blocked  %7.3f ms per file  %s\n", qPrintable(label),
+    std::printf("%-26s %5lld files  %9.1f ms to add  %7.3f ms per file  %s\n", qPrintable(label),
                 static_cast<long long>(model.jobs().size()), milliseconds, milliseconds / double(urls.size()),
                 model.errorMessage() ? "REJECTIONS" : "");
 }

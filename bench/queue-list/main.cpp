@@ -59,6 +59,8 @@ int main(int argc, char *argv[])
     QElapsedTimer timer;
     timer.start();
     model.enqueue(files, AppLanguage::english);
+    while (model.isInspecting())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QApplication::processEvents();
     const double enqueued = milliseconds(timer);
 

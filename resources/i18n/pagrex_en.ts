@@ -253,6 +253,18 @@
         <source>Remove</source>
         <translation>Remove</translation>
     </message>
+    <message id="remove_named_file">
+        <source>Remove %s</source>
+        <translation>Remove %s</translation>
+    </message>
+    <message id="show_named_in_folder">
+        <source>Show %s in Folder</source>
+        <translation>Show %s in Folder</translation>
+    </message>
+    <message id="queue_list">
+        <source>Queued files</source>
+        <translation>Queued files</translation>
+    </message>
     <message id="footer_cancelling">
         <source>Cancelling…</source>
         <translation>Cancelling…</translation>

@@ -3,6 +3,7 @@
 #include "ActivitySpinner.h"
 #include "PhosphorIcon.h"
 
+#include <QuendaAppDesignSystem/accessibility/QuendaAccessibility.h>
 #include <QuendaAppDesignSystem/painting/QuendaControlBorder.h>
 #include <QuendaAppDesignSystem/text/QuendaFont.h>
 #include <QuendaAppDesignSystem/text/QuendaText.h>
@@ -10,6 +11,7 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QToolTip>
 
 namespace {
 constexpr int pictogramSize = 12;
@@ -43,6 +45,7 @@ PagrexStatusTag::PagrexStatusTag(const QString &title, PhosphorGlyph glyph, Quen
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
     setAccessibleName(title);
+    QuendaAccessibility::setRole(this, QAccessible::StaticText);
     setShowsProgress(showsProgress);
 }
 
@@ -95,4 +98,17 @@ void PagrexStatusTag::paintEvent(QPaintEvent *)
     QPainter painter(this);
     QuendaControlBorder::strokeInside(painter, QuendaShape::rounded(rect(), outlineRadius),
                                       foregroundColor().resolved(this), 1.0);
+}
+
+void PagrexStatusTag::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (!toolTip().isEmpty())
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), toolTip(), this);
+}
+
+void PagrexStatusTag::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    QToolTip::hideText();
 }

@@ -31,24 +31,6 @@ bool showsRing(QWidget *control, QuendaColorScheme scheme)
     return near({topLeft.x() - 2, middle}) && near({topLeft.x() + control->width() + 1, middle});
 }
 
-// The controls Tab reaches in the window, in order, starting from nothing focused.
-QList<QWidget *> tabThrough(QWidget *window)
-{
-    QList<QWidget *> visited;
-    window->activateWindow();
-    QTest::qWaitForWindowActive(window);
-    if (QWidget *focused = QApplication::focusWidget())
-        focused->clearFocus();
-    for (int i = 0; i < 60; ++i) {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
-        QWidget *focused = QApplication::focusWidget();
-        if (!focused || visited.contains(focused))
-            break;
-        visited << focused;
-    }
-    return visited;
-}
-
 QSet<QWidget *> keyboardControls(QWidget *page)
 {
     QSet<QWidget *> controls;

@@ -1,0 +1,161 @@
+#!/usr/bin/env python3
+"""Reads the real window over the AT-SPI bus, as a screen reader would, and checks what it finds.
+
+Run under an X server and a session bus of its own:
+    xvfb-run -a dbus-run-session -- python3 accessibility_tree.py PagrexWindowPreview LANGUAGE
+The preview shows a queue with a saved file, a failed one, one being flattened and one ready
+(its "mixed" scene, kept open). Exits 77 (skipped) when the accessibility bus cannot start.
+"""
+import os
+import subprocess
+import sys
+import time
+
+SKIP = 77
+
+EXPECTED = {
+    "en": {
+        "saved": "Saved", "failed": "Failed", "ready": "Ready", "pages": "12 pages",
+        "remove": "Remove Annual-Report-2025.pdf",
+        "show": "Show Annual-Report-2025-flattened.pdf in Folder",
+        "list": "Queued files", "keep": "Keep on Top",
+    },
+    "it": {
+        "saved": "Salvato", "failed": "Non riuscito", "ready": "Pronto", "pages": "12 pagine",
+        "remove": "Rimuovi Annual-Report-2025.pdf",
+        "show": "Mostra Annual-Report-2025-flattened.pdf nella cartella",
+        "list": "File in coda", "keep": None,
+    },
+}
+
+
+def start_bus():
+    launcher = "/usr/libexec/at-spi-bus-launcher"
+    if not os.path.exists(launcher):
+        return None
+    bus = subprocess.Popen([launcher, "--launch-immediately"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    for _ in range(50):
+        probe = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                                "org.a11y.Bus.GetAddress"], capture_output=True)
+        if probe.returncode == 0:
+            return bus
+        time.sleep(0.1)
+    bus.terminate()
+    return None
+
+
+def walk(node, depth=0):
+    yield node, depth
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def describe(node):
+    import pyatspi
+    states = node.getState()
+    value = None
+    try:
+        iface = node.queryValue()
+        value = (iface.currentValue, iface.maximumValue)
+    except NotImplementedError:
+        pass
+    return {
+        "role": node.getRoleName(),
+        "name": node.name or "",
+        "description": node.description or "",
+        "checked": states.contains(pyatspi.STATE_CHECKED),
+        "checkable": states.contains(pyatspi.STATE_CHECKABLE),
+        "value": value,
+    }
+
+
+def find_application(name, timeout=30):
+    import pyatspi
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.2)
+    return None
+
+
+def check(app, texts, failures):
+    nodes = [describe(node) for node, _ in walk(app)]
+
+    def find(predicate, what):
+        found = [n for n in nodes if predicate(n)]
+        if not found:
+            failures.append("not found: " + what)
+        return found
+
+    lists = find(lambda n: n["role"] == "list" and n["name"] == texts["list"], "the queue as a named list")
+    items = {n["name"]: n for n in nodes if n["role"] == "list item"}
+    for name in ("Annual-Report-2025.pdf", "Signed-Contract.pdf", "Spring-Brochure.pdf", "Invoice-0042.pdf"):
+        if name not in items:
+            failures.append("no list item named " + name)
+    if lists and len(items) < 4:
+        failures.append("the list has %d items" % len(items))
+    saved = items.get("Annual-Report-2025.pdf", {}).get("description", "")
+    for part in (texts["pages"], texts["saved"], "Annual-Report-2025-flattened.pdf"):
+        if part not in saved:
+            failures.append("the saved item's description lacks %r: %r" % (part, saved))
+    failed = items.get("Signed-Contract.pdf", {}).get("description", "")
+    if texts["failed"] not in failed:
+        failures.append("the failed item's description lacks its state: %r" % failed)
+    ready = items.get("Invoice-0042.pdf", {}).get("description", "")
+    if texts["ready"] not in ready:
+        failures.append("the ready item's description lacks its state: %r" % ready)
+
+    # The failed tag: a label with the failure's message as its description, also in the item's.
+    tags = find(lambda n: n["role"] == "label" and n["name"] == texts["failed"] and n["description"],
+                "the failed tag with its message")
+    if tags and tags[0]["description"] not in failed:
+        failures.append("the failed item's description lacks the message %r" % tags[0]["description"])
+
+    find(lambda n: n["role"] == "progress bar" and n["value"] and n["value"][0] > 0 and n["value"][1] > 0,
+         "a progress bar with its value")
+    find(lambda n: n["role"] == "push button" and n["name"] == texts["remove"], "the button " + texts["remove"])
+    find(lambda n: n["role"] == "push button" and n["name"] == texts["show"], "the button " + texts["show"])
+    find(lambda n: n["role"] == "label" and n["name"] == "Annual-Report-2025.pdf", "the file name as text")
+    find(lambda n: n["role"] == "heading" and n["name"], "the page heading")
+    if texts["keep"]:
+        find(lambda n: n["name"] == texts["keep"] and n["checkable"] and not n["checked"],
+             "keep on top as a toggle, off")
+
+
+def main():
+    preview, language = sys.argv[1], sys.argv[2]
+    bus = start_bus()
+    if bus is None:
+        print("the accessibility bus did not start")
+        return SKIP
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                       QT_ACCESSIBILITY="1")
+    window = subprocess.Popen([preview, "mixed", language, "light", "--serve"], stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, env=environment, text=True)
+    failures = []
+    try:
+        if window.stdout.readline().strip() != "ready":
+            failures.append("the preview never got ready")
+        else:
+            app = find_application(os.path.basename(preview))
+            if app is None:
+                failures.append("the window is not on the accessibility bus")
+            else:
+                check(app, EXPECTED[language], failures)
+    finally:
+        window.stdin.close()
+        window.wait(timeout=120)
+        bus.terminate()
+    for failure in failures:
+        print("FAIL:", failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -4,7 +4,7 @@
 Run under an X server and a session bus of its own:
     xvfb-run -a dbus-run-session -- python3 accessibility_tree.py PagrexWindowPreview LANGUAGE
 The preview shows a queue with a saved file, a failed one, one being flattened and one ready
-(its "mixed" scene, kept open). Exits 77 (skipped) when the accessibility bus cannot start.
+(its "mixed" scene, kept open). ACCESSIBILITY_TREE_DUMP=1 prints the tree read. Exits 77 (skipped) when the accessibility bus cannot start.
 """
 import os
 import subprocess
@@ -18,13 +18,13 @@ EXPECTED = {
         "saved": "Saved", "failed": "Failed", "ready": "Ready", "pages": "12 pages",
         "remove": "Remove Annual-Report-2025.pdf",
         "show": "Show Annual-Report-2025-flattened.pdf in Folder",
-        "list": "Queued files", "keep": "Keep on Top",
+        "list": "Queued files", "keep": "Keep on Top", "appearance": "Appearance: Light",
     },
     "it": {
         "saved": "Salvato", "failed": "Non riuscito", "ready": "Pronto", "pages": "12 pagine",
         "remove": "Rimuovi Annual-Report-2025.pdf",
         "show": "Mostra Annual-Report-2025-flattened.pdf nella cartella",
-        "list": "File in coda", "keep": None,
+        "list": "File in coda", "keep": "Sempre in primo piano", "appearance": "Aspetto: Chiaro",
     },
 }
 
@@ -45,10 +45,12 @@ def start_bus():
 
 
 def walk(node, depth=0):
+    """The node and what it holds that is on screen, as a screen reader walks it."""
+    import pyatspi
     yield node, depth
     for i in range(node.childCount):
         child = node.getChildAtIndex(i)
-        if child is not None:
+        if child is not None and child.getState().contains(pyatspi.STATE_SHOWING):
             yield from walk(child, depth + 1)
 
 
@@ -66,7 +68,6 @@ def describe(node):
         "name": node.name or "",
         "description": node.description or "",
         "checked": states.contains(pyatspi.STATE_CHECKED),
-        "checkable": states.contains(pyatspi.STATE_CHECKABLE),
         "value": value,
     }
 
@@ -85,7 +86,12 @@ def find_application(name, timeout=30):
 
 
 def check(app, texts, failures):
-    nodes = [describe(node) for node, _ in walk(app)]
+    nodes = []
+    for node, depth in walk(app):
+        nodes.append(describe(node))
+        # ACCESSIBILITY_TREE_DUMP=1 prints the tree as it was read.
+        if os.environ.get("ACCESSIBILITY_TREE_DUMP"):
+            print("  " * depth + repr(nodes[-1]))
 
     def find(predicate, what):
         found = [n for n in nodes if predicate(n)]
@@ -123,9 +129,10 @@ def check(app, texts, failures):
     find(lambda n: n["role"] == "push button" and n["name"] == texts["show"], "the button " + texts["show"])
     find(lambda n: n["role"] == "label" and n["name"] == "Annual-Report-2025.pdf", "the file name as text")
     find(lambda n: n["role"] == "heading" and n["name"], "the page heading")
-    if texts["keep"]:
-        find(lambda n: n["name"] == texts["keep"] and n["checkable"] and not n["checked"],
-             "keep on top as a toggle, off")
+    # Keep on top is on by default: the toolbar's toggle says so.
+    find(lambda n: n["role"] == "push button" and n["name"] == texts["keep"] and n["checked"],
+         "keep on top as a toggle that is on")
+    find(lambda n: n["role"] == "push button" and n["name"] == texts["appearance"], "the appearance button")
 
 
 def main():

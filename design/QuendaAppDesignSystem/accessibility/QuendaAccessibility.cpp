@@ -38,6 +38,34 @@ public:
 
     QAccessible::Role role() const override { return inferredRole(widget()); }
 
+    // A popup the widget opened is a window of its own, which Qt leaves out of the tree; it is
+    // read as the widget's last child instead, where the widget's interface is its parent.
+    QWidget *popup() const
+    {
+        for (QObject *child : widget()->children()) {
+            auto *window = qobject_cast<QWidget *>(child);
+            if (window && window->windowType() == Qt::Popup && window->isVisible())
+                return window;
+        }
+        return nullptr;
+    }
+
+    int childCount() const override { return QAccessibleWidget::childCount() + (popup() ? 1 : 0); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        if (QWidget *open = popup(); open && index == QAccessibleWidget::childCount())
+            return QAccessible::queryAccessibleInterface(open);
+        return QAccessibleWidget::child(index);
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (child && child->object() && child->object() == popup())
+            return QAccessibleWidget::childCount();
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
@@ -65,6 +93,11 @@ public:
         if (checkable) {
             s.checkable = true;
             s.checked = b->isChecked();
+        }
+        if (role() == QAccessible::ButtonMenu) {
+            s.expandable = true;
+            s.expanded = popup() != nullptr;
+            s.hasPopup = true;
         }
         return s;
     }

@@ -7,7 +7,8 @@ class QWidget;
 // The accessibility traits of the design system's widgets, read by the one interface that
 // answers for them: a selected item chosen among others (segments, rows, pressed-in icon
 // buttons), a role other than the one Qt would infer (a heading, a status, a radio button, a
-// group), and the text a QuendaText shows as its name.
+// group, a button that opens a popup, which it then holds as its child), and the text a
+// QuendaText shows as its name.
 class QuendaAccessibility
 {
 public:

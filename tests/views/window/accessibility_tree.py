@@ -4,7 +4,7 @@
 Run under an X server and a session bus of its own:
     xvfb-run -a dbus-run-session -- python3 accessibility_tree.py PagrexWindowPreview LANGUAGE
 The preview shows a queue with a saved file, a failed one, one being flattened and one ready
-(its "mixed" scene, kept open). ACCESSIBILITY_TREE_DUMP=1 prints the tree read. Exits 77 (skipped) when the accessibility bus cannot start.
+(its "mixed" scene, kept open), then the quality popover open (its "quality" scene). ACCESSIBILITY_TREE_DUMP=1 prints the tree read. Exits 77 (skipped) when the accessibility bus cannot start.
 """
 import os
 import subprocess
@@ -19,12 +19,14 @@ EXPECTED = {
         "remove": "Remove Annual-Report-2025.pdf",
         "show": "Show Annual-Report-2025-flattened.pdf in Folder",
         "list": "Queued files", "keep": "Keep on Top", "appearance": "Appearance: Light",
+        "quality": "Quality",
     },
     "it": {
         "saved": "Salvato", "failed": "Non riuscito", "ready": "Pronto", "pages": "12 pagine",
         "remove": "Rimuovi Annual-Report-2025.pdf",
         "show": "Mostra Annual-Report-2025-flattened.pdf nella cartella",
         "list": "File in coda", "keep": "Sempre in primo piano", "appearance": "Aspetto: Chiaro",
+        "quality": "Qualità",
     },
 }
 
@@ -46,6 +48,7 @@ def start_bus():
 
 def walk(node, depth=0):
     """The node and what it holds that is on screen, as a screen reader walks it."""
+    # Imported only once the accessibility bus runs: the module connects to it.
     import pyatspi
     yield node, depth
     for i in range(node.childCount):
@@ -72,33 +75,41 @@ def describe(node):
     }
 
 
-def find_application(name, timeout=30):
+def find_application(pid, timeout=30):
     import pyatspi
     deadline = time.time() + timeout
     while time.time() < deadline:
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == name:
+            if app is not None and app.get_process_id() == pid:
                 return app
         time.sleep(0.2)
     return None
 
 
-def check(app, texts, failures):
+def read_tree(app):
     nodes = []
     for node, depth in walk(app):
         nodes.append(describe(node))
         # ACCESSIBILITY_TREE_DUMP=1 prints the tree as it was read.
         if os.environ.get("ACCESSIBILITY_TREE_DUMP"):
             print("  " * depth + repr(nodes[-1]))
+    return nodes
 
+
+def finder(nodes, failures):
     def find(predicate, what):
         found = [n for n in nodes if predicate(n)]
         if not found:
             failures.append("not found: " + what)
         return found
+    return find
 
+
+def check_queue(nodes, texts, failures):
+    """A saved, a failed, a running and a ready file."""
+    find = finder(nodes, failures)
     lists = find(lambda n: n["role"] == "list" and n["name"] == texts["list"], "the queue as a named list")
     items = {n["name"]: n for n in nodes if n["role"] == "list item"}
     for name in ("Annual-Report-2025.pdf", "Signed-Contract.pdf", "Spring-Brochure.pdf", "Invoice-0042.pdf"):
@@ -135,29 +146,44 @@ def check(app, texts, failures):
     find(lambda n: n["role"] == "push button" and n["name"] == texts["appearance"], "the appearance button")
 
 
+def check_popover(nodes, texts, failures):
+    """The quality popover, open: a menu of the presets, the current one checked."""
+    find = finder(nodes, failures)
+    find(lambda n: n["role"] == "popup menu" and n["name"] == texts["quality"], "the quality popover")
+    items = [n for n in nodes if n["role"] == "menu item"]
+    if len(items) != 3 or sum(n["checked"] for n in items) != 1:
+        failures.append("the popover's items: %r" % items)
+
+
+def read_scene(preview, scene, language, check, failures):
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    window = subprocess.Popen([preview, scene, language, "light", "--serve"], stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, env=environment, text=True)
+    try:
+        if window.stdout.readline().strip() != "ready":
+            failures.append(scene + ": the preview never got ready")
+            return
+        app = find_application(window.pid)
+        if app is None:
+            failures.append(scene + ": the window is not on the accessibility bus")
+            return
+        check(read_tree(app), EXPECTED[language], failures)
+    finally:
+        window.stdin.close()
+        window.wait(timeout=120)
+
+
 def main():
     preview, language = sys.argv[1], sys.argv[2]
     bus = start_bus()
     if bus is None:
         print("the accessibility bus did not start")
         return SKIP
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-                       QT_ACCESSIBILITY="1")
-    window = subprocess.Popen([preview, "mixed", language, "light", "--serve"], stdin=subprocess.PIPE,
-                              stdout=subprocess.PIPE, env=environment, text=True)
     failures = []
     try:
-        if window.stdout.readline().strip() != "ready":
-            failures.append("the preview never got ready")
-        else:
-            app = find_application(os.path.basename(preview))
-            if app is None:
-                failures.append("the window is not on the accessibility bus")
-            else:
-                check(app, EXPECTED[language], failures)
+        read_scene(preview, "mixed", language, check_queue, failures)
+        read_scene(preview, "quality", language, check_popover, failures)
     finally:
-        window.stdin.close()
-        window.wait(timeout=120)
         bus.terminate()
     for failure in failures:
         print("FAIL:", failure)

@@ -9,13 +9,17 @@
 #include <QuendaAppDesignSystem/text/QuendaText.h>
 #include <QuendaAppDesignSystem/tokens/QuendaMetrics.h>
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QTimer>
 #include <QToolTip>
 
 namespace {
 constexpr int pictogramSize = 12;
 constexpr qreal outlineRadius = 2;
+// What a tooltip adds around its text, about.
+constexpr int tipPadding = 12;
 } // namespace
 
 PagrexStatusTag::PagrexStatusTag(const QString &title, PhosphorGlyph glyph, QuendaTone tone, bool showsProgress,
@@ -103,8 +107,15 @@ void PagrexStatusTag::paintEvent(QPaintEvent *)
 void PagrexStatusTag::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    if (!toolTip().isEmpty())
-        QToolTip::showText(mapToGlobal(QPoint(0, height())), toolTip(), this);
+    // A tooltip hides at any change of focus, this one included: it shows once the change is over.
+    QTimer::singleShot(0, this, [this] {
+        if (!hasFocus() || toolTip().isEmpty())
+            return;
+        // Below the tag and ending about where it ends: tags stand at the right of their rows,
+        // and a tip starting at the left edge would run past the window.
+        const int tipWidth = QFontMetrics(QToolTip::font()).horizontalAdvance(toolTip()) + tipPadding;
+        QToolTip::showText(mapToGlobal(QPoint(width() - tipWidth, height())), toolTip(), this);
+    });
 }
 
 void PagrexStatusTag::focusOutEvent(QFocusEvent *event)

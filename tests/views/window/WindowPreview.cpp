@@ -175,6 +175,8 @@ bool shootWindow(const QString &scene, AppLanguage language, const QString &file
         model.clearErrorMessage();
         view.activateWindow();
         QTest::qWaitForWindowActive(&view);
+        if (QWidget *focused = QApplication::focusWidget())
+            focused->clearFocus();
         for (QWidget *tag : view.findChildren<QWidget *>(QStringLiteral("statusTag"))) {
             if (tag->isVisible() && (tag->focusPolicy() & Qt::TabFocus))
                 tag->setFocus(Qt::TabFocusReason);

@@ -137,6 +137,10 @@ void JobRow::setJob(const FlattenJob &job, AppLanguage language, bool busy)
     m_tag->setAccessibleDescription(tag.toolTip);
     // A failure's reason must be reachable without a pointer.
     m_tag->setFocusPolicy(tag.toolTip.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
+    // The list keeps its rows' controls in reading order, but a tag it passed over while it took
+    // no focus stayed behind: it goes back before the row's buttons.
+    if (!tag.toolTip.isEmpty() && m_tag->nextInFocusChain() != m_showButton)
+        QWidget::setTabOrder(m_showButton->previousInFocusChain(), m_tag);
 
     const std::optional<QString> outputSize = JobPresentation::displayedOutputSize(job, language);
     m_progress->setVisible(showsProgress(job));

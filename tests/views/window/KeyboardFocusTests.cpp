@@ -91,6 +91,21 @@ private slots:
         add->setFocus(Qt::TabFocusReason);
         QVERIFY(showsRing(add, QuendaColorScheme::light));
     }
+
+    void aPressOfTheMouseTakesTheRingAway()
+    {
+        WindowHarness h;
+        auto *appearance = h.find<QAbstractButton>("appearanceButton");
+        appearance->clearFocus();
+        appearance->setFocus(Qt::TabFocusReason);
+        QVERIFY(showsRing(appearance, QuendaColorScheme::light));
+        // A press on the band around it, which takes no focus: the focus stays, its ring goes.
+        QTest::mouseClick(h.find<QWidget>("queueToolbar"), Qt::LeftButton);
+        QVERIFY(appearance->hasFocus());
+        QVERIFY(!showsRing(appearance, QuendaColorScheme::light));
+        QTest::keyClick(appearance, Qt::Key_Tab);
+        QVERIFY(showsRing(QApplication::focusWidget(), QuendaColorScheme::light));
+    }
 };
 
 PAGREX_TEST_CLASS(KeyboardFocusTests)

@@ -9,6 +9,7 @@
 #include "QueueToolbar.h"
 #include "WindowHarness.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace pagrex;
@@ -172,17 +173,22 @@ private slots:
 
     void tabFollowsTheReadingOrderOnBothPages()
     {
+        // A saved file, a failed one (its tag takes the focus) and a ready one; no scrolling.
         WindowHarness h;
         h.view().resize(480, 1000);
-        h.enqueue({h.writePDF("a.pdf", 1)});
+        h.enqueue({h.writePDF("saved.pdf", 1), h.writePDF("gone.pdf", 1)});
+        QFile::remove(h.path("gone.pdf"));
         h.model().flattenAll(AppLanguage::english);
         QVERIFY(h.waitUntilIdle());
-        h.enqueue({h.writePDF("b.pdf", 1)});
+        h.model().clearErrorMessage();
+        h.enqueue({h.writePDF("ready.pdf", 1)});
+        QWidget *failedTag = h.rowNamed("gone.pdf")->findChild<QWidget *>("statusTag");
         for (AppCoordinator::Page page : {AppCoordinator::Page::queue, AppCoordinator::Page::settings}) {
             h.coordinator().setPage(page);
             QApplication::processEvents();
             const QList<QWidget *> visited = tabThrough(&h.view());
             QVERIFY(visited.size() > 5);
+            QCOMPARE(visited.contains(failedTag), page == AppCoordinator::Page::queue);
             for (qsizetype i = 1; i < visited.size(); ++i) {
                 QVERIFY2(readsAfter(visited.at(i - 1), visited.at(i)),
                          qPrintable(visited.at(i - 1)->objectName() + " before " + visited.at(i)->objectName()));

@@ -25,6 +25,8 @@ packages=(
   # tests and benchmarks
   locales libgtest-dev qpdf poppler-utils mupdf-tools img2pdf ghostscript time strace
   xvfb xauth imagemagick x11-utils xdotool dbus openbox
+  # the window read over the accessibility bus
+  at-spi2-core python3-pyatspi
 )
 
 # Tests check digit grouping in an English locale, which a fresh machine has not generated.

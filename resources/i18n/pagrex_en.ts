@@ -265,6 +265,18 @@
         <source>Adding %d files…</source>
         <translation>Adding %d files…</translation>
     </message>
+    <message id="remove_named_file">
+        <source>Remove %s</source>
+        <translation>Remove %s</translation>
+    </message>
+    <message id="show_named_in_folder">
+        <source>Show %s in Folder</source>
+        <translation>Show %s in Folder</translation>
+    </message>
+    <message id="queue_list">
+        <source>Queued files</source>
+        <translation>Queued files</translation>
+    </message>
     <message id="footer_cancelling">
         <source>Cancelling…</source>
         <translation>Cancelling…</translation>

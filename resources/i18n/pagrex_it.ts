@@ -265,6 +265,18 @@
         <source>Adding %d files…</source>
         <translation>Aggiunta di %d file…</translation>
     </message>
+    <message id="remove_named_file">
+        <source>Remove %s</source>
+        <translation>Rimuovi %s</translation>
+    </message>
+    <message id="show_named_in_folder">
+        <source>Show %s in Folder</source>
+        <translation>Mostra %s nella cartella</translation>
+    </message>
+    <message id="queue_list">
+        <source>Queued files</source>
+        <translation>File in coda</translation>
+    </message>
     <message id="footer_cancelling">
         <source>Cancelling…</source>
         <translation>Annullamento in corso…</translation>

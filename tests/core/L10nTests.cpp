@@ -80,6 +80,7 @@ const std::map<QString, std::map<int, char>> &requiredKeys()
             "page_progress",
             "show_in_finder",
             "remove_file",
+            "queue_list",
             // footer
             "footer_cancelling",
             "footer_estimating",
@@ -112,6 +113,8 @@ const std::map<QString, std::map<int, char>> &requiredKeys()
         table[QStringLiteral("error_renderer_stopped")] = {{1, 'd'}};
         table[QStringLiteral("error_settings_not_saved")] = {{1, 's'}};
         table[QStringLiteral("page_progress_value")] = {{1, 'd'}, {2, 'd'}};
+        table[QStringLiteral("remove_named_file")] = {{1, 's'}};
+        table[QStringLiteral("show_named_in_folder")] = {{1, 's'}};
         for (const char *key : {"footer_complete_one", "footer_complete", "footer_ready_one", "footer_ready",
                                 "footer_adding_one", "footer_adding", "flatten_many", "error_files_more"})
             table[QString::fromLatin1(key)] = {{1, 'd'}};

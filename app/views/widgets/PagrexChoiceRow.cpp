@@ -3,6 +3,7 @@
 #include "PhosphorIcon.h"
 
 #include <QuendaAppDesignSystem/accessibility/QuendaAccessibility.h>
+#include <QuendaAppDesignSystem/buttons/QuendaEnterKey.h>
 #include <QuendaAppDesignSystem/painting/QuendaShape.h>
 #include <QuendaAppDesignSystem/text/QuendaFont.h>
 #include <QuendaAppDesignSystem/text/QuendaText.h>
@@ -120,6 +121,12 @@ void PagrexChoiceRow::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(QuendaShape::rounded(rect(), rowRadius).path(), QuendaTheme::hover().resolved(this));
+}
+
+void PagrexChoiceRow::keyPressEvent(QKeyEvent *event)
+{
+    if (!quendaPressOnEnter(this, event))
+        QAbstractButton::keyPressEvent(event);
 }
 
 bool PagrexChoiceRow::hitButton(const QPoint &pos) const

@@ -3,17 +3,23 @@
 #include "ActivitySpinner.h"
 #include "PhosphorIcon.h"
 
+#include <QuendaAppDesignSystem/accessibility/QuendaAccessibility.h>
 #include <QuendaAppDesignSystem/painting/QuendaControlBorder.h>
 #include <QuendaAppDesignSystem/text/QuendaFont.h>
 #include <QuendaAppDesignSystem/text/QuendaText.h>
 #include <QuendaAppDesignSystem/tokens/QuendaMetrics.h>
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QTimer>
+#include <QToolTip>
 
 namespace {
 constexpr int pictogramSize = 12;
 constexpr qreal outlineRadius = 2;
+// What a tooltip adds around its text, about.
+constexpr int tipPadding = 12;
 } // namespace
 
 PagrexStatusTag::PagrexStatusTag(const QString &title, PhosphorGlyph glyph, QuendaTone tone, bool showsProgress,
@@ -43,6 +49,7 @@ PagrexStatusTag::PagrexStatusTag(const QString &title, PhosphorGlyph glyph, Quen
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
     setAccessibleName(title);
+    QuendaAccessibility::setRole(this, QAccessible::StaticText);
     setShowsProgress(showsProgress);
 }
 
@@ -95,4 +102,24 @@ void PagrexStatusTag::paintEvent(QPaintEvent *)
     QPainter painter(this);
     QuendaControlBorder::strokeInside(painter, QuendaShape::rounded(rect(), outlineRadius),
                                       foregroundColor().resolved(this), 1.0);
+}
+
+void PagrexStatusTag::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    // A tooltip hides at any change of focus, this one included: it shows once the change is over.
+    QTimer::singleShot(0, this, [this] {
+        if (!hasFocus() || toolTip().isEmpty())
+            return;
+        // Below the tag and ending about where it ends: tags stand at the right of their rows,
+        // and a tip starting at the left edge would run past the window.
+        const int tipWidth = QFontMetrics(QToolTip::font()).horizontalAdvance(toolTip()) + tipPadding;
+        QToolTip::showText(mapToGlobal(QPoint(width() - tipWidth, height())), toolTip(), this);
+    });
+}
+
+void PagrexStatusTag::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    QToolTip::hideText();
 }

@@ -13,7 +13,8 @@ class QuendaText;
 
 // A compact outlined tag, 20 points high, showing a pictogram (or a spinner while
 // showsProgress) and a title, all in the tone's colour. It always takes its full width:
-// the title never truncates or wraps.
+// the title never truncates or wraps. Assistive technology reads it as a label: its title,
+// described by its tooltip; a tag given the focus shows its tooltip, for keyboard users.
 class PagrexStatusTag : public QWidget, public QuendaForegroundSource
 {
     Q_OBJECT
@@ -36,6 +37,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     QuendaTone m_tone;

@@ -1,6 +1,7 @@
 #include "QuendaButton.h"
 
 #include <QuendaAppDesignSystem/buttons/QuendaButtonLabel.h>
+#include <QuendaAppDesignSystem/buttons/QuendaEnterKey.h>
 #include <QuendaAppDesignSystem/painting/QuendaControlBorder.h>
 #include <QuendaAppDesignSystem/text/QuendaFont.h>
 #include <QuendaAppDesignSystem/tokens/QuendaMetrics.h>
@@ -122,6 +123,12 @@ void QuendaButton::paintEvent(QPaintEvent *)
             border = QuendaTheme::muted();
     }
     QuendaControlBorder::paint(painter, shape, border.resolved(this), !enabled);
+}
+
+void QuendaButton::keyPressEvent(QKeyEvent *event)
+{
+    if (!quendaPressOnEnter(this, event))
+        QAbstractButton::keyPressEvent(event);
 }
 
 bool QuendaButton::hitButton(const QPoint &pos) const

@@ -1,6 +1,7 @@
 #include "QuendaIconButton.h"
 
 #include <QuendaAppDesignSystem/accessibility/QuendaAccessibility.h>
+#include <QuendaAppDesignSystem/buttons/QuendaEnterKey.h>
 #include <QuendaAppDesignSystem/painting/QuendaControlBorder.h>
 #include <QuendaAppDesignSystem/tokens/QuendaMetrics.h>
 #include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
@@ -139,6 +140,12 @@ void QuendaIconButton::paintEvent(QPaintEvent *)
     else if (enabled && hovered)
         border = QuendaTheme::muted();
     QuendaControlBorder::paint(painter, shape, border.resolved(this), !enabled);
+}
+
+void QuendaIconButton::keyPressEvent(QKeyEvent *event)
+{
+    if (!quendaPressOnEnter(this, event))
+        QAbstractButton::keyPressEvent(event);
 }
 
 bool QuendaIconButton::hitButton(const QPoint &pos) const

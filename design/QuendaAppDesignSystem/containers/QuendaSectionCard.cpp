@@ -1,5 +1,6 @@
 #include "QuendaSectionCard.h"
 
+#include <QuendaAppDesignSystem/accessibility/QuendaAccessibility.h>
 #include <QuendaAppDesignSystem/painting/QuendaControlBorder.h>
 #include <QuendaAppDesignSystem/painting/QuendaHairline.h>
 #include <QuendaAppDesignSystem/text/QuendaFont.h>
@@ -32,6 +33,7 @@ QuendaSectionCard::QuendaSectionCard(const QString &title, const std::optional<Q
     m_headerLayout->setSpacing(8);
     m_title->setFont(QuendaFont::system(14, 600));
     m_title->setColor(QuendaTheme::text());
+    QuendaAccessibility::setRole(m_title, QAccessible::Heading);
     m_headerLayout->addWidget(m_title, 0, Qt::AlignVCenter);
     m_headerLayout->addStretch(1);
     if (trailing)

@@ -1,6 +1,7 @@
 #include "QuendaSegmentedControl.h"
 
 #include <QuendaAppDesignSystem/accessibility/QuendaAccessibility.h>
+#include <QuendaAppDesignSystem/buttons/QuendaEnterKey.h>
 #include <QuendaAppDesignSystem/painting/QuendaControlBorder.h>
 #include <QuendaAppDesignSystem/painting/QuendaForeground.h>
 #include <QuendaAppDesignSystem/text/QuendaFont.h>
@@ -44,6 +45,8 @@ public:
         title->setFont(QuendaFont::system(13, 400));
         layout->addWidget(title, 0, Qt::AlignVCenter);
         layout->addStretch(1);
+        // One choice among the others: read as a radio button, checked while selected.
+        QuendaAccessibility::setRole(this, QAccessible::RadioButton);
         QuendaAccessibility::setSelected(this, false);
     }
 
@@ -64,6 +67,12 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.fillPath(segmentShape(rect()).path(), m_tint.resolved(this));
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (!quendaPressOnEnter(this, event))
+            QAbstractButton::keyPressEvent(event);
     }
 
     bool hitButton(const QPoint &pos) const override { return segmentShape(rect()).path().contains(pos); }
@@ -97,6 +106,8 @@ QuendaSegmentedControl::QuendaSegmentedControl(const QList<QuendaSegment> &segme
             emit chosen(value);
         });
     }
+    // A group of radio buttons; its name is the accessible name its owner gives it.
+    QuendaAccessibility::setRole(this, QAccessible::Grouping);
     setFixedHeight(QuendaMetrics::controlHeight);
     setSizePolicy(fill ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
     setSelection(selection);

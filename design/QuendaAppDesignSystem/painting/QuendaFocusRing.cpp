@@ -5,10 +5,13 @@
 #include <QuendaAppDesignSystem/tokens/QuendaMetrics.h>
 #include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QWidget>
+
+#include <mutex>
 
 namespace {
 
@@ -37,11 +40,35 @@ protected:
     }
 };
 
+// A press of the mouse anywhere means the pointer is in use: the ring of a control that kept
+// the keyboard's focus goes until the keyboard moves it again.
+class PointerWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress)
+            return false;
+        QWidget *focused = QApplication::focusWidget();
+        if (focused && focused->property(keyboardFocusProperty).toBool()) {
+            focused->setProperty(keyboardFocusProperty, false);
+            // The ring is drawn by a decoration above the control: repaint what lies there.
+            focused->window()->update();
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void quendaFocusRing(QWidget *control)
 {
     constexpr int outset = QuendaMetrics::focusRingOutset;
+    static std::once_flag watching;
+    std::call_once(watching, [] { qApp->installEventFilter(new PointerWatcher(qApp)); });
     control->setProperty(hasRingProperty, true);
     control->installEventFilter(new FocusReasonWatcher(control));
     new QuendaDecoration(control, QMargins(outset, outset, outset, outset), QuendaDecoration::Layer::above,
@@ -62,4 +89,11 @@ void quendaFocusRings(QWidget *root)
             !widget->property(hasRingProperty).toBool())
             quendaFocusRing(widget);
     }
+}
+
+Qt::FocusReason quendaHandOnFocusReason()
+{
+    const QWidget *focused = QApplication::focusWidget();
+    const bool fromKeyboard = !focused || focused->property(keyboardFocusProperty).toBool();
+    return fromKeyboard ? Qt::OtherFocusReason : Qt::MouseFocusReason;
 }

@@ -1,5 +1,6 @@
 #include "QuendaText.h"
 
+#include <QuendaAppDesignSystem/accessibility/QuendaAccessibility.h>
 #include <QuendaAppDesignSystem/painting/QuendaForeground.h>
 
 #include <QEvent>
@@ -17,6 +18,8 @@ QuendaText::QuendaText(const QString &text, QWidget *parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Read as a label whose name is the text shown.
+    QuendaAccessibility::install();
 }
 
 void QuendaText::setText(const QString &text)
@@ -26,6 +29,7 @@ void QuendaText::setText(const QString &text)
     m_text = text;
     updateGeometry();
     update();
+    QuendaAccessibility::notifyNameChanged(this);
 }
 
 void QuendaText::setColor(const std::optional<QuendaColor> &color)

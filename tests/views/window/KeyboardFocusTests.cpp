@@ -31,24 +31,6 @@ bool showsRing(QWidget *control, QuendaColorScheme scheme)
     return near({topLeft.x() - 2, middle}) && near({topLeft.x() + control->width() + 1, middle});
 }
 
-// The controls Tab reaches in the window, in order, starting from nothing focused.
-QList<QWidget *> tabThrough(QWidget *window)
-{
-    QList<QWidget *> visited;
-    window->activateWindow();
-    QTest::qWaitForWindowActive(window);
-    if (QWidget *focused = QApplication::focusWidget())
-        focused->clearFocus();
-    for (int i = 0; i < 60; ++i) {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
-        QWidget *focused = QApplication::focusWidget();
-        if (!focused || visited.contains(focused))
-            break;
-        visited << focused;
-    }
-    return visited;
-}
-
 QSet<QWidget *> keyboardControls(QWidget *page)
 {
     QSet<QWidget *> controls;
@@ -108,6 +90,21 @@ private slots:
         add->clearFocus();
         add->setFocus(Qt::TabFocusReason);
         QVERIFY(showsRing(add, QuendaColorScheme::light));
+    }
+
+    void aPressOfTheMouseTakesTheRingAway()
+    {
+        WindowHarness h;
+        auto *appearance = h.find<QAbstractButton>("appearanceButton");
+        appearance->clearFocus();
+        appearance->setFocus(Qt::TabFocusReason);
+        QVERIFY(showsRing(appearance, QuendaColorScheme::light));
+        // A press on the band around it, which takes no focus: the focus stays, its ring goes.
+        QTest::mouseClick(h.find<QWidget>("queueToolbar"), Qt::LeftButton);
+        QVERIFY(appearance->hasFocus());
+        QVERIFY(!showsRing(appearance, QuendaColorScheme::light));
+        QTest::keyClick(appearance, Qt::Key_Tab);
+        QVERIFY(showsRing(QApplication::focusWidget(), QuendaColorScheme::light));
     }
 };
 

@@ -128,4 +128,21 @@ QString buttonTitle(const QAbstractButton *button)
     return label ? label->title() : QString();
 }
 
+QList<QWidget *> tabThrough(QWidget *window)
+{
+    QList<QWidget *> visited;
+    window->activateWindow();
+    QTest::qWaitForWindowActive(window);
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->clearFocus();
+    for (int i = 0; i < 60; ++i) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
+        QWidget *focused = QApplication::focusWidget();
+        if (!focused || visited.contains(focused))
+            break;
+        visited << focused;
+    }
+    return visited;
+}
+
 } // namespace pagrex::test

@@ -81,6 +81,8 @@ bool dragOnto(DropArea *area, QMimeData *data, bool drop);
 QString shownText(const QWidget *widget);
 // The title of a QuendaButton's label.
 QString buttonTitle(const QAbstractButton *button);
+// The controls Tab reaches in the window, in order, starting from nothing focused.
+QList<QWidget *> tabThrough(QWidget *window);
 
 template <typename T> T *WindowHarness::find(const QString &name) const
 {

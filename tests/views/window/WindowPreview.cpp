@@ -3,8 +3,12 @@
 //   PagrexWindowPreview SCENE LANGUAGE APPEARANCE OUTPUT.png
 // SCENE: empty, mixed (saved, failed, ready and running files), quality (the popover),
 // language (the menu), drop (files dragged over the queue), alert (files refused), focus (the
-// keyboard on a button), settings, or views (not the window: the board of the small views,
-// ViewsBoard.h); LANGUAGE: en or it; APPEARANCE: light or dark.
+// keyboard on a button), failure (the keyboard on a failed file's tag, its reason shown),
+// settings, or views (not the window: the board of the small views, ViewsBoard.h); LANGUAGE:
+// en or it; APPEARANCE: light or dark. With "--serve" in place of OUTPUT.png it takes no
+// picture: it prints "ready" once the scene is set and keeps the window open until its standard
+// input closes (for assistive technology to read it); a mixed queue's running file is then long
+// enough to be still running.
 #include "AppCoordinator.h"
 #include "AppSettings.h"
 #include "ContentView.h"
@@ -23,11 +27,15 @@
 #include <QFile>
 #include <QMimeData>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
+
+#include <unistd.h>
 
 using namespace pagrex;
 
@@ -52,8 +60,8 @@ void enqueue(PDFProcessingViewModel &model, const QList<QUrl> &files, AppLanguag
         qFatal("the added files were never inspected");
 }
 
-// A saved file, a failed one, one being flattened and one waiting.
-void prepareMixedQueue(PDFProcessingViewModel &model, const QTemporaryDir &folder, AppLanguage language)
+// A saved file and a failed one.
+void prepareFinishedQueue(PDFProcessingViewModel &model, const QTemporaryDir &folder, AppLanguage language)
 {
     enqueue(model, {write(folder, "Annual-Report-2025.pdf", 12, 600), write(folder, "Signed-Contract.pdf", 3, 600)},
             language);
@@ -61,8 +69,15 @@ void prepareMixedQueue(PDFProcessingViewModel &model, const QTemporaryDir &folde
     model.flattenAll(language);
     if (!waitIdle(model))
         qFatal("the first run never ended");
+}
+
+// A saved file, a failed one, one being flattened (of `runningPages` pages) and one waiting.
+void prepareMixedQueue(PDFProcessingViewModel &model, const QTemporaryDir &folder, AppLanguage language,
+                       int runningPages)
+{
+    prepareFinishedQueue(model, folder, language);
     model.setQuality(QualityPreset::high);
-    enqueue(model, {write(folder, "Spring-Brochure.pdf", 60, 1000), write(folder, "Invoice-0042.pdf", 2, 600)},
+    enqueue(model, {write(folder, "Spring-Brochure.pdf", runningPages, 1000), write(folder, "Invoice-0042.pdf", 2, 600)},
             language);
     model.clearErrorMessage();
     model.flattenAll(language);
@@ -76,6 +91,22 @@ void click(QWidget &view, const char *name)
         button->click();
 }
 
+// Keeps the window open until standard input closes.
+void serve()
+{
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, qApp, [&input] {
+        char buffer[256];
+        if (read(STDIN_FILENO, buffer, sizeof buffer) <= 0) {
+            input.setEnabled(false);
+            QApplication::quit();
+        }
+    });
+    QApplication::exec();
+}
+
 void show(QWidget &window)
 {
     window.show();
@@ -87,7 +118,12 @@ void show(QWidget &window)
 bool saveShot(const QWidget &window, const QString &file)
 {
     QTest::qWait(600);
-    const QRect frame = window.frameGeometry();
+    // A tooltip may reach beyond the window: it is in the picture too.
+    QRect frame = window.frameGeometry();
+    for (const QWidget *tip : QApplication::topLevelWidgets()) {
+        if (tip->isVisible() && tip->windowType() == Qt::ToolTip)
+            frame |= tip->frameGeometry();
+    }
     const QPixmap shot = window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
     return shot.save(file);
 }
@@ -115,8 +151,9 @@ bool shootWindow(const QString &scene, AppLanguage language, const QString &file
     view.resize(480, 680);
     show(view);
 
+    const bool serving = file == QStringLiteral("--serve");
     if (scene == "mixed")
-        prepareMixedQueue(model, folder, language);
+        prepareMixedQueue(model, folder, language, serving ? 600 : 60);
     else if (scene == "quality" || scene == "language") {
         enqueue(model, {write(folder, "Annual-Report-2025.pdf", 12, 600)}, language);
         click(view, scene == "quality" ? "qualityButton" : "languageSelector");
@@ -141,10 +178,23 @@ bool shootWindow(const QString &scene, AppLanguage language, const QString &file
         QTest::qWaitForWindowActive(&view);
         for (int i = 0; i < 20 && QApplication::focusWidget() != view.findChild<QWidget *>("addButton"); ++i)
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &view, Qt::Key_Tab);
+    } else if (scene == "failure") {
+        prepareFinishedQueue(model, folder, language);
+        model.clearErrorMessage();
+        view.activateWindow();
+        QTest::qWaitForWindowActive(&view);
+        if (QWidget *focused = QApplication::focusWidget())
+            focused->clearFocus();
+        for (QWidget *tag : view.findChildren<QWidget *>(QStringLiteral("statusTag"))) {
+            if (tag->isVisible() && (tag->focusPolicy() & Qt::TabFocus))
+                tag->setFocus(Qt::TabFocusReason);
+        }
     } else if (scene == "settings")
         coordinator.setPage(AppCoordinator::Page::settings);
 
-    const bool saved = saveShot(view, file);
+    if (serving)
+        serve();
+    const bool saved = serving || saveShot(view, file);
     model.cancelCurrentWork();
     return waitIdle(model) && saved;
 }

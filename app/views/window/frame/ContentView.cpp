@@ -4,13 +4,18 @@
 #include "AppSettings.h"
 #include "ErrorAlert.h"
 #include "LanguageChoices.h"
+#include "PDFProcessingViewModel.h"
 #include "QueuePage.h"
 #include "SettingsView.h"
 #include "WindowToolbar.h"
 
+#include <QuendaAppDesignSystem/accessibility/QuendaReadingOrder.h>
 #include <QuendaAppDesignSystem/language-picker/QuendaLanguageMenuOverlay.h>
+#include <QuendaAppDesignSystem/painting/QuendaFocusRing.h>
 #include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QStackedLayout>
 
 namespace pagrex {
@@ -54,6 +59,7 @@ ContentView::ContentView(PDFProcessingViewModel &model, AppSettings &settings, A
     connect(&coordinator, &AppCoordinator::pageChanged, this, &ContentView::showPage);
     refreshLanguageMenu();
     showPage();
+    quendaReadingOrder(this);
 }
 
 QSize ContentView::sizeHint() const
@@ -63,13 +69,19 @@ QSize ContentView::sizeHint() const
 
 void ContentView::showPage()
 {
+    // Only a page that replaces another while the window holds the focus takes it.
+    const bool handsOnFocus = isAncestorOf(QApplication::focusWidget());
+    const Qt::FocusReason reason = quendaHandOnFocusReason();
+    QWidget *first = nullptr;
     if (m_coordinator.page() == AppCoordinator::Page::settings) {
         // The settings page keeps nothing of its own: it is built anew each time it is shown.
         if (!m_settingsView) {
             m_settingsView = new SettingsView(m_model, m_settings, m_coordinator, m_workspace);
             m_pages->addWidget(m_settingsView);
+            quendaReadingOrder(this);
         }
         m_pages->setCurrentWidget(m_settingsView);
+        first = m_settingsView->findChild<QWidget *>(QStringLiteral("backButton"));
     } else {
         m_pages->setCurrentWidget(m_queuePage);
         // Later: the page's own back button may be what brought us here.
@@ -78,8 +90,25 @@ void ContentView::showPage()
             m_settingsView->deleteLater();
             m_settingsView = nullptr;
         }
+        first = m_queuePage->findChild<QWidget *>(QStringLiteral("settingsButton"));
     }
     m_languageMenu->raise();
+    if (handsOnFocus && first)
+        first->setFocus(reason);
+}
+
+void ContentView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Escape) {
+        FilledBand::keyPressEvent(event);
+        return;
+    }
+    if (m_coordinator.page() == AppCoordinator::Page::settings)
+        m_coordinator.setPage(AppCoordinator::Page::queue);
+    else if (m_model.isBusy())
+        m_model.cancelCurrentWork();
+    else
+        event->ignore();
 }
 
 void ContentView::toggleLanguageMenu(const QRectF &frame)

@@ -19,7 +19,8 @@ class WorkspaceService;
 
 // The window's root view: the queue page or the settings page, as the coordinator says, with
 // the language menu above both and the alert for the model's messages. Between 440 and 620
-// points wide (480 at first) and at least 540 high.
+// points wide (480 at first) and at least 540 high. Escape leaves the settings page, or cancels
+// a run on the queue page; a page that opens takes the focus on its first control.
 class ContentView : public FilledBand
 {
     Q_OBJECT
@@ -36,6 +37,9 @@ public:
     ErrorAlert *errorAlert() const { return m_errorAlert; }
 
     QSize sizeHint() const override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void showPage();

@@ -6,6 +6,7 @@
 #include "LanguageChoices.h"
 #include "PhosphorIcon.h"
 
+#include <QuendaAppDesignSystem/accessibility/QuendaAccessibility.h>
 #include <QuendaAppDesignSystem/buttons/QuendaIconButton.h>
 #include <QuendaAppDesignSystem/language-picker/QuendaLanguageSelector.h>
 #include <QuendaAppDesignSystem/text/QuendaFont.h>
@@ -47,6 +48,9 @@ WindowToolbar::WindowToolbar(AppSettings &settings, AppCoordinator &coordinator,
     m_title->setObjectName(QStringLiteral("queueTitle"));
     m_title->setFont(QuendaFont::system(15, 650));
     m_title->setColor(QuendaTheme::text());
+    QuendaAccessibility::setRole(m_title, QAccessible::Heading);
+    // A toggle: assistive technology reads whether it is on.
+    m_keepOnTopButton->setCheckable(true);
     m_appearanceButton->setObjectName(QStringLiteral("appearanceButton"));
     m_languageSelector->setObjectName(QStringLiteral("languageSelector"));
     m_keepOnTopButton->setObjectName(QStringLiteral("keepOnTopButton"));
@@ -92,7 +96,6 @@ void WindowToolbar::refreshTexts()
     const AppLanguage language = m_settings.language();
     const auto text = [language](const char *key) { return L10n::text(QString::fromLatin1(key), language); };
     m_title->setText(text("queue_title"));
-    m_appearanceButton->setLabel(text("appearance_cycle_help"));
     m_appearanceButton->setHint(text("appearance_cycle_help"));
     const QString code = LanguageChoices::code(language);
     m_languageSelector->setPreference(code);
@@ -103,16 +106,23 @@ void WindowToolbar::refreshTexts()
     m_keepOnTopButton->setHint(text("keep_on_top_help"));
     m_settingsButton->setLabel(text("settings_title"));
     m_settingsButton->setHint(text("settings_title"));
+    refreshAppearance();
 }
 
 void WindowToolbar::refreshAppearance()
 {
     m_appearanceIcon->setGlyph(appearanceGlyph(m_settings.appearance()));
+    // Named by the setting it shows; its hint says what a press does.
+    const AppLanguage language = m_settings.language();
+    m_appearanceButton->setLabel(
+        L10n::text(QStringLiteral("appearance_title"), language) + QStringLiteral(": ") +
+        L10n::text(QStringLiteral("appearance_") + m_settings.appearance().rawValue(), language));
 }
 
 void WindowToolbar::refreshKeepOnTop()
 {
     m_keepOnTopButton->setPressed(m_settings.keepWindowOnTop());
+    m_keepOnTopButton->setChecked(m_settings.keepWindowOnTop());
 }
 
 } // namespace pagrex

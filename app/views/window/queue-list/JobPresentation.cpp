@@ -66,4 +66,19 @@ QString pageProgressValue(const FlattenJob &job, AppLanguage language)
                         {std::int64_t(job.completedPageCount), std::int64_t(job.inputInfo.pageCount)});
 }
 
+QString rowDescription(const FlattenJob &job, AppLanguage language)
+{
+    const StatusTag tag = statusTag(job, language);
+    QStringList parts{fileDetail(job, language), tag.title};
+    if (!tag.toolTip.isEmpty())
+        parts << tag.toolTip;
+    if (job.state.isRunning())
+        parts << pageProgressValue(job, language);
+    if (const std::optional<QString> output = outputFileName(job))
+        parts << *output;
+    if (const std::optional<QString> size = displayedOutputSize(job, language))
+        parts << *size;
+    return parts.join(QStringLiteral(", "));
+}
+
 } // namespace pagrex::JobPresentation

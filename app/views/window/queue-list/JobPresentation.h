@@ -39,6 +39,9 @@ std::optional<QString> displayedOutputSize(const FlattenJob &job, AppLanguage la
 QString outputSizeToolTip(const FlattenJob &job, AppLanguage language);
 // The page progress as read to accessibility ("3 of 12 pages").
 QString pageProgressValue(const FlattenJob &job, AppLanguage language);
+// What assistive technology reads of the row after the file's name: the detail, the state
+// (with a failure's message or the page progress) and the output's name and size.
+QString rowDescription(const FlattenJob &job, AppLanguage language);
 
 } // namespace JobPresentation
 } // namespace pagrex

@@ -7,6 +7,7 @@
 #include "PageProgressBar.h"
 #include "PagrexStatusTag.h"
 #include "PhosphorIcon.h"
+#include "QueueAccessibility.h"
 #include "StyledText.h"
 #include "WorkspaceService.h"
 
@@ -15,6 +16,7 @@
 #include <QuendaAppDesignSystem/text/QuendaText.h>
 #include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -43,6 +45,7 @@ JobRow::JobRow(PDFProcessingViewModel &model, WorkspaceService &workspace, int s
     , m_showButton(new QuendaIconButton(QString(), new PhosphorIcon(PhosphorGlyph::folder, 18)))
     , m_removeButton(new QuendaIconButton(QString(), new PhosphorIcon(PhosphorGlyph::x, 18)))
 {
+    QueueAccessibility::install();
     setObjectName(QStringLiteral("jobRow"));
     m_tag->setObjectName(QStringLiteral("statusTag"));
     m_progress->setObjectName(QStringLiteral("pageProgress"));
@@ -54,8 +57,9 @@ JobRow::JobRow(PDFProcessingViewModel &model, WorkspaceService &workspace, int s
     for (QuendaText *label : {m_name, m_detail, m_outputName})
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_outputSize->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // Texts let the pointer through; this one has a tooltip to show under it.
+    // Texts let the pointer through; these have tooltips to show under it.
     m_outputSize->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    m_name->setAttribute(Qt::WA_TransparentForMouseEvents, false);
 
     auto *fileIcon = new PhosphorIcon(PhosphorGlyph::filePDF, 18);
     fileIcon->setColor(QuendaTheme::information());
@@ -89,6 +93,8 @@ JobRow::JobRow(PDFProcessingViewModel &model, WorkspaceService &workspace, int s
     row->addWidget(m_showButton, 0, Qt::AlignVCenter);
     row->addWidget(m_removeButton, 0, Qt::AlignVCenter);
     quendaFocusRings(this);
+    // Only a failed job's tag takes focus, but any row may come to show one.
+    quendaFocusRing(m_tag);
 
     connect(m_showButton, &QAbstractButton::clicked, this, [this] {
         if (const PDFProcessingResult *result = m_job ? m_job->state.result() : nullptr)
@@ -115,6 +121,8 @@ void JobRow::setJob(const FlattenJob &job, AppLanguage language, bool busy)
     m_language = language;
 
     m_name->setText(JobPresentation::fileName(job));
+    // The whole name and its folder, for a name cut short.
+    m_name->setToolTip(FilePathText::text(job.sourcePath));
     m_detail->setText(JobPresentation::fileDetail(job, language));
     const std::optional<QString> outputName = JobPresentation::outputFileName(job);
     m_outputName->setText(outputName.value_or(QString()));
@@ -126,6 +134,13 @@ void JobRow::setJob(const FlattenJob &job, AppLanguage language, bool busy)
     m_tag->setTone(tag.tone);
     m_tag->setShowsProgress(tag.showsProgress);
     m_tag->setToolTip(tag.toolTip);
+    m_tag->setAccessibleDescription(tag.toolTip);
+    // A failure's reason must be reachable without a pointer.
+    m_tag->setFocusPolicy(tag.toolTip.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
+    // The list keeps its rows' controls in reading order, but a tag it passed over while it took
+    // no focus stayed behind: it goes back before the row's buttons.
+    if (!tag.toolTip.isEmpty() && m_tag->nextInFocusChain() != m_showButton)
+        QWidget::setTabOrder(m_showButton->previousInFocusChain(), m_tag);
 
     const std::optional<QString> outputSize = JobPresentation::displayedOutputSize(job, language);
     m_progress->setVisible(showsProgress(job));
@@ -138,20 +153,39 @@ void JobRow::setJob(const FlattenJob &job, AppLanguage language, bool busy)
         m_outputSize->setToolTip(JobPresentation::outputSizeToolTip(job, language));
     }
     m_showButton->setVisible(job.state.result() != nullptr);
-    refreshTexts(language);
+    refreshTexts(job, language);
 }
 
-void JobRow::refreshTexts(AppLanguage language)
+void JobRow::refreshTexts(const FlattenJob &job, AppLanguage language)
 {
+    const QString name = JobPresentation::fileName(job);
+    setAccessibleName(name);
+    setAccessibleDescription(JobPresentation::rowDescription(job, language));
     m_progress->setAccessibleName(L10n::text(QStringLiteral("page_progress"), language));
-    m_showButton->setLabel(L10n::text(QStringLiteral("show_in_finder"), language));
-    m_removeButton->setLabel(L10n::text(QStringLiteral("remove_file"), language));
+    // Every row has these buttons: each names its file, so that a list of them can be told apart.
+    m_showButton->setLabel(L10n::format(QStringLiteral("show_named_in_folder"), language,
+                                        {JobPresentation::outputFileName(job).value_or(name)}));
+    m_removeButton->setLabel(L10n::format(QStringLiteral("remove_named_file"), language, {name}));
+}
+
+void JobRow::setCurrent(bool current)
+{
+    if (m_current == current)
+        return;
+    m_current = current;
+    update();
+    if (current && QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void JobRow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QuendaTheme::card().resolved(this));
+    if (m_current)
+        painter.fillRect(rect(), QuendaTheme::hover().resolved(this));
     painter.fillRect(QRect(0, height() - 1, width(), 1), QuendaTheme::line().resolved(this));
 }
 

@@ -3,6 +3,7 @@
 #include <QuendaAppDesignSystem/painting/QuendaShape.h>
 #include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
+#include <QAccessible>
 #include <QPainter>
 
 #include <algorithm>
@@ -30,6 +31,10 @@ void PageProgressBar::setProgress(int value, int total)
     m_value = value;
     m_total = total;
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, value);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 double PageProgressBar::fraction() const

@@ -5,7 +5,7 @@
 namespace pagrex {
 
 // A thin determinate progress bar: a capsule track filled in the information colour up to
-// value / total.
+// value / total. Assistive technology reads it as a progress bar with its value.
 class PageProgressBar : public QWidget
 {
     Q_OBJECT
@@ -15,6 +15,8 @@ public:
 
     // A total of zero or less shows an empty track.
     void setProgress(int value, int total);
+    int value() const { return m_value; }
+    int total() const { return m_total; }
     double fraction() const;
 
     QSize sizeHint() const override;

@@ -2,12 +2,17 @@
 
 #include "AppSettings.h"
 #include "JobRow.h"
+#include "L10n.h"
 #include "PDFProcessingViewModel.h"
+#include "QueueAccessibility.h"
 
+#include <QuendaAppDesignSystem/accessibility/QuendaReadingOrder.h>
 #include <QuendaAppDesignSystem/containers/QuendaScrollBar.h>
 #include <QuendaAppDesignSystem/tokens/QuendaMetrics.h>
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QScrollBar>
 
@@ -24,6 +29,7 @@ QueueList::QueueList(PDFProcessingViewModel &model, AppSettings &settings, Works
     , m_statusColumnWidth(statusColumnWidth)
     , m_measure(new JobRow(model, workspace, statusColumnWidth))
 {
+    QueueAccessibility::install();
     setObjectName(QStringLiteral("queueList"));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -41,9 +47,80 @@ QueueList::QueueList(PDFProcessingViewModel &model, AppSettings &settings, Works
         connect(&model, signal, this, &QueueList::reload);
     connect(&settings, &AppSettings::languageChanged, this, [this] {
         m_heightByShape.clear();
+        refreshTexts();
         reload();
     });
+    refreshTexts();
     reload();
+}
+
+void QueueList::refreshTexts()
+{
+    setAccessibleName(L10n::text(QStringLiteral("queue_list"), m_settings.language()));
+}
+
+QList<JobRow *> QueueList::rowsInView() const
+{
+    QList<JobRow *> shown;
+    for (JobRow *row : m_rows) {
+        if (row->isVisibleTo(viewport()))
+            shown << row;
+    }
+    return shown;
+}
+
+int QueueList::currentIndex() const
+{
+    for (qsizetype i = 0; m_current && i < m_jobs.size(); ++i) {
+        if (m_jobs.at(i).id == *m_current)
+            return int(i);
+    }
+    return -1;
+}
+
+void QueueList::setCurrentIndex(int index)
+{
+    if (m_jobs.isEmpty()) {
+        m_current.reset();
+    } else {
+        m_current = m_jobs.at(std::clamp<int>(index, 0, int(m_jobs.size()) - 1)).id;
+        scrollToJob(*m_current);
+    }
+    layoutRows();
+}
+
+void QueueList::keyPressEvent(QKeyEvent *event)
+{
+    const int index = currentIndex();
+    switch (event->key()) {
+    case Qt::Key_Up: setCurrentIndex(index - 1); break;
+    case Qt::Key_Down: setCurrentIndex(index + 1); break;
+    case Qt::Key_Home: setCurrentIndex(0); break;
+    case Qt::Key_End: setCurrentIndex(int(m_jobs.size()) - 1); break;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        // The file after it becomes current, so that Delete can be pressed again.
+        if (index >= 0 && !m_model.isBusy()) {
+            m_current.reset();
+            m_model.remove(m_jobs.at(index).id);
+            setCurrentIndex(index);
+        }
+        break;
+    default: QAbstractScrollArea::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void QueueList::focusInEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    setCurrentIndex(std::max(currentIndex(), 0));
+}
+
+void QueueList::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    layoutRows();
 }
 
 JobRow *QueueList::rowForJob(const QUuid &id) const
@@ -132,19 +209,36 @@ void QueueList::layoutRows()
     const int first = firstRowBelow(top);
     const int end = std::min<int>(int(m_jobs.size()), firstRowBelow(top + viewHeight) + 1);
     const int needed = std::max(0, end - first);
+    const bool growing = int(m_rows.size()) < needed;
     while (int(m_rows.size()) < needed)
         m_rows.push_back(new JobRow(m_model, m_workspace, m_statusColumnWidth, viewport()));
+    // New rows join the Tab chain at its end: put their controls back after the list.
+    if (growing)
+        quendaReadingOrder(this);
 
     const AppLanguage language = m_settings.language();
     const bool busy = m_model.isBusy();
+    const bool focused = hasFocus();
+    QWidget *focusedControl = QApplication::focusWidget();
     for (int i = 0; i < int(m_rows.size()); ++i) {
         JobRow *row = m_rows[std::size_t(i)];
         const int index = first + i;
+        // A control of a row that is to show another file, or none, hands the focus to the
+        // list rather than let it pass on to whatever control comes next.
+        const bool leaving = i >= needed || !row->job() || row->job()->id != m_jobs.at(index).id;
+        if (leaving && focusedControl && row->isAncestorOf(focusedControl)) {
+            if (!m_jobs.isEmpty())
+                m_current = m_jobs.at(std::min<int>(index, int(m_jobs.size()) - 1)).id;
+            setFocus(Qt::OtherFocusReason);
+            focusedControl = nullptr;
+        }
         if (i >= needed) {
+            row->setCurrent(false);
             row->hide();
             continue;
         }
         row->setJob(m_jobs.at(index), language, busy);
+        row->setCurrent(focused && m_current == m_jobs.at(index).id);
         row->setGeometry(0, m_offsets[std::size_t(index)] - top, viewport()->width(),
                          m_offsets[std::size_t(index) + 1] - m_offsets[std::size_t(index)]);
         row->show();

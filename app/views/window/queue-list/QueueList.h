@@ -7,6 +7,8 @@
 #include <QList>
 #include <QUuid>
 
+#include <optional>
+
 #include <vector>
 
 namespace pagrex {
@@ -18,7 +20,9 @@ class WorkspaceService;
 
 // The scrolling list of queued files, one row per job in queue order. Only the rows in view
 // exist: a small pool of JobRow widgets is moved and refilled as the list scrolls or the jobs
-// change, so a queue of thousands of files costs no more than a screenful.
+// change, so a queue of thousands of files costs no more than a screenful. With the keyboard's
+// focus, one row is current: the arrows move it and Delete removes its file while no run is
+// active.
 class QueueList : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -33,17 +37,27 @@ public:
     JobRow *rowForJob(const QUuid &id) const;
     // Scrolls until the job's row is in view.
     void scrollToJob(const QUuid &id);
+    // The rows in view, top to bottom.
+    QList<JobRow *> rowsInView() const;
+    // The job the keyboard acts on, while the list has the focus.
+    std::optional<QUuid> currentJob() const { return m_current; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     bool viewportEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void reload();
     void layoutRows();
     int rowHeight(const FlattenJob &job);
     int firstRowBelow(int y) const;
+    int currentIndex() const;
+    void setCurrentIndex(int index);
+    void refreshTexts();
 
     PDFProcessingViewModel &m_model;
     AppSettings &m_settings;
@@ -55,6 +69,7 @@ private:
     std::vector<JobRow *> m_rows;
     JobRow *m_measure;
     QHash<int, int> m_heightByShape;
+    std::optional<QUuid> m_current;
 };
 
 } // namespace pagrex

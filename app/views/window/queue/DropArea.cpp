@@ -67,14 +67,16 @@ DropArea::DropArea(PDFProcessingViewModel &model, AppSettings &settings, Workspa
 
 void DropArea::refresh()
 {
-    m_pages->setCurrentWidget(m_model.jobs().isEmpty() ? static_cast<QWidget *>(m_empty) : m_list);
+    const bool empty = m_model.jobs().isEmpty();
+    m_pages->setCurrentWidget(empty ? static_cast<QWidget *>(m_empty) : m_list);
+    // The empty queue's invitation describes the area only while it is what the area shows.
+    setAccessibleDescription(empty ? L10n::text(QStringLiteral("drop_description"), m_settings.language()) : QString());
 }
 
 void DropArea::refreshTexts()
 {
-    const AppLanguage language = m_settings.language();
-    setAccessibleName(L10n::text(QStringLiteral("drop_title"), language));
-    setAccessibleDescription(L10n::text(QStringLiteral("drop_description"), language));
+    setAccessibleName(L10n::text(QStringLiteral("drop_title"), m_settings.language()));
+    refresh();
 }
 
 void DropArea::setDropTargeted(bool targeted)

@@ -1,14 +1,17 @@
 #include "QualityPopover.h"
 
+#include "L10n.h"
 #include "PDFProcessingViewModel.h"
 #include "PagrexChoiceRow.h"
 #include "QualityTexts.h"
 
+#include <QuendaAppDesignSystem/accessibility/QuendaAccessibility.h>
 #include <QuendaAppDesignSystem/painting/QuendaControlBorder.h>
 #include <QuendaAppDesignSystem/painting/QuendaFocusRing.h>
 #include <QuendaAppDesignSystem/tokens/QuendaSpacing.h>
 #include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
+#include <QKeyEvent>
 #include <QLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -32,6 +35,8 @@ QualityPopover::QualityPopover(PDFProcessingViewModel &model, AppLanguage langua
     setObjectName(QStringLiteral("qualityPopover"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedWidth(popoverWidth);
+    setAccessibleName(L10n::text(QStringLiteral("quality_title"), language));
+    QuendaAccessibility::setRole(this, QAccessible::PopupMenu);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(padding, padding, padding, padding);
@@ -40,6 +45,9 @@ QualityPopover::QualityPopover(PDFProcessingViewModel &model, AppLanguage langua
         auto *row = new PagrexChoiceRow(QualityTexts::title(preset, language), QualityTexts::detail(preset, language),
                                         model.quality() == preset);
         row->setObjectName(QStringLiteral("qualityChoice_") + QualityTexts::rawValue(preset));
+        QuendaAccessibility::setRole(row, QAccessible::MenuItem);
+        row->installEventFilter(this);
+        m_choices << row;
         layout->addWidget(row);
         connect(row, &QAbstractButton::clicked, this, [this, &model, preset] {
             model.setQuality(preset);
@@ -62,7 +70,29 @@ void QualityPopover::popUp()
                            .adjusted(QuendaSpacing::large, 0, -QuendaSpacing::large, 0);
     origin.setX(std::clamp(origin.x(), area.left(), std::max(area.left(), area.right() + 1 - width())));
     move(origin);
+    const Qt::FocusReason reason = quendaHandOnFocusReason();
     show();
+    for (QWidget *choice : m_choices) {
+        if (static_cast<PagrexChoiceRow *>(choice)->isSelected())
+            choice->setFocus(reason);
+    }
+}
+
+bool QualityPopover::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    const qsizetype index = m_choices.indexOf(static_cast<QWidget *>(watched));
+    if (key == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    if (key != Qt::Key_Up && key != Qt::Key_Down)
+        return false;
+    const qsizetype next = std::clamp<qsizetype>(index + (key == Qt::Key_Down ? 1 : -1), 0, m_choices.size() - 1);
+    m_choices.at(next)->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void QualityPopover::paintEvent(QPaintEvent *)

@@ -10,7 +10,9 @@ class PDFProcessingViewModel;
 
 // The list of quality presets that opens below the quality button: one choice row per preset,
 // the current one checked. Choosing a row sets the model's preset (again, if it is already the
-// current one) and closes the popover; a click anywhere outside closes it too.
+// current one) and closes the popover; a click anywhere outside closes it too. It opens with the
+// focus on the current choice; the arrows move between choices, Enter or Space chooses and
+// Escape closes. Assistive technology reads it as a menu of checkable items.
 class QualityPopover : public QWidget
 {
     Q_OBJECT
@@ -27,9 +29,11 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *m_anchor;
+    QList<QWidget *> m_choices;
 };
 
 } // namespace pagrex

@@ -7,6 +7,7 @@
 #include "QualityPopover.h"
 #include "QualityTexts.h"
 
+#include <QuendaAppDesignSystem/accessibility/QuendaAccessibility.h>
 #include <QuendaAppDesignSystem/buttons/QuendaButton.h>
 #include <QuendaAppDesignSystem/buttons/QuendaButtonLabel.h>
 #include <QuendaAppDesignSystem/text/QuendaText.h>
@@ -52,6 +53,8 @@ QueueToolbar::QueueToolbar(PDFProcessingViewModel &model, AppSettings &settings,
     qualityLayout->addWidget(new PhosphorIcon(PhosphorGlyph::caretDown, 12), 0, Qt::AlignVCenter);
     m_qualityButton = smallButton(qualityLabel);
     m_qualityButton->setObjectName(QStringLiteral("qualityButton"));
+    // Opens the popover, which assistive technology then finds inside it.
+    QuendaAccessibility::setRole(m_qualityButton, QAccessible::ButtonMenu);
 
     m_addButton = smallButton(m_addLabel);
     m_addButton->setObjectName(QStringLiteral("addButton"));

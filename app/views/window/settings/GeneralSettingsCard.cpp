@@ -54,6 +54,7 @@ void GeneralSettingsCard::refreshTexts()
     m_keepOnTopRow->setValue(text("keep_on_top_detail"));
     m_keepOnTop->setAccessibleName(text("keep_on_top"));
     m_appearance->setSegments(
+        text("appearance_title"),
         {
             {AppAppearance(AppAppearance::system).rawValue(), text("appearance_system"), std::nullopt, std::nullopt},
             {AppAppearance(AppAppearance::light).rawValue(), text("appearance_light"), std::nullopt, std::nullopt},

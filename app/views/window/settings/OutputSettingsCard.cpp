@@ -71,7 +71,7 @@ void OutputSettingsCard::refreshTexts()
     for (const QualityPreset preset : QualityPreset::allCases())
         segments.append(
             {QualityTexts::rawValue(preset), QualityTexts::title(preset, language), std::nullopt, std::nullopt});
-    m_quality->setSegments(segments, QualityTexts::rawValue(m_model.quality()));
+    m_quality->setSegments(text("quality_title"), segments, QualityTexts::rawValue(m_model.quality()));
     refreshValues();
 }
 

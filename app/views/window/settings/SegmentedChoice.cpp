@@ -1,5 +1,7 @@
 #include "SegmentedChoice.h"
 
+#include <QuendaAppDesignSystem/accessibility/QuendaReadingOrder.h>
+
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 
@@ -13,12 +15,15 @@ SegmentedChoice::SegmentedChoice(QWidget *parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-void SegmentedChoice::setSegments(const QList<QuendaSegment> &segments, const QVariant &selection)
+void SegmentedChoice::setSegments(const QString &name, const QList<QuendaSegment> &segments, const QVariant &selection)
 {
     delete m_control;
     m_control = new QuendaSegmentedControl(segments, selection, false);
     m_control->setObjectName(objectName() + QStringLiteral("Control"));
+    m_control->setAccessibleName(name);
     layout()->addWidget(m_control);
+    // The new segments joined the Tab chain at its end.
+    quendaReadingOrder(window());
     connect(m_control, &QuendaSegmentedControl::chosen, this, &SegmentedChoice::chosen);
 }
 

@@ -5,6 +5,7 @@
 #include "L10n.h"
 #include "PhosphorIcon.h"
 
+#include <QuendaAppDesignSystem/accessibility/QuendaAccessibility.h>
 #include <QuendaAppDesignSystem/buttons/QuendaIconButton.h>
 #include <QuendaAppDesignSystem/text/QuendaFont.h>
 #include <QuendaAppDesignSystem/text/QuendaText.h>
@@ -30,6 +31,7 @@ SettingsHeader::SettingsHeader(AppSettings &settings, AppCoordinator &coordinato
     m_subtitle->setObjectName(QStringLiteral("settingsSubtitle"));
     m_title->setFont(QuendaFont::system(14, 650));
     m_title->setColor(QuendaTheme::text());
+    QuendaAccessibility::setRole(m_title, QAccessible::Heading);
     m_subtitle->setFont(QuendaFont::system(11, 400));
     m_subtitle->setColor(QuendaTheme::muted());
 

@@ -7,9 +7,11 @@
 // installed one has no switch at all (NoTestSwitch.cpp).
 //   crash-on-page:N    crashes as page N is started
 //   crash-on-source:N  crashes as it opens the Nth source of an inspectEach run
-//   probe:NAME[:ARG]   tries one thing the sandbox must refuse, writes one line on the socket
-//                      saying how it went ("NAME: outcome") and exits (ProbeNames in
-//                      TestSwitch.cpp); a call the filter forbids kills the process instead.
+//   probe:NAME[:ARG]   tries one thing the sandbox or the memory budget must refuse, writes
+//                      one line on the socket saying how it went ("NAME: outcome") and exits
+//                      (ProbeNames in TestSwitch.cpp); a call the filter forbids kills the
+//                      process instead. probe:allocate:BYTES asks malloc for a block,
+//                      probe:allocate-aligned:BYTES posix_memalign.
 //                      probe:landlock-open:PATH enters the sandbox with opening files left to
 //                      Landlock alone, to show that Landlock refuses on its own.
 //                      probe:environment crashes unless the environment holds only these

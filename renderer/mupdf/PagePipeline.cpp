@@ -1,8 +1,8 @@
 #include "PagePipeline.h"
 
-#include "BufferReuse.h"
 #include "Cancellation.h"
 #include "PageLimits.h"
+#include "ProcessMemory.h"
 
 #include <chrono>
 #include <system_error>
@@ -27,15 +27,12 @@ PagePipeline::PagePipeline(MuPDFDocument &document, std::vector<std::unique_ptr<
     , m_quality(quality)
     , m_workerCount(std::max(1, std::min(int(m_moreFiles.size()) + 1, pageCount)))
     , m_firstFailure(pageCount)
-{
-    keepPageBuffersForReuse();
-}
+{}
 
 PagePipeline::~PagePipeline()
 {
     stopAll();
     m_threads.clear();
-    releaseKeptBuffers();
 }
 
 PagePipeline::Page PagePipeline::take(int index, const CancellationQuery &shouldCancel)

@@ -54,9 +54,14 @@ public:
     // least size bytes, or null; reallocate() moves block to one of at least size bytes, or
     // returns null and leaves it. A request that would pass the limit gets null without either
     // being called. Nothing here may throw: C code calls in.
-    template <typename Allocate> void *allocateWithin(std::size_t size, Allocate allocate) noexcept;
-    template <typename Reallocate>
-    void *reallocateWithin(void *block, std::size_t size, Reallocate reallocate) noexcept;
+    template <typename Allocate> void *allocateWithin(std::size_t size, Allocate allocate) noexcept
+    {
+        return replaceWithin(0, size, allocate);
+    }
+    template <typename Reallocate> void *reallocateWithin(void *block, std::size_t size, Reallocate reallocate) noexcept
+    {
+        return replaceWithin(malloc_usable_size(block), size, reallocate);
+    }
     // Gives back what a block counted, before it is freed.
     void giveBackBlock(void *block) noexcept
     {
@@ -65,43 +70,31 @@ public:
     }
 
 private:
+    // A block of at least size bytes from make(), in place of one that counted before bytes.
+    template <typename Make> void *replaceWithin(std::size_t before, std::size_t size, Make make) noexcept;
+
     std::atomic<std::size_t> m_limit;
     std::atomic<std::size_t> m_taken{0};
 };
 
-template <typename Allocate> void *MemoryBudget::allocateWithin(std::size_t size, Allocate allocate) noexcept
-{
-    if (!take(size))
-        return nullptr;
-    void *block = allocate();
-    if (!block) {
-        giveBack(size);
-        return nullptr;
-    }
-    takeAnyway(malloc_usable_size(block) - size);
-    return block;
-}
-
-template <typename Reallocate>
-void *MemoryBudget::reallocateWithin(void *block, std::size_t size, Reallocate reallocate) noexcept
+template <typename Make> void *MemoryBudget::replaceWithin(std::size_t before, std::size_t size, Make make) noexcept
 {
     // Grow the count before the block, so that a growth past the budget leaves both as they were.
-    const std::size_t before = malloc_usable_size(block);
     const std::size_t growth = size > before ? size - before : 0;
     if (!take(growth))
         return nullptr;
-    void *moved = reallocate();
-    if (!moved) {
+    void *made = make();
+    if (!made) {
         giveBack(growth);
         return nullptr;
     }
     const std::size_t counted = before + growth;
-    const std::size_t after = malloc_usable_size(moved);
+    const std::size_t after = malloc_usable_size(made);
     if (after > counted)
         takeAnyway(after - counted);
     else
         giveBack(counted - after);
-    return moved;
+    return made;
 }
 
 } // namespace pagrex

@@ -4,6 +4,7 @@
 #include "PageLimits.h"
 #include "ProcessMemory.h"
 
+#include <algorithm>
 #include <chrono>
 #include <system_error>
 
@@ -18,6 +19,14 @@ std::size_t bitmapBytes(const PixelSize &size)
 }
 
 } // namespace
+
+template <typename Ready> void PagePipeline::waitParked(std::unique_lock<std::mutex> &lock, Ready ready)
+{
+    ++m_parkedWorkers;
+    m_changed.notify_all();
+    m_changed.wait(lock, ready);
+    --m_parkedWorkers;
+}
 
 PagePipeline::PagePipeline(MuPDFDocument &document, std::vector<std::unique_ptr<RegularFile>> moreFiles, int pageCount,
                            QualityPreset quality)
@@ -198,7 +207,7 @@ int PagePipeline::nextIndex(std::unique_lock<std::mutex> &lock)
     const int pagesAhead = pagesAheadPerWorker * m_workerCount;
     // Pages after a failed one are not needed: the run ends there. None starts while a page
     // waits to be drawn alone.
-    m_changed.wait(lock, [&] {
+    waitParked(lock, [&] {
         return m_stopping || m_nextToStart >= m_firstFailure ||
                (m_aloneRequests == 0 && m_nextToStart < m_nextToTake + pagesAhead);
     });
@@ -212,7 +221,7 @@ void PagePipeline::holdBitmapBytes(std::unique_lock<std::mutex> &lock, std::size
     // A page larger than the allowance is drawn alone rather than never. None starts while a
     // page waits to be drawn alone; that page's worker has waited for the others already.
     if (!alone) {
-        m_changed.wait(lock, [&] {
+        waitParked(lock, [&] {
             return m_stopping ||
                    (m_aloneRequests == 0 && (m_bitmapBytesHeld == 0 || m_bitmapBytesHeld + bytes <= bitmapBytesAtOnce));
         });
@@ -226,12 +235,21 @@ bool PagePipeline::startDrawingAlone(int index)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     ++m_aloneRequests;
-    m_changed.wait(lock,
-                   [&] { return m_stopping || index > m_firstFailure || (!m_drawingAlone && m_bitmapBytesHeld == 0); });
+    const auto everyWorkerParked = [this] {
+        return m_parkedWorkers ==
+               int(m_documents.size()) - int(std::count(m_documents.begin(), m_documents.end(), nullptr));
+    };
+    waitParked(lock, [&] { return m_stopping || index > m_firstFailure || (!m_drawingAlone && everyWorkerParked()); });
     if (m_stopping || index > m_firstFailure) {
         --m_aloneRequests;
         m_changed.notify_all();
         return false;
+    }
+    // What the other documents keep for later pages would take from this one's memory. Their
+    // workers wait outside MuPDF until this page is drawn.
+    for (MuPDFDocument *document : m_documents) {
+        if (document)
+            document->forgetDecodedResources();
     }
     m_drawingAlone = true;
     return true;

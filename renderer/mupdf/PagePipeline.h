@@ -73,10 +73,14 @@ private:
     // The next page index for a worker, or -1 when there is none left for it.
     int nextIndex(std::unique_lock<std::mutex> &lock);
     void holdBitmapBytes(std::unique_lock<std::mutex> &lock, std::size_t bytes, bool alone);
-    // Waits until no other page is being drawn and none can start, then returns true; false
-    // instead when the page at index is no longer needed. endDrawingAlone() follows true.
+    // Waits until every other worker waits outside MuPDF and no page can start, empties every
+    // document's resource store, then returns true; false instead when the page at index is no
+    // longer needed. endDrawingAlone() follows true.
     bool startDrawingAlone(int index);
     void endDrawingAlone();
+    // Waits on m_changed until ready, counted among the parked workers meanwhile: outside
+    // MuPDF, their documents untouched until they wake, with the mutex.
+    template <typename Ready> void waitParked(std::unique_lock<std::mutex> &lock, Ready ready);
     void finish(int worker, int index, Outcome outcome);
     void stopAll();
 
@@ -96,6 +100,7 @@ private:
     std::size_t m_bitmapBytesHeld = 0;
     int m_aloneRequests = 0; // workers waiting to draw a page alone, or drawing one
     bool m_drawingAlone = false;
+    int m_parkedWorkers = 0; // workers in waitParked()
     std::map<int, Outcome> m_finished;
     // Each worker's document while it has one, and the page it is drawing (-1 between pages).
     std::vector<MuPDFDocument *> m_documents;

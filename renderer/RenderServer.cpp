@@ -6,6 +6,7 @@
 #include "OpenedSource.h"
 #include "PDFProcessingError.h"
 #include "PagePipeline.h"
+#include "ProcessAllocator.h"
 #include "RendererProtocol.h"
 #include "Sandbox.h"
 #include "TestSwitch.h"
@@ -74,12 +75,15 @@ void sendFailure(std::int32_t code, std::int32_t page, std::int64_t pixels)
     send(Kind::failed, PayloadWriter().put(code).put(page).put(pixels));
 }
 
-// Room for every page worker's document budget and big stack, the arenas glibc gives its
-// threads, and the program with its thread that opens the document.
+// Room for the process's memory budget, which every allocation counts against; each page
+// worker's big stack and the arena glibc gives its thread; and the program with its thread
+// that opens the document. What the budget cannot see (stacks, the program's own mappings)
+// meets this hard limit instead.
 std::size_t addressSpaceFor(int workers)
 {
-    const std::size_t perWorker = MemoryBudget::documentBytes + BigStackThread::stackBytes + (std::size_t(128) << 20);
-    return (std::size_t(1) << 30) + BigStackThread::stackBytes + std::size_t(workers) * perWorker;
+    const std::size_t perWorker = BigStackThread::stackBytes + (std::size_t(128) << 20);
+    return MemoryBudget::processBytes + (std::size_t(1) << 30) + BigStackThread::stackBytes +
+           std::size_t(workers) * perWorker;
 }
 
 std::vector<std::unique_ptr<RegularFile>> adoptedSources(int count)
@@ -164,6 +168,7 @@ void serve(Kind request, QualityPreset quality, int sourceCount, const TestSwitc
 
 int run()
 {
+    ProcessAllocator::limitTo(MemoryBudget::processBytes);
     Sandbox::isolateStandardDescriptors();
     Header header{};
     std::int32_t qualityCase = -1;

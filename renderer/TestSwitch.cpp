@@ -187,6 +187,18 @@ void probeInSandbox(const Settings &settings)
     }
     if (name == "socket")
         answer(name, outcome(::socket(AF_UNIX, SOCK_STREAM, 0)));
+    // Volatile, so that the compiler keeps a request whose block is never used.
+    const std::size_t bytes = std::strtoull(argument.c_str(), nullptr, 10);
+    if (name == "allocate") {
+        void *volatile block = std::malloc(bytes);
+        answer(name, outcome(block ? 0 : -1));
+    }
+    if (name == "allocate-aligned") {
+        void *block = nullptr;
+        errno = ::posix_memalign(&block, 64, bytes);
+        void *volatile kept = block;
+        answer(name, outcome(kept ? 0 : -1));
+    }
     answer(name, "unknown probe");
 }
 

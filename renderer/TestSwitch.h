@@ -11,9 +11,11 @@
 //   page-delay-ms:N    waits N ms before sending each page, as a slow document would
 //   refuse-new:BYTES   operator new refuses every request that large, as when memory runs out
 //                      partway through a file
-//   probe:NAME[:ARG]   tries one thing the sandbox must refuse, writes one line on the socket
-//                      saying how it went ("NAME: outcome") and exits (ProbeNames in
-//                      TestSwitch.cpp); a call the filter forbids kills the process instead.
+//   probe:NAME[:ARG]   tries one thing the sandbox or the memory budget must refuse, writes
+//                      one line on the socket saying how it went ("NAME: outcome") and exits
+//                      (ProbeNames in TestSwitch.cpp); a call the filter forbids kills the
+//                      process instead. probe:allocate:BYTES asks malloc for a block,
+//                      probe:allocate-aligned:BYTES posix_memalign.
 //                      probe:landlock-open:PATH enters the sandbox with opening files left to
 //                      Landlock alone, to show that Landlock refuses on its own.
 //                      probe:environment crashes unless the environment holds only these

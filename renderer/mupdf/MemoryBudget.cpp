@@ -4,9 +4,10 @@ namespace pagrex {
 
 bool MemoryBudget::take(std::size_t bytes) noexcept
 {
+    const std::size_t limit = m_limit.load(std::memory_order_relaxed);
     std::size_t taken = m_taken.load(std::memory_order_relaxed);
     do {
-        if (bytes > m_limit || taken > m_limit - bytes)
+        if (bytes > limit || taken > limit - bytes)
             return false;
     } while (!m_taken.compare_exchange_weak(taken, taken + bytes, std::memory_order_relaxed));
     return true;

@@ -373,6 +373,12 @@ std::unique_ptr<PagePixels> MuPDFDocument::render(int index, const PageBox &medi
     return pixels;
 }
 
+void MuPDFDocument::forgetDecodedResources()
+{
+    // Eviction only drops references: nothing here throws.
+    fz_empty_store(m_context);
+}
+
 void MuPDFDocument::stopDrawing() noexcept
 {
     std::atomic_ref<int>(m_drawing->cookie.abort).store(1);

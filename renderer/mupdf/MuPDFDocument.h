@@ -87,6 +87,11 @@ public:
     // those afterwards.
     std::unique_ptr<PagePixels> render(int index, const PageBox &mediaBox, double scale, int width, int height);
 
+    // Forgets the decoded images, fonts and other resources kept for later pages: after work
+    // that was refused memory, what it decoded may be incomplete, and a retry must decode it
+    // afresh.
+    void forgetDecodedResources();
+
     // Makes the page being drawn, and every later one, stop soon and fail. The one member that
     // another thread may call, at any time, while render() runs.
     void stopDrawing() noexcept;

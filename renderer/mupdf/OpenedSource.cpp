@@ -2,7 +2,9 @@
 
 #include "BigStackThread.h"
 #include "PDFProcessingError.h"
+#include "ProcessMemory.h"
 
+#include <new>
 #include <system_error>
 
 namespace pagrex::PDFRasterizer {
@@ -16,13 +18,21 @@ OpenedSource::OpenedSource(std::vector<std::unique_ptr<RegularFile>> files)
     m_moreFiles = std::move(files);
     // Checked on the big stack too, so that a refused document is closed there as it unwinds.
     onBigStack([this, &file] {
+        // What was read while memory ran short may be incomplete, whatever it seems to say.
+        const std::uint64_t refusals = ProcessMemory::refusalsOnThisThread();
+        const auto readInFull = [refusals] {
+            if (ProcessMemory::refusalsOnThisThread() != refusals)
+                throw std::bad_alloc();
+        };
         std::unique_ptr<MuPDFDocument> document = MuPDFDocument::open(std::move(file));
+        readInFull();
         if (!document)
             throw PDFProcessingError(PDFProcessingError::unreadableInput);
         // Encryption alone decides, locked or not: the flattened copy would drop its protection.
         if (document->isEncrypted())
             throw PDFProcessingError(PDFProcessingError::encryptedInput);
         const std::optional<int> pageCount = document->pageCount();
+        readInFull();
         if (!pageCount)
             throw PDFProcessingError(PDFProcessingError::unreadableInput);
         if (*pageCount < 1)

@@ -15,7 +15,8 @@ class OpenedSource
 public:
     // files: the source opened once per page worker (at least once). The first is parsed;
     // the others wait for moreFiles(). Throws unreadableInput, encryptedInput or emptyDocument,
-    // checked in that order: an encrypted empty file is reported as encrypted.
+    // checked in that order: an encrypted empty file is reported as encrypted; or
+    // std::bad_alloc when memory ran short while it was read (ProcessMemory.h).
     explicit OpenedSource(std::vector<std::unique_ptr<RegularFile>> files);
     ~OpenedSource();
     OpenedSource(const OpenedSource &) = delete;

@@ -1,9 +1,10 @@
 #include "PagePipeline.h"
 
-#include "BufferReuse.h"
 #include "Cancellation.h"
 #include "PageLimits.h"
+#include "ProcessMemory.h"
 
+#include <algorithm>
 #include <chrono>
 #include <system_error>
 
@@ -19,6 +20,14 @@ std::size_t bitmapBytes(const PixelSize &size)
 
 } // namespace
 
+template <typename Ready> void PagePipeline::waitParked(std::unique_lock<std::mutex> &lock, Ready ready)
+{
+    ++m_parkedWorkers;
+    m_changed.notify_all();
+    m_changed.wait(lock, ready);
+    --m_parkedWorkers;
+}
+
 PagePipeline::PagePipeline(MuPDFDocument &document, std::vector<std::unique_ptr<RegularFile>> moreFiles, int pageCount,
                            QualityPreset quality)
     : m_sharedDocument(document)
@@ -27,15 +36,12 @@ PagePipeline::PagePipeline(MuPDFDocument &document, std::vector<std::unique_ptr<
     , m_quality(quality)
     , m_workerCount(std::max(1, std::min(int(m_moreFiles.size()) + 1, pageCount)))
     , m_firstFailure(pageCount)
-{
-    keepPageBuffersForReuse();
-}
+{}
 
 PagePipeline::~PagePipeline()
 {
     stopAll();
     m_threads.clear();
-    releaseKeptBuffers();
 }
 
 PagePipeline::Page PagePipeline::take(int index, const CancellationQuery &shouldCancel)
@@ -89,11 +95,15 @@ void PagePipeline::work(int worker) noexcept
     std::unique_ptr<MuPDFDocument> own;
     MuPDFDocument *document = &m_sharedDocument;
     if (worker > 0) {
+        const std::uint64_t refusals = ProcessMemory::refusalsOnThisThread();
         try {
             own = MuPDFDocument::open(std::move(m_moreFiles[std::size_t(worker - 1)]));
         } catch (...) {
             // No memory for another document: the other workers draw the pages.
         }
+        // Nor when memory ran short while it was read: it may have been read in part.
+        if (ProcessMemory::refusalsOnThisThread() != refusals)
+            own.reset();
         document = own.get();
     }
     {
@@ -119,23 +129,55 @@ void PagePipeline::work(int worker) noexcept
             }
             m_drawing[std::size_t(worker)] = index;
         }
-        Outcome outcome;
-        try {
-            outcome = drawn(*document, index);
-        } catch (...) {
-            outcome = std::current_exception();
-        }
-        finish(worker, index, std::move(outcome));
+        finish(worker, index, outcome(*document, index));
     }
     // Closed here, on this worker's big stack, once no other thread can reach it.
     own.reset();
 }
 
-PagePipeline::Page PagePipeline::drawn(MuPDFDocument &document, int index)
+PagePipeline::Outcome PagePipeline::outcome(MuPDFDocument &document, int index)
+{
+    std::optional<PageGeometry> geometry;
+    const auto attempt = [&](bool alone) -> std::pair<Outcome, bool> {
+        const std::uint64_t refusalsBefore = ProcessMemory::refusalsOnThisThread();
+        Outcome outcome;
+        try {
+            outcome = drawn(document, index, geometry, alone);
+        } catch (...) {
+            outcome = std::current_exception();
+        }
+        const bool refused = ProcessMemory::refusalsOnThisThread() != refusalsBefore;
+        // What was decoded meanwhile may lack what the decoder was refused.
+        if (refused)
+            document.forgetDecodedResources();
+        return {std::move(outcome), refused};
+    };
+    // One worker draws every page alone.
+    auto [outcome, refused] = attempt(m_workerCount == 1);
+    if (refused && m_workerCount > 1) {
+        if (!startDrawingAlone(index))
+            return outcome;
+        std::tie(outcome, refused) = attempt(true);
+        endDrawingAlone();
+    }
+    if (!refused)
+        return outcome;
+    // Refused alone: the page may lack what MuPDF or a decoder left out.
+    return std::make_exception_ptr(PDFProcessingError::makeCannotRenderPage(index + 1));
+}
+
+PagePipeline::Page PagePipeline::drawn(MuPDFDocument &document, int index, std::optional<PageGeometry> &geometry,
+                                       bool alone)
 {
     const int pageNumber = index + 1;
     // Read before drawing, which rewrites the page's boxes and rotation in memory.
-    const std::optional<PageGeometry> geometry = document.pageGeometry(index);
+    if (!geometry) {
+        const std::uint64_t refusals = ProcessMemory::refusalsOnThisThread();
+        geometry = document.pageGeometry(index);
+        // MuPDF reads an object it was refused memory for as missing: read it again next time.
+        if (ProcessMemory::refusalsOnThisThread() != refusals)
+            geometry.reset();
+    }
     if (!geometry || !(geometry->mediaBox.width() > 0) || !(geometry->mediaBox.height() > 0) ||
         !canWritePageSize(geometry->mediaBox.width(), geometry->mediaBox.height()))
         throw PDFProcessingError::makeCannotRenderPage(pageNumber);
@@ -143,7 +185,7 @@ PagePipeline::Page PagePipeline::drawn(MuPDFDocument &document, int index)
     const std::size_t bytes = bitmapBytes(pagePixelSize(mediaBox.width(), mediaBox.height(), m_quality, pageNumber));
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        holdBitmapBytes(lock, bytes);
+        holdBitmapBytes(lock, bytes, alone);
     }
     // Given back however drawing ends.
     struct Held
@@ -163,23 +205,62 @@ PagePipeline::Page PagePipeline::drawn(MuPDFDocument &document, int index)
 int PagePipeline::nextIndex(std::unique_lock<std::mutex> &lock)
 {
     const int pagesAhead = pagesAheadPerWorker * m_workerCount;
-    // Pages after a failed one are not needed: the run ends there.
-    m_changed.wait(lock, [&] {
-        return m_stopping || m_nextToStart >= m_firstFailure || m_nextToStart < m_nextToTake + pagesAhead;
+    // Pages after a failed one are not needed: the run ends there. None starts while a page
+    // waits to be drawn alone.
+    waitParked(lock, [&] {
+        return m_stopping || m_nextToStart >= m_firstFailure ||
+               (m_aloneRequests == 0 && m_nextToStart < m_nextToTake + pagesAhead);
     });
     if (m_stopping || m_nextToStart >= m_firstFailure)
         return -1;
     return m_nextToStart++;
 }
 
-void PagePipeline::holdBitmapBytes(std::unique_lock<std::mutex> &lock, std::size_t bytes)
+void PagePipeline::holdBitmapBytes(std::unique_lock<std::mutex> &lock, std::size_t bytes, bool alone)
 {
-    // A page larger than the allowance is drawn alone rather than never.
-    m_changed.wait(
-        lock, [&] { return m_stopping || m_bitmapBytesHeld == 0 || m_bitmapBytesHeld + bytes <= bitmapBytesAtOnce; });
+    // A page larger than the allowance is drawn alone rather than never. None starts while a
+    // page waits to be drawn alone; that page's worker has waited for the others already.
+    if (!alone) {
+        waitParked(lock, [&] {
+            return m_stopping ||
+                   (m_aloneRequests == 0 && (m_bitmapBytesHeld == 0 || m_bitmapBytesHeld + bytes <= bitmapBytesAtOnce));
+        });
+    }
     if (m_stopping)
         throw PDFProcessingError(PDFProcessingError::cancelled);
     m_bitmapBytesHeld += bytes;
+}
+
+bool PagePipeline::startDrawingAlone(int index)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    ++m_aloneRequests;
+    const auto everyWorkerParked = [this] {
+        return m_parkedWorkers ==
+               int(m_documents.size()) - int(std::count(m_documents.begin(), m_documents.end(), nullptr));
+    };
+    waitParked(lock, [&] { return m_stopping || index > m_firstFailure || (!m_drawingAlone && everyWorkerParked()); });
+    if (m_stopping || index > m_firstFailure) {
+        --m_aloneRequests;
+        m_changed.notify_all();
+        return false;
+    }
+    // What the other documents keep for later pages would take from this one's memory. Their
+    // workers wait outside MuPDF until this page is drawn.
+    for (MuPDFDocument *document : m_documents) {
+        if (document)
+            document->forgetDecodedResources();
+    }
+    m_drawingAlone = true;
+    return true;
+}
+
+void PagePipeline::endDrawingAlone()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_drawingAlone = false;
+    --m_aloneRequests;
+    m_changed.notify_all();
 }
 
 void PagePipeline::finish(int worker, int index, Outcome outcome)

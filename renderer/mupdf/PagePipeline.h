@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -23,7 +24,10 @@ namespace pagrex::PDFRasterizer {
 // than maximumPagesAhead pages wait to be taken, and the bitmaps being drawn at once hold at
 // most bitmapBytesAtOnce between them, so that large pages are drawn fewer at a time (one
 // alone when it needs the whole allowance). What is handed out does not depend on the number
-// of workers: every page is drawn the same way by whichever worker takes it.
+// of workers: every page is drawn the same way by whichever worker takes it. The workers share
+// the process's memory budget (ProcessMemory.h): a page whose worker was refused memory while
+// others drew is drawn again alone, the others waiting, and fails only if it is refused memory
+// alone; it never comes out without what MuPDF or a decoder left out for want of memory.
 class PagePipeline
 {
 public:
@@ -61,10 +65,22 @@ private:
     using Outcome = std::variant<Page, std::exception_ptr>;
 
     void work(int worker) noexcept;
-    Page drawn(MuPDFDocument &document, int index);
+    // The page drawn, with every refusal of memory handled as the class says, or what drawing
+    // it threw.
+    Outcome outcome(MuPDFDocument &document, int index);
+    // Reads the page's geometry, unless an earlier attempt has, and draws it.
+    Page drawn(MuPDFDocument &document, int index, std::optional<PageGeometry> &geometry, bool alone);
     // The next page index for a worker, or -1 when there is none left for it.
     int nextIndex(std::unique_lock<std::mutex> &lock);
-    void holdBitmapBytes(std::unique_lock<std::mutex> &lock, std::size_t bytes);
+    void holdBitmapBytes(std::unique_lock<std::mutex> &lock, std::size_t bytes, bool alone);
+    // Waits until every other worker waits outside MuPDF and no page can start, empties every
+    // document's resource store, then returns true; false instead when the page at index is no
+    // longer needed. endDrawingAlone() follows true.
+    bool startDrawingAlone(int index);
+    void endDrawingAlone();
+    // Waits on m_changed until ready, counted among the parked workers meanwhile: outside
+    // MuPDF, their documents untouched until they wake, with the mutex.
+    template <typename Ready> void waitParked(std::unique_lock<std::mutex> &lock, Ready ready);
     void finish(int worker, int index, Outcome outcome);
     void stopAll();
 
@@ -82,6 +98,9 @@ private:
     bool m_stopping = false;
     int m_liveWorkers = 0;
     std::size_t m_bitmapBytesHeld = 0;
+    int m_aloneRequests = 0; // workers waiting to draw a page alone, or drawing one
+    bool m_drawingAlone = false;
+    int m_parkedWorkers = 0; // workers in waitParked()
     std::map<int, Outcome> m_finished;
     // Each worker's document while it has one, and the page it is drawing (-1 between pages).
     std::vector<MuPDFDocument *> m_documents;

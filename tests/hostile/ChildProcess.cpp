@@ -1,5 +1,7 @@
 #include "ChildProcess.h"
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -10,6 +12,7 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char **environ;
@@ -20,6 +23,17 @@ std::string contents(const std::filesystem::path &path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The largest resident set a running process has had, from /proc; 0 once it is gone.
+long peakResidentKiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    }
+    return 0;
 }
 
 } // namespace
@@ -127,6 +141,14 @@ std::vector<pid_t> ChildProcess::children() const
 
 ChildExit ChildProcess::wait()
 {
+    long treePeakKiB = 0;
+    while (!hasEnded()) {
+        long sum = peakResidentKiB(m_pid);
+        for (const pid_t child : children())
+            sum += peakResidentKiB(child);
+        treePeakKiB = std::max(treePeakKiB, sum);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     int status = 0;
     rusage usage{};
     if (::wait4(m_pid, &status, 0, &usage) != m_pid)
@@ -135,7 +157,7 @@ ChildExit ChildProcess::wait()
     ChildExit exit;
     exit.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     exit.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-    exit.peakMemoryKiB = usage.ru_maxrss;
+    exit.peakMemoryKiB = std::max(treePeakKiB, usage.ru_maxrss);
     exit.output = contents(m_outputFile);
     exit.errors = contents(m_errorFile);
     return exit;

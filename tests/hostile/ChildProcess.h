@@ -10,7 +10,10 @@ struct ChildExit
 {
     int exitCode = -1; // -1 when a signal ended it
     int signal = 0; // the signal that ended it, or 0
-    long peakMemoryKiB = 0; // largest resident set (ru_maxrss)
+    // Largest resident set of the child and the processes it started, at least: the most of
+    // each one's own peak (VmHWM) summed over those alive together, as seen every few
+    // milliseconds, and never less than the largest of any one of them (ru_maxrss).
+    long peakMemoryKiB = 0;
     std::string output; // standard output
     std::string errors; // standard error
 };
@@ -42,7 +45,8 @@ public:
     bool hasEnded() const;
     // Whether the child has the file open, read from /proc.
     bool holdsOpen(const std::filesystem::path &file) const;
-    // Waits for the child to end; there is no time limit here (ctest's is the bound).
+    // Waits for the child to end, watching its processes' memory meanwhile; there is no time
+    // limit here (ctest's is the bound).
     ChildExit wait();
 
 private:

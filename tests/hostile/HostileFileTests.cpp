@@ -1,6 +1,7 @@
 // Hostile files through pagrex-cli, run as a child process under a memory limit: each ends in
 // a clean message (or a correct file) within ctest's time limit, keeps its memory within the
-// document budget, never crashes, and leaves nothing behind but the source.
+// renderer's one budget however many workers draw it, never crashes, and leaves nothing behind
+// but the source.
 #include "ChildProcess.h"
 #include "FixturePdf.h"
 #include "HostilePdf.h"
@@ -20,12 +21,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Room for the document budget, a big stack and the program: a runaway past the budget
+// Room for the renderer's budget, a big stack and the program: a runaway past the budget
 // fails inside the child instead of taking the machine.
 constexpr ChildLimits limits{std::size_t(3) << 30};
-// What a run may hold at most: the budget, plus what lies outside it (the program, thread
-// stacks, the page's JPEG). Without the budget, the runs below would reach the address limit.
-constexpr long memoryBoundKiB = long((pagrex::MemoryBudget::documentBytes + (std::size_t(256) << 20)) / 1024);
+// Room for eight workers' big stacks as well, which are address space: the renderer's own cap
+// is the one that holds then.
+constexpr ChildLimits eightWorkers{std::size_t(8) << 30};
+// What a run's processes may hold at most together: the renderer's budget, which counts every
+// block it holds, plus what lies outside it: the programs' code and data, thread stacks, what
+// glibc's arenas keep at their tops, and the command-line program. Without the budget, the runs
+// below would reach the address limit.
+constexpr long memoryBoundKiB = long((pagrex::MemoryBudget::processBytes + (std::size_t(128) << 20)) / 1024);
 
 const std::string cannotRender = "Pagrex could not render page 1.";
 const std::string unreadable = "The selected file is not a readable PDF.";
@@ -377,4 +383,44 @@ TEST_F(HostileFiles, ADecompressionBombEndsWithinTheMemoryCap)
         EXPECT_EQ(m_tmpdir.names(), std::vector<std::string>{});
     }
     EXPECT_EQ(m_folder.names(), (std::vector<std::string>{"bomb-flattened.pdf", "bomb.pdf"}));
+}
+
+TEST_F(HostileFiles, EightWorkersOnEightHostilePagesStayWithinOneBudget)
+{
+    // Each worker had a budget of its own: 400 nested clips on each of eight pages took 10 GB.
+    const fs::path pdf = m_folder / "hostile.pdf";
+    fixture::writeNestedClips(pdf, 400, 8);
+    expectCleanFailure(run({"flatten", "--jobs", "8", pdf.string()}, eightWorkers), pdf, cannotRender, {"hostile.pdf"});
+}
+
+TEST_F(HostileFiles, AJpxImageThatWouldTakeGigabytesEndsWithinTheBudget)
+{
+    // libopenjp2 takes its memory from malloc, outside MuPDF's allocator: the decoder set out
+    // to hold 16384 x 16384 x 3 samples of four bytes, 3 GiB, and drew the page with them.
+    const fs::path pdf = m_folder / "hostile.pdf";
+    fixture::writeBlankJpxPage(pdf, 16384, 16384);
+    for (const char *command : {"flatten", "estimate"}) {
+        SCOPED_TRACE(command);
+        expectCleanFailure(run({command, "--jobs", "8", pdf.string()}, eightWorkers), pdf, cannotRender,
+                           {"hostile.pdf"});
+    }
+}
+
+TEST_F(HostileFiles, PagesThatFitTheBudgetAloneFlattenWithEightWorkersAsWithOne)
+{
+    // Each page holds some 700 MB of transparency layers: drawn side by side they need more
+    // than the budget, so the pages refused memory are drawn again alone, and come out the same.
+    std::vector<std::string> outputs;
+    for (const char *jobs : {"1", "8"}) {
+        SCOPED_TRACE(jobs);
+        const fs::path folder = m_folder / (std::string("jobs-") + jobs);
+        fs::create_directory(folder);
+        fixture::writeNestedGroups(folder / "heavy.pdf", 45, 4);
+        const ChildExit exit = run({"flatten", "--jobs", jobs, (folder / "heavy.pdf").string()}, eightWorkers);
+        EXPECT_EQ(exit.exitCode, 0) << exit.errors;
+        EXPECT_LE(exit.peakMemoryKiB, memoryBoundKiB);
+        outputs.push_back(readFile(folder / "heavy-flattened.pdf"));
+    }
+    EXPECT_FALSE(outputs.front().empty());
+    EXPECT_TRUE(outputs.front() == outputs.back());
 }

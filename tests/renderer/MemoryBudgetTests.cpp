@@ -1,5 +1,6 @@
 // A document's MuPDF context keeps within its memory budget: a page that needs more fails as
-// unrenderable, and every byte is given back when the document closes.
+// unrenderable, and every byte is given back when the document closes. A budget's limit can be
+// set after it has counted, as the renderer does with the process's.
 #include "ContextAllocator.h"
 #include "ErrorCapture.h"
 #include "FixturePdf.h"
@@ -25,6 +26,19 @@ TEST(MemoryBudget, RefusesWhatWouldPassTheLimit)
     budget.giveBack(100);
     EXPECT_EQ(budget.bytesTaken(), 0u);
     EXPECT_FALSE(budget.take(101));
+}
+
+TEST(MemoryBudget, ALimitSetLaterHoldsLaterRequestsOnly)
+{
+    // The renderer's process budget counts from the first allocation and is limited at start.
+    MemoryBudget budget(MemoryBudget::unlimited);
+    EXPECT_TRUE(budget.take(std::size_t(1) << 40));
+    budget.setLimit(std::size_t(1) << 30);
+    EXPECT_EQ(budget.bytesTaken(), std::size_t(1) << 40);
+    EXPECT_FALSE(budget.take(1));
+    budget.giveBack(std::size_t(1) << 40);
+    EXPECT_TRUE(budget.take(std::size_t(1) << 30));
+    EXPECT_FALSE(budget.take(1));
 }
 
 TEST(MemoryBudget, APageThatNeedsMoreFailsAndEverythingIsGivenBack)

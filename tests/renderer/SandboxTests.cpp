@@ -107,6 +107,10 @@ TEST_F(Sandbox, RefusesWhatACompromisedRendererWouldTry)
         // what it holds
         {"descriptors", "descriptors: null null null\n"},
         {"address-space", "address-space: hard\n"},
+        // memory: the budget of the whole process refuses what its address space would allow
+        {"allocate:1073741824", "allocate: ok\n"},
+        {"allocate:2147483648", "allocate: ENOMEM\n"},
+        {"allocate-aligned:2147483648", "allocate-aligned: ENOMEM\n"},
         // files: not opened, not even looked at; its own descriptors still work
         {"open:" + secret, "open: EACCES\n"},
         {"stat-path:" + secret, "stat-path: EACCES\n"},

@@ -26,9 +26,17 @@ Page endlessPage(PdfBuilder &builder);
 // A document of that one page.
 void writeEndlessPage(const std::filesystem::path &path);
 
-// `count` nested non-rectangular clips around a filled page: each clip makes the renderer hold
-// a page-sized mask, so that a few hundred bytes ask for gigabytes.
-void writeNestedClips(const std::filesystem::path &path, int count);
+// `pages` pages of `count` nested non-rectangular clips around a fill: each clip makes the
+// renderer hold a page-sized mask, so that a few hundred bytes ask for gigabytes.
+void writeNestedClips(const std::filesystem::path &path, int count, int pages = 1);
+
+// `pages` pages that each draw `depth` nested isolated transparency groups around a fill: the
+// renderer holds a page-sized layer for each, a heavy page but a drawable one.
+void writeNestedGroups(const std::filesystem::path &path, int depth, int pages);
+
+// A page covered by a JPEG 2000 image of width x height RGB pixels that holds no coded data: a
+// few dozen bytes whose decoder still sets out to hold the whole picture, four bytes a sample.
+void writeBlankJpxPage(const std::filesystem::path &path, int width, int height);
 
 // `count` nested saves of the graphics state (q) around a fill.
 void writeNestedSaves(const std::filesystem::path &path, int count);

@@ -137,10 +137,11 @@ PagePipeline::Page PagePipeline::drawn(MuPDFDocument &document, int index)
     // Read before drawing, which rewrites the page's boxes and rotation in memory.
     const std::optional<PageGeometry> geometry = document.pageGeometry(index);
     if (!geometry || !(geometry->mediaBox.width() > 0) || !(geometry->mediaBox.height() > 0) ||
-        !canWritePageSize(geometry->mediaBox.width(), geometry->mediaBox.height()))
+        !canWritePageSize(geometry->mediaBox.width(), geometry->mediaBox.height()) ||
+        !canWritePageSize(geometry->widthInPoints(), geometry->heightInPoints()))
         throw PDFProcessingError::makeCannotRenderPage(pageNumber);
-    const PageBox &mediaBox = geometry->mediaBox;
-    const std::size_t bytes = bitmapBytes(pagePixelSize(mediaBox.width(), mediaBox.height(), m_quality, pageNumber));
+    const std::size_t bytes =
+        bitmapBytes(pagePixelSize(geometry->widthInPoints(), geometry->heightInPoints(), m_quality, pageNumber));
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         holdBitmapBytes(lock, bytes);
@@ -157,7 +158,7 @@ PagePipeline::Page PagePipeline::drawn(MuPDFDocument &document, int index)
             pipeline.m_changed.notify_all();
         }
     } held{*this, bytes};
-    return Page{*geometry, rasterizedImage(document, index, mediaBox, m_quality, pageNumber)};
+    return Page{*geometry, rasterizedImage(document, index, *geometry, m_quality, pageNumber)};
 }
 
 int PagePipeline::nextIndex(std::unique_lock<std::mutex> &lock)

@@ -78,6 +78,7 @@ struct FakePage
 {
     std::int32_t index = 0;
     double x0 = 0, y0 = 0, x1 = 72, y1 = 96;
+    double userUnit = 1;
     std::int32_t rotation = 0;
     std::uint8_t grey = 0;
     std::int32_t pixelWidth = pageWidth, pixelHeight = pageHeight;
@@ -105,7 +106,8 @@ Message opened(std::int32_t pageCount)
 Message page(const FakePage &page)
 {
     PayloadWriter payload;
-    payload.put(page.index).put(page.x0).put(page.y0).put(page.x1).put(page.y1).put(page.rotation).put(page.grey);
+    payload.put(page.index).put(page.x0).put(page.y0).put(page.x1).put(page.y1).put(page.rotation).put(page.userUnit);
+    payload.put(page.grey);
     payload.put(page.pixelWidth).put(page.pixelHeight).putBytes(page.jpeg);
     return Message{Kind::page, payload.bytes(), page.padding};
 }

@@ -21,7 +21,7 @@ using pagrex::QualityPreset;
 namespace PDFRasterizer = pagrex::PDFRasterizer;
 namespace fs = std::filesystem;
 
-namespace {};
+namespace {
 
 std::optional<PDFProcessingError> flattenError(const fs::path &pdf, const fs::path &output, RunRecorder &recorder)
 {

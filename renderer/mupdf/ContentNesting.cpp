@@ -168,7 +168,8 @@ private:
     struct Frame
     {
         Node node;
-        std::vector<Node> children;
+        std::vector<Node> children; // each once, however often the content invokes it
+        std::set<Node> invoked;
         std::size_t next = 0;
         int height = 0; // levels below this one, as far as measured
     };
@@ -178,7 +179,7 @@ private:
     void enter(const Node &node)
     {
         m_height[node] = onPath;
-        m_path.push_back(Frame{node, {}, 0, 0});
+        m_path.push_back(Frame{node, {}, {}, 0, 0});
         readChildren(m_path.back());
     }
 
@@ -191,6 +192,12 @@ private:
             m_pageHeight = std::max(m_pageHeight, done.height);
         else
             m_path.back().height = std::max(m_path.back().height, done.height + 1);
+    }
+
+    static void addChild(Frame &frame, const Node &child)
+    {
+        if (frame.invoked.insert(child).second)
+            frame.children.push_back(child);
     }
 
     // A node drawn from inside itself. MuPDF cuts a cycle of forms; one that a Type3 font's
@@ -244,7 +251,7 @@ private:
         const int count = caught(ctx(), 0, [&] { return pdf_array_len(ctx(), annotations); });
         const auto add = [&](pdf_obj *form) {
             if (caught(ctx(), false, [&] { return bool(pdf_is_stream(ctx(), form)); }))
-                frame.children.push_back(node(ctx(), Kind::form, form, resourcesFor(ctx(), form, pageResources)));
+                addChild(frame, node(ctx(), Kind::form, form, resourcesFor(ctx(), form, pageResources)));
         };
         for (int i = 0; i < count; ++i) {
             pdf_obj *normal = caught(ctx(), static_cast<pdf_obj *>(nullptr), [&] {
@@ -336,7 +343,7 @@ private:
             pdf_obj *xobject = named(ctx(), resources, PDF_NAME(XObject), name);
             pdf_obj *subtype = entry(ctx(), xobject, PDF_NAME(Subtype));
             if (isName(ctx(), subtype, PDF_NAME(Form)))
-                frame.children.push_back(node(ctx(), Kind::form, xobject, resourcesFor(ctx(), xobject, resources)));
+                addChild(frame, node(ctx(), Kind::form, xobject, resourcesFor(ctx(), xobject, resources)));
             else if (isName(ctx(), subtype, PDF_NAME(Image)))
                 checkImage(frame, xobject);
             else if (caught(ctx(), false,
@@ -346,7 +353,7 @@ private:
             pdf_obj *pattern = named(ctx(), resources, PDF_NAME(Pattern), name);
             const int type = caught(ctx(), 0, [&] { return pdf_dict_get_int(ctx(), pattern, PDF_NAME(PatternType)); });
             if (type == 1)
-                frame.children.push_back(node(ctx(), Kind::form, pattern, resourcesFor(ctx(), pattern, resources)));
+                addChild(frame, node(ctx(), Kind::form, pattern, resourcesFor(ctx(), pattern, resources)));
             else if (type == 2)
                 frame.height = std::max(frame.height, leafHeight);
         } else if (std::strcmp(op, "sh") == 0) {
@@ -355,14 +362,14 @@ private:
             pdf_obj *font = named(ctx(), resources, PDF_NAME(Font), name);
             if (!isName(ctx(), entry(ctx(), font, PDF_NAME(Subtype)), PDF_NAME(Type3)))
                 return;
-            frame.children.push_back(node(ctx(), Kind::type3, font, resourcesFor(ctx(), font, resources)));
+            addChild(frame, node(ctx(), Kind::type3, font, resourcesFor(ctx(), font, resources)));
             if (caught(ctx(), false, [&] { return pdf_dict_gets(ctx(), font, cutMark) != nullptr; }))
                 m_reach.selfDrawingGlyph = true;
         } else if (std::strcmp(op, "gs") == 0) {
             pdf_obj *mask = entry(
                 ctx(), entry(ctx(), named(ctx(), resources, PDF_NAME(ExtGState), name), PDF_NAME(SMask)), PDF_NAME(G));
             if (caught(ctx(), false, [&] { return bool(pdf_is_stream(ctx(), mask)); }))
-                frame.children.push_back(node(ctx(), Kind::form, mask, resourcesFor(ctx(), mask, resources)));
+                addChild(frame, node(ctx(), Kind::form, mask, resourcesFor(ctx(), mask, resources)));
         }
     }
 

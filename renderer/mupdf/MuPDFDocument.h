@@ -86,16 +86,17 @@ public:
     bool isEncrypted() const;
     // Nothing when the page tree cannot be read.
     std::optional<int> pageCount() const;
-    // Nothing when the page cannot be fetched. Read it before render(), which changes it.
+    // Nothing when the page cannot be fetched.
     std::optional<PageGeometry> pageGeometry(int index) const;
     // Draws the whole of mediaBox, unrotated, with annotations and form-field appearances, at
     // `scale` pixels per unit onto an opaque white width x height bitmap. Nothing on failure,
     // and nothing whenever MuPDF may have left content out that is not damaged: when it was
-    // refused memory, when its exception stack ran out on nested content (but for a Type3
-    // glyph that draws itself), when the page's content nests deeper than
+    // refused memory, when its exception stack ran out on nested content, when the page's
+    // content nests deeper than
     // maximumContentNesting (ContentNesting.h) or its resources deeper than
     // maximumResourceNesting (ResourceNesting.h), or when drawing was stopped. Damaged parts
-    // (ContentReach) are left out and named in the pixels' leftOutParts().
+    // (ContentReach: unreadable images, Type3 glyphs that draw themselves) are left out, as
+    // other readers leave them out, and named in the pixels' leftOutParts().
     // To get there it rewrites the page in memory (never in the file): its own /MediaBox and
     // /CropBox become mediaBox, its /Rotate 0 and its /UserUnit 1, for as long as it draws; the
     // page is left as it was, so that a page the tree names twice reads the same both times.

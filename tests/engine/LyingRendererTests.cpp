@@ -112,6 +112,13 @@ Message page(const FakePage &page)
     return Message{Kind::page, payload.bytes(), page.padding};
 }
 
+Message leftOut(std::int32_t index, std::uint32_t parts, std::uint64_t padding = 0)
+{
+    PayloadWriter payload;
+    payload.put(index).put(parts);
+    return Message{Kind::leftOut, payload.bytes(), padding};
+}
+
 Message failure(PDFProcessingError::Case code, std::int32_t page, std::int64_t pixels)
 {
     PayloadWriter payload;
@@ -190,6 +197,22 @@ std::vector<Lie> lies()
          stoppedOnPage1},
         {"a rotation of 45 degrees", {opened(1), page({.rotation = 45})}, stoppedOnPage1},
         {"another page than the next", {opened(1), page({.index = 1})}, stoppedOnPage1},
+        {"a unit of 0", {opened(1), page({.userUnit = 0})}, stoppedOnPage1},
+        {"a unit of 2 on a box whose points the picture fits",
+         {opened(1), page({.x1 = 36, .y1 = 48, .userUnit = 2})},
+         std::nullopt},
+        {"a unit of 2 on a box the picture fits without it", {opened(1), page({.userUnit = 2})}, stoppedOnPage1},
+        // What a page was drawn without
+        {"an image left out", {opened(1), leftOut(0, pagrex::unreadableImage), page({})}, std::nullopt},
+        {"parts nobody knows left out", {opened(1), leftOut(0, 1u << 7), page({})}, stoppedOnPage1},
+        {"nothing left out", {opened(1), leftOut(0, 0), page({})}, stoppedOnPage1},
+        {"parts left out of another page", {opened(1), leftOut(1, pagrex::unreadableImage), page({})}, stoppedOnPage1},
+        {"parts left out twice",
+         {opened(1), leftOut(0, pagrex::unreadableImage), leftOut(0, pagrex::unreadableImage), page({})},
+         stoppedOnPage1},
+        {"a left-out message longer than its fields",
+         {opened(1), leftOut(0, pagrex::unreadableImage, 4), page({})},
+         stoppedOnPage1},
         // Counts and lengths
         {"2^31 - 1 pages", {opened(INT_MAX), page({})}, tooManyPages},
         {"one page over the ceiling", {opened(100'001), page({})}, tooManyPages},

@@ -3,6 +3,7 @@
 #include "ByteCountText.h"
 #include "FailureText.h"
 #include "Interruption.h"
+#include "LeftOutText.h"
 #include "PDFRasterizer.h"
 #include "ProgressBar.h"
 
@@ -51,7 +52,9 @@ std::string inspectFile(const Job &, const std::filesystem::path &file, const Pr
            sizeFields(info.byteCount);
 }
 
-void reportFailure(const std::filesystem::path &file, const std::string &message)
+// A line about one file on standard error: why it failed, or what one of its pages was drawn
+// without.
+void reportOnFile(const std::filesystem::path &file, const std::string &message)
 {
     std::cerr << "pagrex-cli: " << file.string() << ": " << message << std::endl;
 }
@@ -60,12 +63,18 @@ ExitStatus runFiles(const Job &job, FileCommand command)
 {
     Interruption::install();
     ProgressBar progressBar(job.files.size());
-    const ProgressCallback progress = [&progressBar](const PDFProcessingProgress &report) {
+    std::filesystem::path file;
+    const ProgressCallback progress = [&progressBar, &file](const PDFProcessingProgress &report) {
+        if (report.leftOutParts != 0) {
+            progressBar.clear();
+            reportOnFile(file,
+                         "page " + std::to_string(report.completedPages) + ": " + leftOutText(report.leftOutParts));
+        }
         progressBar.update(report);
     };
     bool anyFailed = false;
     for (std::size_t index = 0; index < job.files.size() && !stopRequested(); ++index) {
-        const std::filesystem::path &file = job.files[index];
+        file = job.files[index];
         progressBar.startFile(index, file);
         try {
             const std::string line = command(job, file, progress);
@@ -74,7 +83,7 @@ ExitStatus runFiles(const Job &job, FileCommand command)
         } catch (const std::exception &error) {
             // Whatever one file throws fails that file alone; the engine has cleaned up behind it.
             progressBar.clear();
-            reportFailure(file, failureText(error));
+            reportOnFile(file, failureText(error));
             anyFailed = true;
         }
     }

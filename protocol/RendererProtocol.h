@@ -29,19 +29,25 @@ enum class Kind : std::uint32_t {
     render = 2,
     inspectEach = 3,
     // Renderer to engine: the page count once the source opened (int32), then for render each
-    // page in order (pageFieldsSize bytes of fields, then the JPEG); or a failure (code and page
-    // as int32, pixels as int64), after which the renderer exits.
+    // page in order (pageFieldsSize bytes of fields, then the JPEG), a page drawn without
+    // damaged parts of the source preceded by a leftOut message (the page's index as int32,
+    // then the parts as uint32: the bits of the engine's LeftOutPart, at least one); or a
+    // failure (code and page as int32, pixels as int64), after which the renderer exits.
     opened = 10,
     page = 11,
     failed = 12,
+    leftOut = 13,
 };
 
 // A page message's fields before its JPEG bytes: its index (int32); its media box x0, y0, x1,
-// y1 (double); its rotation (int32); 1 when the picture is grey, 0 when colour (uint8); the
-// picture's width and height in pixels (int32). Written one after another, without padding.
-inline constexpr std::uint32_t pageFieldsSize = 4 + 4 * 8 + 4 + 1 + 4 + 4;
+// y1 (double); its rotation (int32); the points a unit of the box measures, its /UserUnit or 1
+// (double); 1 when the picture is grey, 0 when colour (uint8); the picture's width and height
+// in pixels (int32). Written one after another, without padding.
+inline constexpr std::uint32_t pageFieldsSize = 4 + 4 * 8 + 4 + 8 + 1 + 4 + 4;
 // The longest answer to opening a source or failure report: the one of a failure.
 inline constexpr std::uint32_t largestReplyPayload = 4 + 4 + 8;
+// A leftOut message's payload.
+inline constexpr std::uint32_t leftOutPayloadSize = 4 + 4;
 
 struct Header
 {

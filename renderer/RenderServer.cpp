@@ -148,6 +148,8 @@ void serve(Kind request, QualityPreset quality, int sourceCount, const TestSwitc
         if (test.pageDelay.count() > 0)
             std::this_thread::sleep_for(test.pageDelay);
         const PagePipeline::Page page = pages.take(index, never);
+        if (page.image.leftOutParts != 0)
+            send(Kind::leftOut, PayloadWriter().put(std::int32_t(index)).put(std::uint32_t(page.image.leftOutParts)));
         const PageBox &box = page.geometry.mediaBox;
         PayloadWriter payload;
         payload.put(std::int32_t(index))
@@ -156,6 +158,7 @@ void serve(Kind request, QualityPreset quality, int sourceCount, const TestSwitc
             .put(box.x1)
             .put(box.y1)
             .put(std::int32_t(page.geometry.rotation))
+            .put(page.geometry.userUnit)
             .put(std::uint8_t(page.image.colours == JPEGEncoder::Colours::grey ? 1 : 0))
             .put(std::int32_t(page.image.size.width))
             .put(std::int32_t(page.image.size.height))

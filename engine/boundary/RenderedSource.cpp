@@ -3,6 +3,7 @@
 #include "JPEGHeader.h"
 #include "PageLimits.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace pagrex::PDFRasterizer {
@@ -10,6 +11,9 @@ namespace pagrex::PDFRasterizer {
 namespace {
 
 using namespace RendererProtocol;
+
+// The largest page side, in units, that PDF readers take: beyond it a page needs a /UserUnit.
+constexpr double largestPageUnits = 14400;
 
 bool isRightAngle(int degrees)
 {
@@ -45,7 +49,12 @@ RenderedSource::RenderedSource(const std::filesystem::path &path, QualityPreset 
 RenderedSource::Page RenderedSource::nextPage(const CancellationQuery &shouldCancel)
 {
     const int pageNumber = m_nextPage + 1;
-    const Header header = m_renderer->receiveHeader(pageNumber, &shouldCancel);
+    Header header = m_renderer->receiveHeader(pageNumber, &shouldCancel);
+    unsigned leftOutParts = 0;
+    if (header.kind == Kind::leftOut) {
+        leftOutParts = receiveLeftOutParts(header, shouldCancel);
+        header = m_renderer->receiveHeader(pageNumber, &shouldCancel);
+    }
     if (header.kind == Kind::failed)
         m_renderer->throwFailure(m_renderer->receiveReply(header, pageNumber, &shouldCancel), pageNumber);
     if (header.kind != Kind::page || header.length < pageFieldsSize)
@@ -65,29 +74,50 @@ RenderedSource::Page RenderedSource::nextPage(const CancellationQuery &shouldCan
         m_renderer->refuse(pageNumber);
     // Whatever follows the end marker is not the picture's.
     page->jpeg.resize(frame->length);
+    page->leftOutParts = leftOutParts;
     ++m_nextPage;
     return std::move(*page);
+}
+
+unsigned RenderedSource::receiveLeftOutParts(const Header &header, const CancellationQuery &shouldCancel)
+{
+    const int pageNumber = m_nextPage + 1;
+    const RendererProcess::Message message = m_renderer->receiveReply(header, pageNumber, &shouldCancel);
+    PayloadReader reader(message.payload);
+    std::int32_t index = -1;
+    std::uint32_t parts = 0;
+    if (message.payload.size() != leftOutPayloadSize || !reader.get(index) || !reader.get(parts) ||
+        index != m_nextPage || parts == 0 || (parts & ~allLeftOutParts) != 0)
+        m_renderer->refuse(pageNumber);
+    return parts;
 }
 
 std::optional<RenderedSource::Page> RenderedSource::pageFrom(const std::vector<unsigned char> &fields) const
 {
     PayloadReader reader(fields);
     std::int32_t index = -1, rotation = 0, pixelWidth = 0, pixelHeight = 0;
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0, userUnit = 0;
     std::uint8_t grey = 0;
     if (!reader.get(index) || !reader.get(x0) || !reader.get(y0) || !reader.get(x1) || !reader.get(y1) ||
-        !reader.get(rotation) || !reader.get(grey) || !reader.get(pixelWidth) || !reader.get(pixelHeight))
+        !reader.get(rotation) || !reader.get(userUnit) || !reader.get(grey) || !reader.get(pixelWidth) ||
+        !reader.get(pixelHeight))
         return std::nullopt;
     const double width = x1 - x0;
     const double height = y1 - y0;
-    if (index != m_nextPage || !canWritePageSize(width, height) || !isRightAngle(rotation) || grey > 1)
+    const double widthInPoints = width * userUnit;
+    const double heightInPoints = height * userUnit;
+    if (index != m_nextPage || !(userUnit > 0) || !canWritePageSize(width, height) ||
+        !canWritePageSize(widthInPoints, heightInPoints) || !isRightAngle(rotation) || grey > 1)
         return std::nullopt;
-    // The size the renderer was to draw, worked out here from the box as it works it out.
-    const std::optional<BitmapSize> expected = pageBitmapSize(width, height, m_quality.dpi());
+    // The size the renderer was to draw, worked out here from the size in points as it works it out.
+    const std::optional<BitmapSize> expected = pageBitmapSize(widthInPoints, heightInPoints, m_quality.dpi());
     if (!expected || *expected != BitmapSize{pixelWidth, pixelHeight})
         return std::nullopt;
     const auto colours = grey ? PDFStreamWriter::Colours::grey : PDFStreamWriter::Colours::rgb;
-    return Page{width, height, rotation, colours, pixelWidth, pixelHeight, {}};
+    // Written in points where PDF readers take the size so; a larger page keeps its unit.
+    if (userUnit != 1 && std::max(widthInPoints, heightInPoints) > largestPageUnits)
+        return Page{width, height, userUnit, rotation, colours, pixelWidth, pixelHeight, {}};
+    return Page{widthInPoints, heightInPoints, 1, rotation, colours, pixelWidth, pixelHeight, {}};
 }
 
 } // namespace pagrex::PDFRasterizer

@@ -19,19 +19,23 @@ namespace pagrex::PDFRasterizer {
 class RenderedSource
 {
 public:
-    // One page as the renderer sent it, checked: its number, a writable size, a right-angle
-    // rotation, the bitmap size this process expects from the size and the preset (within the
-    // page limits), and JPEG bytes, up to their end marker, whose frame gives that bitmap size
-    // and as many components as the colours say.
+    // One page as the renderer sent it, checked: its number, a writable size in units and in
+    // points, a right-angle rotation, the bitmap size this process expects from the size in
+    // points and the preset (within the page limits), and JPEG bytes, up to their end marker,
+    // whose frame gives that bitmap size and as many components as the colours say. The size is
+    // in points (userUnit 1) unless a side is over 14,400 points and the source gave a unit:
+    // then it stays in the source's units, and userUnit says how many points a unit measures.
     struct Page
     {
         double width = 0;
         double height = 0;
+        double userUnit = 1;
         int rotation = 0;
         PDFStreamWriter::Colours colours = PDFStreamWriter::Colours::rgb;
         int pixelWidth = 0;
         int pixelHeight = 0;
         std::vector<unsigned char> jpeg;
+        unsigned leftOutParts = 0; // LeftOutPart bits: what the renderer says it drew the page without
     };
 
     // Opens the file (a regular file only, without blocking) and has a renderer open it as a PDF,
@@ -56,6 +60,9 @@ public:
     Page nextPage(const CancellationQuery &shouldCancel);
 
 private:
+    // The parts a leftOut message names for the next page; stops the renderer unless the message
+    // is one for that page naming known parts only.
+    unsigned receiveLeftOutParts(const RendererProtocol::Header &header, const CancellationQuery &shouldCancel);
     // The page a page message's fields describe, without its JPEG; nothing unless they describe
     // the next page and pass the checks.
     std::optional<Page> pageFrom(const std::vector<unsigned char> &fields) const;

@@ -21,10 +21,10 @@ namespace PDFRasterizer {
 
 namespace {
 
-void report(const ProgressCallback &progress, int completedPages, int totalPages)
+void report(const ProgressCallback &progress, int completedPages, int totalPages, unsigned leftOutParts = 0)
 {
     if (progress)
-        progress(PDFProcessingProgress{completedPages, totalPages});
+        progress(PDFProcessingProgress{completedPages, totalPages, leftOutParts});
 }
 
 void writePages(RenderedSource &source, PDFStreamWriter &writer, const ProgressCallback &progress,
@@ -36,9 +36,9 @@ void writePages(RenderedSource &source, PDFStreamWriter &writer, const ProgressC
         const RenderedSource::Page page = source.nextPage(shouldCancel);
         // The picture is drawn upright from the media box; the output page keeps the source's
         // rotation so that viewers show it turned the same way as the source.
-        writer.addJPEGPage(page.width, page.height, page.rotation, page.jpeg, page.colours, page.pixelWidth,
-                           page.pixelHeight);
-        report(progress, index + 1, source.pageCount());
+        writer.addJPEGPage(page.width, page.height, page.userUnit, page.rotation, page.jpeg, page.colours,
+                           page.pixelWidth, page.pixelHeight);
+        report(progress, index + 1, source.pageCount(), page.leftOutParts);
     }
     if (shouldCancel())
         throw PDFProcessingError(PDFProcessingError::cancelled);

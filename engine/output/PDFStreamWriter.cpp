@@ -102,8 +102,9 @@ void PDFStreamWriter::writeHeader()
     write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
 }
 
-void PDFStreamWriter::addJPEGPage(double width, double height, int rotation, const std::vector<unsigned char> &jpeg,
-                                  Colours colours, int pixelWidth, int pixelHeight)
+void PDFStreamWriter::addJPEGPage(double width, double height, double userUnit, int rotation,
+                                  const std::vector<unsigned char> &jpeg, Colours colours, int pixelWidth,
+                                  int pixelHeight)
 {
     const int image = beginObject();
     write("<< /Type /XObject /Subtype /Image /Width " + std::to_string(pixelWidth) + " /Height " +
@@ -120,8 +121,8 @@ void PDFStreamWriter::addJPEGPage(double width, double height, int rotation, con
     const int page = beginObject();
     write("<< /Type /Page /Parent " + std::to_string(pageTreeObject) + " 0 R /MediaBox [0 0 " + number(width) + " " +
           number(height) + "]" + (rotation ? " /Rotate " + std::to_string(rotation) : "") +
-          " /Resources << /XObject << /Im0 " + std::to_string(image) + " 0 R >> >> /Contents " +
-          std::to_string(contentStream) + " 0 R >>\nendobj\n");
+          (userUnit != 1 ? " /UserUnit " + number(userUnit) : "") + " /Resources << /XObject << /Im0 " +
+          std::to_string(image) + " 0 R >> >> /Contents " + std::to_string(contentStream) + " 0 R >>\nendobj\n");
     m_pageObjects.push_back(page);
 }
 

@@ -38,11 +38,12 @@ public:
     PDFStreamWriter(const PDFStreamWriter &) = delete;
     PDFStreamWriter &operator=(const PDFStreamWriter &) = delete;
 
-    // Appends a page of width x height units (writable: canWritePageSize, PageLimits.h) filled by the
-    // image, whose colours are stored as `colours` says, shown turned clockwise by `rotation`
-    // degrees (0, 90, 180 or 270). Throws filesystem_error on a write failure.
-    void addJPEGPage(double width, double height, int rotation, const std::vector<unsigned char> &jpeg, Colours colours,
-                     int pixelWidth, int pixelHeight);
+    // Appends a page of width x height units (writable: canWritePageSize, PageLimits.h) of
+    // userUnit points each (written as /UserUnit unless 1) filled by the image, whose colours
+    // are stored as `colours` says, shown turned clockwise by `rotation` degrees (0, 90, 180 or
+    // 270). Throws filesystem_error on a write failure.
+    void addJPEGPage(double width, double height, double userUnit, int rotation, const std::vector<unsigned char> &jpeg,
+                     Colours colours, int pixelWidth, int pixelHeight);
     // Writes the page tree, document information and cross-reference table, and flushes the file
     // to disk. Throws filesystem_error on a write failure.
     void finish();

@@ -1,6 +1,10 @@
 #include "MuPDFDocument.h"
 
+#include "ContentNesting.h"
 #include "DrawFilter.h"
+#include "MuPDFCalls.h"
+#include "PDFRecords.h"
+#include "PageTreeRepair.h"
 #include "ResourceNesting.h"
 
 #include <mupdf/fitz.h>
@@ -8,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <mutex>
 
@@ -135,6 +140,7 @@ pdf_document *openedPDF(fz_context *ctx, std::FILE *file)
         // Always the PDF parser, whatever the file's name says.
         document = pdf_open_document_with_stream(ctx, stream);
         adoptCatalogWhenRootIsWrong(ctx, document);
+        repairPageTree(ctx, document);
     }
     fz_always(ctx)
     {
@@ -163,7 +169,7 @@ int countedPages(fz_context *ctx, pdf_document *document)
 }
 
 // False when the page cannot be fetched.
-bool readGeometry(fz_context *ctx, pdf_document *document, int index, fz_rect &mediaBox, int &rotation)
+bool readGeometry(fz_context *ctx, pdf_document *document, int index, fz_rect &mediaBox, int &rotation, float &userUnit)
 {
     volatile bool found = false;
     fz_try(ctx)
@@ -173,6 +179,8 @@ bool readGeometry(fz_context *ctx, pdf_document *document, int index, fz_rect &m
         // A missing box would read as a huge inverted rectangle; readers take US Letter.
         mediaBox = pdf_is_array(ctx, box) ? pdf_to_rect(ctx, box) : fz_make_rect(0, 0, 612, 792);
         rotation = pdf_to_int(ctx, pdf_dict_get_inheritable(ctx, page, PDF_NAME(Rotate)));
+        // Not inherited: the unit belongs to the page alone.
+        userUnit = pdf_to_real(ctx, pdf_dict_get(ctx, page, PDF_NAME(UserUnit)));
         found = true;
     }
     fz_catch(ctx)
@@ -188,34 +196,71 @@ int rightAngle(int degrees)
     return normalized % 90 == 0 ? normalized : 0;
 }
 
+// The page entries that drawing rewrites, and their values as the page has them (null when it
+// has none): drawing puts them back.
+struct PageEntries
+{
+    static constexpr int count = 4;
+    pdf_obj *values[count] = {};
+};
+
+pdf_obj *rewrittenKey(int entry)
+{
+    pdf_obj *const keys[PageEntries::count] = {PDF_NAME(MediaBox), PDF_NAME(CropBox), PDF_NAME(Rotate),
+                                               PDF_NAME(UserUnit)};
+    return keys[entry];
+}
+
+// Throws MuPDF's errors; what it kept is in `kept` either way, for restoreEntries to drop.
+void keepEntries(fz_context *ctx, pdf_obj *pageObject, PageEntries &kept)
+{
+    for (int entry = 0; entry < PageEntries::count; ++entry)
+        kept.values[entry] = pdf_keep_obj(ctx, pdf_dict_get(ctx, pageObject, rewrittenKey(entry)));
+}
+
+// Puts the kept entries back and drops them. False when MuPDF fails to.
+bool restoreEntries(fz_context *ctx, pdf_document *document, pdf_obj *pageObject, PageEntries &kept)
+{
+    volatile bool restored = false;
+    fz_try(ctx)
+    {
+        changeInMemory(ctx, document, [&] {
+            for (int entry = 0; entry < PageEntries::count; ++entry) {
+                if (kept.values[entry])
+                    pdf_dict_put(ctx, pageObject, rewrittenKey(entry), kept.values[entry]);
+                else
+                    pdf_dict_del(ctx, pageObject, rewrittenKey(entry));
+            }
+        });
+        restored = true;
+    }
+    fz_always(ctx)
+    {
+        for (pdf_obj *&value : kept.values) {
+            pdf_drop_obj(ctx, value);
+            value = nullptr;
+        }
+    }
+    fz_catch(ctx)
+    {
+        restored = false;
+    }
+    return restored;
+}
+
 // MuPDF draws the crop box with /Rotate applied, scaled by /UserUnit. Pointing the page's own
 // crop box at the media box and clearing its rotation and unit, in memory only, makes it draw
 // the whole media box upright at the bitmap's scale, with transparency groups clipped to the
 // right area. Throws MuPDF's errors.
-void showWholeMediaBoxUpright(fz_context *ctx, pdf_document *document, int index, fz_rect mediaBox)
+void showWholeMediaBoxUpright(fz_context *ctx, pdf_document *document, pdf_obj *pageObject, fz_rect mediaBox)
 {
-    pdf_obj *pageObject = pdf_lookup_page_obj(ctx, document, index);
-    // Before MuPDF 1.21 changes an object it copies it into a section for incremental saving;
-    // when that copy runs out of memory, both sections keep the one object, which is then
-    // freed twice. Changes made while the repair flag is up skip the copy, as those of MuPDF's
-    // own repair do. Nothing is ever saved from here.
-    document->repair_in_progress = 1;
-    fz_try(ctx)
-    {
+    changeInMemory(ctx, document, [&] {
         pdf_dict_put_drop(ctx, pageObject, PDF_NAME(MediaBox), pdf_new_rect(ctx, document, mediaBox));
         pdf_dict_put_drop(ctx, pageObject, PDF_NAME(CropBox), pdf_new_rect(ctx, document, mediaBox));
         pdf_dict_put_int(ctx, pageObject, PDF_NAME(Rotate), 0);
-        // MuPDF scales a page by its /UserUnit, while the bitmap is sized from the box alone.
+        // The caller's scale holds the unit: MuPDF must not apply it again.
         pdf_dict_put_int(ctx, pageObject, PDF_NAME(UserUnit), 1);
-    }
-    fz_always(ctx)
-    {
-        document->repair_in_progress = 0;
-    }
-    fz_catch(ctx)
-    {
-        fz_rethrow(ctx);
-    }
+    });
 }
 
 // The page's display list, recorded with the cookie so that a stop reaches the interpreter
@@ -243,20 +288,30 @@ fz_display_list *recordedPage(fz_context *ctx, fz_page *page, fz_cookie *cookie)
 }
 
 // The page drawn as MuPDFDocument::render describes; null on failure. A stopped drawing ends
-// early and returns what it has: the caller checks the cookie.
+// early and returns what it has: the caller checks the cookie. reach receives what the content
+// reaches.
 fz_pixmap *drawnPage(fz_context *ctx, pdf_document *document, int index, fz_rect mediaBox, float scale, int width,
-                     int height, fz_cookie *cookie)
+                     int height, fz_cookie *cookie, ContentReach &reach)
 {
+    pdf_obj *volatile pageObject = nullptr;
+    PageEntries kept;
     fz_page *volatile page = nullptr;
     fz_display_list *volatile list = nullptr;
     fz_pixmap *volatile pixmap = nullptr;
     fz_device *volatile device = nullptr;
+    volatile bool restored = true;
     fz_try(ctx)
     {
+        pdf_obj *const object = pdf_lookup_page_obj(ctx, document, index);
         // Before MuPDF loads the page, which walks nested resources with unbounded recursion.
-        if (!resourcesNestWithinLimit(ctx, pdf_lookup_page_obj(ctx, document, index)))
+        if (!resourcesNestWithinLimit(ctx, object))
             fz_throw(ctx, FZ_ERROR_GENERIC, "resources nest too deep");
-        showWholeMediaBoxUpright(ctx, document, index, mediaBox);
+        reach = measureContent(ctx, document, object);
+        if (!reach.withinLimit)
+            fz_throw(ctx, FZ_ERROR_GENERIC, "content nests too deep");
+        pageObject = object;
+        keepEntries(ctx, object, kept);
+        showWholeMediaBoxUpright(ctx, document, object, mediaBox);
         page = fz_load_page(ctx, &document->super, index);
         list = recordedPage(ctx, page, cookie);
 
@@ -273,9 +328,16 @@ fz_pixmap *drawnPage(fz_context *ctx, pdf_document *document, int index, fz_rect
         fz_drop_device(ctx, device);
         fz_drop_display_list(ctx, list);
         fz_drop_page(ctx, page);
+        if (pageObject)
+            restored = restoreEntries(ctx, document, pageObject, kept);
     }
     fz_catch(ctx)
     {
+        fz_drop_pixmap(ctx, pixmap);
+        pixmap = nullptr;
+    }
+    if (!restored) {
+        // Later pages that name this one would read the rewritten entries.
         fz_drop_pixmap(ctx, pixmap);
         pixmap = nullptr;
     }
@@ -353,9 +415,11 @@ std::optional<PageGeometry> MuPDFDocument::pageGeometry(int index) const
 {
     fz_rect mediaBox = fz_empty_rect;
     int rotation = 0;
-    if (!readGeometry(m_context, m_document, index, mediaBox, rotation))
+    float userUnit = 0;
+    if (!readGeometry(m_context, m_document, index, mediaBox, rotation, userUnit))
         return std::nullopt;
-    return PageGeometry{standardized(mediaBox), rightAngle(rotation)};
+    return PageGeometry{standardized(mediaBox), rightAngle(rotation),
+                        userUnit > 0 && std::isfinite(userUnit) ? double(userUnit) : 1.0};
 }
 
 std::unique_ptr<PagePixels> MuPDFDocument::render(int index, const PageBox &mediaBox, double scale, int width,
@@ -365,11 +429,14 @@ std::unique_ptr<PagePixels> MuPDFDocument::render(int index, const PageBox &medi
     // Earlier work's refusals and overflows are not this page's.
     m_allocator->takeRefusal();
     m_drawing->exceptionStackOverflowed = false;
-    pixels->m_pixmap =
-        drawnPage(m_context, m_document, index, toRect(mediaBox), float(scale), width, height, &m_drawing->cookie);
+    ContentReach reach;
+    pixels->m_pixmap = drawnPage(m_context, m_document, index, toRect(mediaBox), float(scale), width, height,
+                                 &m_drawing->cookie, reach);
     const bool stopped = std::atomic_ref<int>(m_drawing->cookie.abort).load() != 0;
     if (m_allocator->takeRefusal() || m_drawing->exceptionStackOverflowed || stopped || !pixels->m_pixmap)
         return nullptr;
+    pixels->m_leftOutParts =
+        (reach.unreadableImage ? unreadableImage : 0u) | (reach.selfDrawingGlyph ? selfDrawingGlyph : 0u);
     return pixels;
 }
 

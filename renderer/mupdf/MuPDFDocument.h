@@ -13,7 +13,8 @@ struct pdf_document;
 
 namespace pagrex {
 
-// A rectangle in page units (1/72 inch) with x0 <= x1 and y0 <= y1.
+// A rectangle in page units (1/72 inch unless a /UserUnit says otherwise) with x0 <= x1 and
+// y0 <= y1.
 struct PageBox
 {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -28,6 +29,12 @@ struct PageGeometry
     PageBox mediaBox;
     // /Rotate (inherited too) as 0, 90, 180 or 270; 0 when missing or not a right angle.
     int rotation = 0;
+    // Points (1/72 inch) a unit of the box measures: /UserUnit when positive, else 1.
+    double userUnit = 1;
+
+    // The page's size in points, which its picture's pixels are counted from.
+    double widthInPoints() const { return mediaBox.width() * userUnit; }
+    double heightInPoints() const { return mediaBox.height() * userUnit; }
 };
 
 // One rendered page: packed RGB, 3 bytes per pixel, rows from the top. Only the document
@@ -41,6 +48,9 @@ public:
 
     const unsigned char *samples() const;
     int stride() const;
+    // The parts of the page drawn without (LeftOutPart bits, PDFRecords.h): damaged in the
+    // source, left out as other readers leave them out.
+    unsigned leftOutParts() const { return m_leftOutParts; }
 
 private:
     friend class MuPDFDocument;
@@ -50,6 +60,7 @@ private:
 
     fz_context *m_context;
     fz_pixmap *m_pixmap = nullptr;
+    unsigned m_leftOutParts = 0;
 };
 
 // A PDF opened with MuPDF for one operation, in a MuPDF context of its own that takes its
@@ -75,16 +86,20 @@ public:
     bool isEncrypted() const;
     // Nothing when the page tree cannot be read.
     std::optional<int> pageCount() const;
-    // Nothing when the page cannot be fetched. Read it before render(), which changes it.
+    // Nothing when the page cannot be fetched.
     std::optional<PageGeometry> pageGeometry(int index) const;
     // Draws the whole of mediaBox, unrotated, with annotations and form-field appearances, at
     // `scale` pixels per unit onto an opaque white width x height bitmap. Nothing on failure,
-    // and nothing whenever MuPDF may have left content out: when it was refused memory, when
-    // its exception stack ran out on nested content, when the page's resources nest deeper
-    // than maximumResourceNesting (ResourceNesting.h), or when drawing was stopped.
+    // and nothing whenever MuPDF may have left content out that is not damaged: when it was
+    // refused memory, when its exception stack ran out on nested content, when the page's
+    // content nests deeper than
+    // maximumContentNesting (ContentNesting.h) or its resources deeper than
+    // maximumResourceNesting (ResourceNesting.h), or when drawing was stopped. Damaged parts
+    // (ContentReach: unreadable images, Type3 glyphs that draw themselves) are left out, as
+    // other readers leave them out, and named in the pixels' leftOutParts().
     // To get there it rewrites the page in memory (never in the file): its own /MediaBox and
-    // /CropBox become mediaBox, its /Rotate 0 and its /UserUnit 1, so pageGeometry(index) reads
-    // those afterwards.
+    // /CropBox become mediaBox, its /Rotate 0 and its /UserUnit 1, for as long as it draws; the
+    // page is left as it was, so that a page the tree names twice reads the same both times.
     std::unique_ptr<PagePixels> render(int index, const PageBox &mediaBox, double scale, int width, int height);
 
     // Forgets the decoded images, fonts and other resources kept for later pages: after work

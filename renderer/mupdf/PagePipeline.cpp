@@ -179,10 +179,11 @@ PagePipeline::Page PagePipeline::drawn(MuPDFDocument &document, int index, std::
             geometry.reset();
     }
     if (!geometry || !(geometry->mediaBox.width() > 0) || !(geometry->mediaBox.height() > 0) ||
-        !canWritePageSize(geometry->mediaBox.width(), geometry->mediaBox.height()))
+        !canWritePageSize(geometry->mediaBox.width(), geometry->mediaBox.height()) ||
+        !canWritePageSize(geometry->widthInPoints(), geometry->heightInPoints()))
         throw PDFProcessingError::makeCannotRenderPage(pageNumber);
-    const PageBox &mediaBox = geometry->mediaBox;
-    const std::size_t bytes = bitmapBytes(pagePixelSize(mediaBox.width(), mediaBox.height(), m_quality, pageNumber));
+    const std::size_t bytes =
+        bitmapBytes(pagePixelSize(geometry->widthInPoints(), geometry->heightInPoints(), m_quality, pageNumber));
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         holdBitmapBytes(lock, bytes, alone);
@@ -199,7 +200,7 @@ PagePipeline::Page PagePipeline::drawn(MuPDFDocument &document, int index, std::
             pipeline.m_changed.notify_all();
         }
     } held{*this, bytes};
-    return Page{*geometry, rasterizedImage(document, index, mediaBox, m_quality, pageNumber)};
+    return Page{*geometry, rasterizedImage(document, index, *geometry, m_quality, pageNumber)};
 }
 
 int PagePipeline::nextIndex(std::unique_lock<std::mutex> &lock)

@@ -10,9 +10,10 @@ static_assert(largestPageSide <= JPEGEncoder::largestSide, "every page the limit
 
 namespace {
 
-double scaleFor(QualityPreset quality)
+// Pixels per unit of the page's box: a unit of a page with a /UserUnit is that many points.
+double scaleFor(QualityPreset quality, const PageGeometry &geometry)
 {
-    return pixelsPerUnit(quality.dpi());
+    return pixelsPerUnit(quality.dpi()) * geometry.userUnit;
 }
 
 PDFProcessingError tooLarge(int pageNumber)
@@ -30,19 +31,21 @@ PixelSize pagePixelSize(double widthUnits, double heightUnits, QualityPreset qua
     return PixelSize{size->width, size->height};
 }
 
-PageImage rasterizedImage(MuPDFDocument &document, int index, const PageBox &mediaBox, QualityPreset quality,
+PageImage rasterizedImage(MuPDFDocument &document, int index, const PageGeometry &geometry, QualityPreset quality,
                           int pageNumber)
 {
-    const PixelSize size = pagePixelSize(mediaBox.width(), mediaBox.height(), quality, pageNumber);
+    const PixelSize size = pagePixelSize(geometry.widthInPoints(), geometry.heightInPoints(), quality, pageNumber);
     const PDFProcessingError cannotRender = PDFProcessingError::makeCannotRenderPage(pageNumber);
 
     std::optional<JPEGEncoder::EncodedImage> jpeg;
+    unsigned leftOutParts = 0;
     {
         // The bitmap lives only until it is encoded.
         std::unique_ptr<PagePixels> pixels =
-            document.render(index, mediaBox, scaleFor(quality), size.width, size.height);
+            document.render(index, geometry.mediaBox, scaleFor(quality, geometry), size.width, size.height);
         if (!pixels)
             throw cannotRender;
+        leftOutParts = pixels->leftOutParts();
         jpeg = JPEGEncoder::encode(pixels->samples(), size.width, size.height, pixels->stride(),
                                    quality.jpegCompressionQuality());
     }
@@ -51,7 +54,7 @@ PageImage rasterizedImage(MuPDFDocument &document, int index, const PageBox &med
     const std::optional<JPEGHeader::ImageSize> decoded = JPEGHeader::decodedSize(jpeg->bytes);
     if (!decoded || decoded->width != size.width || decoded->height != size.height)
         throw cannotRender;
-    return PageImage{std::move(jpeg->bytes), jpeg->colours, size};
+    return PageImage{std::move(jpeg->bytes), jpeg->colours, size, leftOutParts};
 }
 
 } // namespace pagrex::PDFRasterizer

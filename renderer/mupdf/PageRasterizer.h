@@ -21,6 +21,7 @@ struct PageImage
     std::vector<unsigned char> jpeg;
     JPEGEncoder::Colours colours = JPEGEncoder::Colours::rgb;
     PixelSize size;
+    unsigned leftOutParts = 0; // LeftOutPart bits (PDFRecords.h): what the page was drawn without
 };
 
 // The bitmap size of a page of width x height units at the preset's resolution, each side
@@ -29,10 +30,10 @@ struct PageImage
 // can be (largestPageSide, PageLimits.h); nothing is allocated before.
 PixelSize pagePixelSize(double widthUnits, double heightUnits, QualityPreset quality, int pageNumber);
 
-// Renders the page at `index` (whose standardized media box the caller read) and compresses it.
-// Throws pageTooLarge, or cannotRenderPage(pageNumber) for any drawing or codec failure.
-// Rendering rewrites the page's boxes and rotation in memory (see MuPDFDocument::render).
-PageImage rasterizedImage(MuPDFDocument &document, int index, const PageBox &mediaBox, QualityPreset quality,
+// Renders the page at `index` (whose geometry the caller read) at the preset's resolution of its
+// size in points, and compresses it. Throws pageTooLarge, or cannotRenderPage(pageNumber) for
+// any drawing or codec failure.
+PageImage rasterizedImage(MuPDFDocument &document, int index, const PageGeometry &geometry, QualityPreset quality,
                           int pageNumber);
 
 } // namespace pagrex::PDFRasterizer

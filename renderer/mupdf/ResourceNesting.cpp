@@ -1,7 +1,6 @@
 #include "ResourceNesting.h"
 
-#include <mupdf/fitz.h>
-#include <mupdf/pdf.h>
+#include "MuPDFCalls.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -13,21 +12,6 @@ namespace pagrex {
 // catches its every failure, so that no longjmp crosses a C++ frame.
 
 namespace {
-
-// What MuPDF's getter returns, or fallback when it fails. The getter holds plain values only.
-template <typename Value, typename Get> Value caught(fz_context *ctx, Value fallback, Get get) noexcept
-{
-    volatile Value value = fallback;
-    fz_try(ctx)
-    {
-        value = get();
-    }
-    fz_catch(ctx)
-    {
-        value = fallback;
-    }
-    return value;
-}
 
 // The length of an array or dictionary; 0 for anything else or when it cannot be read.
 int lengthOf(fz_context *ctx, pdf_obj *object) noexcept

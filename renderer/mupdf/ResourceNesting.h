@@ -6,13 +6,13 @@ struct pdf_obj;
 namespace pagrex {
 
 // How deep XObjects (forms, images) and patterns may lie inside one another in a page's
-// resources: those the page names are level 1, those their resources name level 2, and so
-// on. MuPDF draws about 85 levels (then its exception stack, 256 entries deep, runs out and it
-// leaves the rest out without failing), yet when it loads a page it first walks the whole
-// chain with recursion that has no bound, in time that grows with the square of the depth:
-// a chain of 100,000 forms takes minutes and 15 MB of stack. A page nested deeper than
-// this has nothing more to show, so it is refused before MuPDF loads it.
-inline constexpr int maximumResourceNesting = 256;
+// resources, whether or not its content draws them: those the page names are level 1, those
+// their resources name level 2, and so on. When MuPDF loads a page it walks the whole chain
+// with recursion that has no bound, in time that grows with the square of the depth: a chain
+// of 100,000 forms takes minutes and 15 MB of stack, 4,096 levels a few milliseconds. What
+// the content draws is held to far less (ContentNesting.h); documents that list shared
+// resources at every level reach a few hundred levels here.
+inline constexpr int maximumResourceNesting = 4096;
 
 // Whether the resources of the page object, and those of its annotations' appearances, nest
 // no deeper than maximumResourceNesting. The walk is iterative, remembers every resource

@@ -78,6 +78,7 @@ struct FakePage
 {
     std::int32_t index = 0;
     double x0 = 0, y0 = 0, x1 = 72, y1 = 96;
+    double userUnit = 1;
     std::int32_t rotation = 0;
     std::uint8_t grey = 0;
     std::int32_t pixelWidth = pageWidth, pixelHeight = pageHeight;
@@ -105,9 +106,17 @@ Message opened(std::int32_t pageCount)
 Message page(const FakePage &page)
 {
     PayloadWriter payload;
-    payload.put(page.index).put(page.x0).put(page.y0).put(page.x1).put(page.y1).put(page.rotation).put(page.grey);
+    payload.put(page.index).put(page.x0).put(page.y0).put(page.x1).put(page.y1).put(page.rotation).put(page.userUnit);
+    payload.put(page.grey);
     payload.put(page.pixelWidth).put(page.pixelHeight).putBytes(page.jpeg);
     return Message{Kind::page, payload.bytes(), page.padding};
+}
+
+Message leftOut(std::int32_t index, std::uint32_t parts, std::uint64_t padding = 0)
+{
+    PayloadWriter payload;
+    payload.put(index).put(parts);
+    return Message{Kind::leftOut, payload.bytes(), padding};
 }
 
 Message failure(PDFProcessingError::Case code, std::int32_t page, std::int64_t pixels)
@@ -188,6 +197,22 @@ std::vector<Lie> lies()
          stoppedOnPage1},
         {"a rotation of 45 degrees", {opened(1), page({.rotation = 45})}, stoppedOnPage1},
         {"another page than the next", {opened(1), page({.index = 1})}, stoppedOnPage1},
+        {"a unit of 0", {opened(1), page({.userUnit = 0})}, stoppedOnPage1},
+        {"a unit of 2 on a box whose points the picture fits",
+         {opened(1), page({.x1 = 36, .y1 = 48, .userUnit = 2})},
+         std::nullopt},
+        {"a unit of 2 on a box the picture fits without it", {opened(1), page({.userUnit = 2})}, stoppedOnPage1},
+        // What a page was drawn without
+        {"an image left out", {opened(1), leftOut(0, pagrex::unreadableImage), page({})}, std::nullopt},
+        {"parts nobody knows left out", {opened(1), leftOut(0, 1u << 7), page({})}, stoppedOnPage1},
+        {"nothing left out", {opened(1), leftOut(0, 0), page({})}, stoppedOnPage1},
+        {"parts left out of another page", {opened(1), leftOut(1, pagrex::unreadableImage), page({})}, stoppedOnPage1},
+        {"parts left out twice",
+         {opened(1), leftOut(0, pagrex::unreadableImage), leftOut(0, pagrex::unreadableImage), page({})},
+         stoppedOnPage1},
+        {"a left-out message longer than its fields",
+         {opened(1), leftOut(0, pagrex::unreadableImage, 4), page({})},
+         stoppedOnPage1},
         // Counts and lengths
         {"2^31 - 1 pages", {opened(INT_MAX), page({})}, tooManyPages},
         {"one page over the ceiling", {opened(100'001), page({})}, tooManyPages},

@@ -46,7 +46,7 @@ void writePages(const fs::path &path, const std::vector<std::pair<double, double
     ::close(descriptor);
     ASSERT_TRUE(writer);
     for (const auto &[width, height] : sizes)
-        writer->addJPEGPage(width, height, 0, jpeg, PDFStreamWriter::Colours::grey, 8, 8);
+        writer->addJPEGPage(width, height, 1, 0, jpeg, PDFStreamWriter::Colours::grey, 8, 8);
     writer->finish();
 }
 

@@ -3,6 +3,7 @@
 #include "FlattenedOutput.h"
 #include "PDFRasterizer.h"
 #include "PDFTools.h"
+#include "PageLimits.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -90,26 +91,23 @@ TEST(RebuildPage, MediaBoxOriginIsMovedToZero)
     }
 }
 
-TEST(RebuildPage, UserUnitDoesNotScaleThePicture)
+TEST(RebuildPage, UserUnitSizesThePageAndItsPicture)
 {
-    // A viewer shows such a page larger; the picture still holds the whole media box, no more.
+    // A page of units of /UserUnit points is that many points large, and so is the flattened
+    // page; its picture holds the whole media box at the preset's resolution of that size.
     struct Row
     {
         const char *name;
         const char *mediaBox;
         const char *userUnit;
         int x, y;
+        double width, height; // in points
     };
     const Row rows[] = {
-        {"twice the unit", "[0 0 612 792]", "2", 0, 0},
-        {"a fraction of it, with an origin", "[100 200 712 992]", "0.5", 100, 200},
+        {"twice the unit", "[0 0 612 792]", "2", 0, 0, 1224, 1584},
+        {"a fraction of it, with an origin", "[100 200 712 992]", "0.5", 100, 200, 306, 396},
     };
     TestFolder folder;
-    fixture::Page reference;
-    reference.content = quarters(0, 0);
-    fixture::writeDocument(folder / "reference.pdf", {reference});
-    const JPEGImage expected = flattenedPicture(folder / "reference.pdf");
-
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         fixture::Page page;
@@ -118,9 +116,9 @@ TEST(RebuildPage, UserUnitDoesNotScaleThePicture)
         page.content = quarters(row.x, row.y);
         const auto pdf = folder / (std::string(row.name) + ".pdf");
         fixture::writeDocument(pdf, {page});
-        const JPEGImage picture = flattenedPicture(pdf);
-        expectQuarters(picture);
-        EXPECT_LT(picture.meanDifference(expected), 1.0);
+        const auto pixels = pagrex::pageBitmapSize(row.width, row.height, QualityPreset(QualityPreset::compact).dpi());
+        ASSERT_TRUE(pixels);
+        expectQuarters(flattenedPicture(pdf, {row.width, row.height, pixels->width, pixels->height}));
     }
 }
 

@@ -105,9 +105,9 @@ TEST(AllocationFailure, KnockoutPageFailsCleanlyWhereverMemoryRunsOut)
     TestFolder folder;
     const auto pdf = folder / "knockout.pdf";
     writeKnockoutPage(pdf);
-    const auto draw = [](pagrex::MuPDFDocument &document, const pagrex::PageBox &mediaBox) {
+    const auto draw = [](pagrex::MuPDFDocument &document, const pagrex::PageGeometry &geometry) {
         return thrownError(
-            [&] { pagrex::PDFRasterizer::rasterizedImage(document, 0, mediaBox, QualityPreset::compact, 1); });
+            [&] { pagrex::PDFRasterizer::rasterizedImage(document, 0, geometry, QualityPreset::compact, 1); });
     };
 
     struct Mode
@@ -127,7 +127,7 @@ TEST(AllocationFailure, KnockoutPageFailsCleanlyWhereverMemoryRunsOut)
                 const std::optional<pagrex::PageGeometry> geometry = document->pageGeometry(0);
                 ASSERT_TRUE(geometry);
                 log.arm(n, mode.onlyTheNth ? n : std::numeric_limits<long long>::max());
-                const std::optional<PDFProcessingError> error = draw(*document, geometry->mediaBox);
+                const std::optional<PDFProcessingError> error = draw(*document, *geometry);
                 // Past the page's last request nothing is refused and the page is drawn.
                 drawn = !log.refusedAny;
                 if (drawn) {
@@ -135,7 +135,7 @@ TEST(AllocationFailure, KnockoutPageFailsCleanlyWhereverMemoryRunsOut)
                 } else {
                     ASSERT_EQ(error, PDFProcessingError::makeCannotRenderPage(1)) << "refused from request " << n;
                     log.arm(0, 0);
-                    ASSERT_EQ(draw(*document, geometry->mediaBox), std::nullopt)
+                    ASSERT_EQ(draw(*document, *geometry), std::nullopt)
                         << "the document is unusable after refusing request " << n;
                 }
             }

@@ -1,5 +1,6 @@
 // Content nested deep: what MuPDF draws is drawn; what it would leave out, or walk with
 // recursion and time that have no bound, fails the page instead of crashing or blanking it.
+#include "ContentNesting.h"
 #include "ErrorCapture.h"
 #include "FixturePdf.h"
 #include "FlattenedOutput.h"
@@ -27,14 +28,15 @@ std::optional<PDFProcessingError> flattenError(const std::filesystem::path &pdf,
 
 TEST(DeepNesting, ResourcesNestedToTheLimitAreAcceptedAndDeeperRefused)
 {
-    // Only the outermost form is drawn: the depth lies in the resources alone.
+    // Only the outermost form is drawn: the depth lies in the resources alone, which MuPDF walks
+    // when it loads the page, far deeper than any content it draws.
     struct Row
     {
         int depth;
         bool accepted;
     };
-    for (const Row row : {Row{pagrex::maximumResourceNesting, true}, Row{pagrex::maximumResourceNesting + 1, false},
-                          Row{100'000, false}}) {
+    for (const Row row : {Row{pagrex::maximumContentNesting + 1, true}, Row{pagrex::maximumResourceNesting, true},
+                          Row{pagrex::maximumResourceNesting + 1, false}, Row{100'000, false}}) {
         SCOPED_TRACE(row.depth);
         TestFolder folder;
         fixture::writeNestedResources(folder / "in.pdf", row.depth);
@@ -58,6 +60,10 @@ TEST(DeepNesting, FormsMuPDFDrawsAreDrawnAndDeeperOnesRefusedNotLeftOut)
     // Past its exception stack MuPDF would draw a white page and call it done.
     fixture::writeNestedForms(folder / "deep.pdf", 100, blueSquare);
     EXPECT_EQ(flattenError(folder / "deep.pdf", folder / "deep-out.pdf"), PDFProcessingError::makeCannotRenderPage(1));
+    // Content deeper than the limit is refused before MuPDF loads the page.
+    fixture::writeNestedForms(folder / "deeper.pdf", pagrex::maximumContentNesting + 1, blueSquare);
+    EXPECT_EQ(flattenError(folder / "deeper.pdf", folder / "deeper-out.pdf"),
+              PDFProcessingError::makeCannotRenderPage(1));
 }
 
 TEST(DeepNesting, SharedAndCircularResourcesAreWalkedOnce)

@@ -60,9 +60,8 @@ TEST(MemoryBudget, APageThatNeedsMoreFailsAndEverythingIsGivenBack)
             ASSERT_TRUE(document);
             const auto geometry = document->pageGeometry(0);
             ASSERT_TRUE(geometry);
-            const auto error = thrownError([&] {
-                pagrex::PDFRasterizer::rasterizedImage(*document, 0, geometry->mediaBox, QualityPreset::high, 1);
-            });
+            const auto error = thrownError(
+                [&] { pagrex::PDFRasterizer::rasterizedImage(*document, 0, *geometry, QualityPreset::high, 1); });
             if (row.drawn)
                 EXPECT_EQ(error, std::nullopt);
             else

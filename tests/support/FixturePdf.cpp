@@ -86,15 +86,29 @@ void PdfBuilder::addPage(const Page &page)
     m_pages.push_back(addObject(body + " >>"));
 }
 
+void PdfBuilder::setPageTreeKids(const std::string &kids, int count)
+{
+    m_kids = kids;
+    m_count = count;
+}
+
+void PdfBuilder::setPageTreeRoot(int object)
+{
+    m_root = object;
+}
+
 std::string PdfBuilder::bytes() const
 {
-    std::string kids;
-    for (int page : m_pages)
-        kids += reference(page) + " ";
+    std::string kids = m_kids;
+    int count = m_count;
+    if (kids.empty()) {
+        for (int page : m_pages)
+            kids += reference(page) + " ";
+        count = int(m_pages.size());
+    }
     std::vector<std::string> bodies = {
-        "<< /Type /Catalog /Pages " + reference(pageTreeObject) + " " + m_catalogEntries + " >>",
-        "<< /Type /Pages /Kids [ " + kids + "] /Count " + std::to_string(m_pages.size()) + " " + m_pageTreeEntries +
-            " >>",
+        "<< /Type /Catalog /Pages " + reference(m_root) + " " + m_catalogEntries + " >>",
+        "<< /Type /Pages /Kids [ " + kids + "] /Count " + std::to_string(count) + " " + m_pageTreeEntries + " >>",
     };
     bodies.insert(bodies.end(), m_objects.begin(), m_objects.end());
 

@@ -35,6 +35,12 @@ public:
     // Extra entries of the catalog, for document-wide settings such as output intents.
     void setCatalogEntries(const std::string &entries);
     void addPage(const Page &page);
+    // Broken trees: the page tree node's /Kids and /Count as given (PDF syntax) instead of the
+    // pages added, and the catalog's /Pages pointing at another object than that node.
+    void setPageTreeKids(const std::string &kids, int count);
+    void setPageTreeRoot(int object);
+    // The object numbers of the pages added, in order.
+    const std::vector<int> &pages() const { return m_pages; }
     // The whole file.
     std::string bytes() const;
     void write(const std::filesystem::path &path) const;
@@ -44,6 +50,9 @@ private:
     std::vector<int> m_pages;
     std::string m_pageTreeEntries;
     std::string m_catalogEntries;
+    std::string m_kids; // empty: the pages added
+    int m_count = 0;
+    int m_root = 2;
 };
 
 // Writes a document made of the given pages; pageTreeEntries go to the page tree node.

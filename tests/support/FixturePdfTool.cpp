@@ -1,6 +1,8 @@
 // pagrex-fixture-pdf [--encrypted] FILE WIDTHxHEIGHT...: writes FILE, a PDF with one filled
 // page per size (in points), for the tests written as shell scripts. With --encrypted the
 // file opens without a password but is encrypted with an owner password.
+// pagrex-fixture-pdf --damaged FILE: writes the damaged document of DamagedPdf.h.
+#include "DamagedPdf.h"
 #include "FixturePdf.h"
 
 #include <cstdio>
@@ -11,6 +13,10 @@
 int main(int argc, char *argv[])
 {
     std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.size() == 2 && arguments.front() == "--damaged") {
+        fixture::writeDamagedDocument(arguments.back());
+        return 0;
+    }
     const bool encrypted = !arguments.empty() && arguments.front() == "--encrypted";
     if (encrypted)
         arguments.erase(arguments.begin());

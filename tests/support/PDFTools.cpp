@@ -98,6 +98,15 @@ std::vector<std::filesystem::path> extractJpegs(const std::filesystem::path &pdf
     return result;
 }
 
+std::filesystem::path referenceRender(const std::filesystem::path &pdf, int page, int dpi,
+                                      const std::filesystem::path &folder)
+{
+    const std::filesystem::path stem = folder / ("reference-" + std::to_string(page));
+    runOrThrow("pdftoppm -jpeg -jpegopt quality=95 -r " + std::to_string(dpi) + " -f " + std::to_string(page) + " -l " +
+               std::to_string(page) + " -singlefile " + shellQuoted(pdf.string()) + " " + shellQuoted(stem.string()));
+    return stem.string() + ".jpg";
+}
+
 std::string uncompressedText(const std::filesystem::path &pdf)
 {
     return runOrThrow("qpdf --qdf --object-streams=disable " + shellQuoted(pdf.string()) + " -").output;

@@ -51,6 +51,11 @@ std::vector<ImageEntry> images(const std::filesystem::path &pdf);
 // Extracts each page's JPEG unchanged (pdfimages -j) into folder; returns the files in page order.
 std::vector<std::filesystem::path> extractJpegs(const std::filesystem::path &pdf, const std::filesystem::path &folder);
 
+// Page `page` (from 1) of a source drawn by poppler (pdftoppm) at dpi: the reference a
+// flattened page is compared with. A JPEG file in folder.
+std::filesystem::path referenceRender(const std::filesystem::path &pdf, int page, int dpi,
+                                      const std::filesystem::path &folder);
+
 // The file rewritten uncompressed (qpdf --qdf), for searching its objects as text.
 std::string uncompressedText(const std::filesystem::path &pdf);
 

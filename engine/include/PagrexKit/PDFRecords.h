@@ -15,11 +15,22 @@ struct PDFInputInfo
     friend bool operator==(const PDFInputInfo &, const PDFInputInfo &) = default;
 };
 
+// Parts of a page that the source holds damaged, which the page is drawn without, as other
+// PDF readers draw it: bits of PDFProcessingProgress::leftOutParts.
+enum LeftOutPart : unsigned {
+    unreadableImage = 1u << 0, // an image that could not be read (no width, say)
+    selfDrawingGlyph = 1u << 1, // a Type3 glyph that draws itself, drawn until the cycle is cut
+};
+inline constexpr unsigned allLeftOutParts = unreadableImage | selfDrawingGlyph;
+
 // How far a rebuild has come; sent once before the first page and after every page.
 struct PDFProcessingProgress
 {
     int completedPages = 0;
     int totalPages = 0;
+    // What page completedPages was drawn without (LeftOutPart bits); 0 for a whole page, and
+    // in the report before the first page.
+    unsigned leftOutParts = 0;
 
     // completedPages / totalPages clamped to 0...1; 0 when totalPages is not positive.
     double fractionCompleted() const;

@@ -77,7 +77,8 @@ void prepareMixedQueue(PDFProcessingViewModel &model, const QTemporaryDir &folde
 {
     prepareFinishedQueue(model, folder, language);
     model.setQuality(QualityPreset::high);
-    enqueue(model, {write(folder, "Spring-Brochure.pdf", runningPages, 1000), write(folder, "Invoice-0042.pdf", 2, 600)},
+    enqueue(model,
+            {write(folder, "Spring-Brochure.pdf", runningPages, 1000), write(folder, "Invoice-0042.pdf", 2, 600)},
             language);
     model.clearErrorMessage();
     model.flattenAll(language);

@@ -1,4 +1,4 @@
-#include "FixturePdf.h"
+#include "FixturePDF.h"
 #include "FlattenedOutput.h"
 #include "PDFRasterizer.h"
 #include "TestFolder.h"

@@ -1,8 +1,8 @@
 // Sources with damaged or unusual parts that other readers draw: each page is drawn as poppler
 // draws it, without the damaged part, and the progress reports say what was left out; pages
 // with a /UserUnit keep their size.
-#include "DamagedPdf.h"
-#include "FixturePdf.h"
+#include "DamagedPDF.h"
+#include "FixturePDF.h"
 #include "FlattenedOutput.h"
 #include "PDFRasterizer.h"
 #include "PDFTools.h"

@@ -1,6 +1,6 @@
 #include "ErrorCapture.h"
-#include "FixturePdf.h"
-#include "HostilePdf.h"
+#include "FixturePDF.h"
+#include "HostilePDF.h"
 #include "PDFRasterizer.h"
 #include "RefusedInputs.h"
 #include "RunRecorder.h"

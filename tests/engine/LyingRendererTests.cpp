@@ -4,7 +4,7 @@
 // needs, and errors carry the engine's own numbers. An honest page goes through the same
 // harness and is saved, which shows the harness works.
 #include "ErrorCapture.h"
-#include "FixturePdf.h"
+#include "FixturePDF.h"
 #include "PDFRasterizer.h"
 #include "PageLimits.h"
 #include "RendererProtocol.h"

@@ -1,8 +1,8 @@
 // Pages drawn on several workers at once: the same file as one worker writes, the failure a
 // one-at-a-time run would report, and a prompt end on failure and on cancel.
 #include "ErrorCapture.h"
-#include "FixturePdf.h"
-#include "HostilePdf.h"
+#include "FixturePDF.h"
+#include "HostilePDF.h"
 #include "PDFRasterizer.h"
 #include "PageLimits.h"
 #include "RunRecorder.h"

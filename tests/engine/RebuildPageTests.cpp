@@ -1,5 +1,5 @@
 #include "ErrorCapture.h"
-#include "FixturePdf.h"
+#include "FixturePDF.h"
 #include "FlattenedOutput.h"
 #include "PDFRasterizer.h"
 #include "PDFTools.h"

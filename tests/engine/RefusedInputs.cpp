@@ -1,6 +1,6 @@
 #include "RefusedInputs.h"
 
-#include "FixturePdf.h"
+#include "FixturePDF.h"
 #include "TestFolder.h"
 
 #include <sys/stat.h>

@@ -3,8 +3,8 @@
 // operation gets a fresh one. The test switches are PAGREX_RENDER_TEST (the renderer's) and
 // PAGREX_PAGE_TIME_LIMIT_MS (the engine's).
 #include "ErrorCapture.h"
-#include "FixturePdf.h"
-#include "HostilePdf.h"
+#include "FixturePDF.h"
+#include "HostilePDF.h"
 #include "PDFRasterizer.h"
 #include "RunRecorder.h"
 #include "ScopedEnvironment.h"

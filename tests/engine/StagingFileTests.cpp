@@ -1,7 +1,7 @@
 // The hidden staging file: readable by its owner only and held while it is written, the
 // output given the source's permissions within the umask, and the staging files a crash
 // left removed by the next run into the same folder while those of live runs stay.
-#include "FixturePdf.h"
+#include "FixturePDF.h"
 #include "PDFRasterizer.h"
 #include "TestFolder.h"
 

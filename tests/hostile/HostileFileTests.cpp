@@ -3,8 +3,8 @@
 // renderer's one budget however many workers draw it, never crashes, and leaves nothing behind
 // but the source.
 #include "ChildProcess.h"
-#include "FixturePdf.h"
-#include "HostilePdf.h"
+#include "FixturePDF.h"
+#include "HostilePDF.h"
 #include "MemoryBudget.h"
 #include "TestFolder.h"
 

@@ -1,7 +1,7 @@
 // Stopping runs: at once, even inside a page, without output for the interrupted file, without
 // messages.
 #include "BatchRunPoster.h"
-#include "HostilePdf.h"
+#include "HostilePDF.h"
 #include "ModelTestSupport.h"
 #include "PDFProcessingError.h"
 #include "QtTestRegistry.h"

@@ -1,6 +1,6 @@
 // Files that stop the renderer process, in a run of the model: each fails alone with its own
 // message, the other files of the run are flattened, and nothing is left behind.
-#include "HostilePdf.h"
+#include "HostilePDF.h"
 #include "L10n.h"
 #include "ModelTestSupport.h"
 #include "QtTestRegistry.h"

@@ -2,7 +2,7 @@
 // filters: the page fails cleanly, nothing of MuPDF's is left behind and the document stays usable.
 #include "ContextAllocator.h"
 #include "ErrorCapture.h"
-#include "FixturePdf.h"
+#include "FixturePDF.h"
 #include "MuPDFDocument.h"
 #include "PageRasterizer.h"
 #include "TestFolder.h"

@@ -2,9 +2,9 @@
 // recursion and time that have no bound, fails the page instead of crashing or blanking it.
 #include "ContentNesting.h"
 #include "ErrorCapture.h"
-#include "FixturePdf.h"
+#include "FixturePDF.h"
 #include "FlattenedOutput.h"
-#include "HostilePdf.h"
+#include "HostilePDF.h"
 #include "PDFRasterizer.h"
 #include "ResourceNesting.h"
 #include "TestFolder.h"

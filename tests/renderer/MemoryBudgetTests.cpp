@@ -3,7 +3,7 @@
 // set after it has counted, as the renderer does with the process's.
 #include "ContextAllocator.h"
 #include "ErrorCapture.h"
-#include "FixturePdf.h"
+#include "FixturePDF.h"
 #include "MemoryBudget.h"
 #include "MuPDFDocument.h"
 #include "PageRasterizer.h"

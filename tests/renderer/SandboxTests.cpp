@@ -1,6 +1,6 @@
 // The sandbox, tried from inside the real renderer (its test build): each probe tries one
 // thing a compromised renderer would try, and must find it refused, or be killed for it.
-#include "FixturePdf.h"
+#include "FixturePDF.h"
 #include "RendererProtocol.h"
 #include "TestFolder.h"
 

@@ -1,6 +1,6 @@
 #include "FixtureFiles.h"
 
-#include "FixturePdf.h"
+#include "FixturePDF.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "FixturePdf.h"
+#include "FixturePDF.h"
 
 #include <cstdio>
 #include <fstream>

@@ -1,9 +1,9 @@
 // pagrex-fixture-pdf [--encrypted] FILE WIDTHxHEIGHT...: writes FILE, a PDF with one filled
 // page per size (in points), for the tests written as shell scripts. With --encrypted the
 // file opens without a password but is encrypted with an owner password.
-// pagrex-fixture-pdf --damaged FILE: writes the damaged document of DamagedPdf.h.
-#include "DamagedPdf.h"
-#include "FixturePdf.h"
+// pagrex-fixture-pdf --damaged FILE: writes the damaged document of DamagedPDF.h.
+#include "DamagedPDF.h"
+#include "FixturePDF.h"
 
 #include <cstdio>
 #include <exception>

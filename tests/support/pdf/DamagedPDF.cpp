@@ -1,4 +1,4 @@
-#include "DamagedPdf.h"
+#include "DamagedPDF.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FixturePdf.h"
+#include "FixturePDF.h"
 
 #include <filesystem>
 #include <string>

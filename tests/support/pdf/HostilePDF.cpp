@@ -1,6 +1,6 @@
-#include "HostilePdf.h"
+#include "HostilePDF.h"
 
-#include "FixturePdf.h"
+#include "FixturePDF.h"
 
 #include <cstdint>
 

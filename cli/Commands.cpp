@@ -2,6 +2,7 @@
 
 #include "ByteCountText.h"
 #include "FailureText.h"
+#include "FileBatch.h"
 #include "Interruption.h"
 #include "LeftOutText.h"
 #include "PDFRasterizer.h"
@@ -13,8 +14,9 @@ namespace pagrex::cli {
 
 namespace {
 
-// Works one file and returns its output line; throws what the engine throws.
-using FileCommand = std::string (*)(const Job &, const std::filesystem::path &, const ProgressCallback &);
+// Works the job's file at index and returns its output line; throws what the engine throws.
+using FileCommand = std::string (*)(const Job &, PDFRasterizer::FileBatch &, std::size_t index,
+                                    const ProgressCallback &);
 
 bool stopRequested()
 {
@@ -31,22 +33,23 @@ std::string sizeFields(std::int64_t bytes)
     return byteCountText(bytes) + "\t" + std::to_string(bytes) + " bytes";
 }
 
-std::string flattenFile(const Job &job, const std::filesystem::path &file, const ProgressCallback &progress)
+std::string flattenFile(const Job &job, PDFRasterizer::FileBatch &batch, std::size_t index,
+                        const ProgressCallback &progress)
 {
-    const std::filesystem::path output = PDFRasterizer::availableOutputURL(file, job.suffix);
-    const PDFProcessingResult result =
-        PDFRasterizer::rebuild(file, output, job.quality, progress, stopRequested, pageWorkers(job));
+    const std::filesystem::path output = PDFRasterizer::availableOutputURL(job.files[index], job.suffix);
+    const PDFProcessingResult result = batch.rebuild(index, output, progress, stopRequested);
     return result.outputURL.string() + "\t" + sizeFields(result.byteCount);
 }
 
-std::string estimateFile(const Job &job, const std::filesystem::path &file, const ProgressCallback &progress)
+std::string estimateFile(const Job &job, PDFRasterizer::FileBatch &batch, std::size_t index,
+                         const ProgressCallback &progress)
 {
-    return file.string() + "\t" +
-           sizeFields(PDFRasterizer::estimateSize(file, job.quality, progress, stopRequested, pageWorkers(job)));
+    return job.files[index].string() + "\t" + sizeFields(batch.estimateSize(index, progress, stopRequested));
 }
 
-std::string inspectFile(const Job &, const std::filesystem::path &file, const ProgressCallback &)
+std::string inspectFile(const Job &job, PDFRasterizer::FileBatch &, std::size_t index, const ProgressCallback &)
 {
+    const std::filesystem::path &file = job.files[index];
     const PDFInputInfo info = PDFRasterizer::inspect(file);
     return file.string() + "\t" + std::to_string(info.pageCount) + (info.pageCount == 1 ? " page\t" : " pages\t") +
            sizeFields(info.byteCount);
@@ -73,11 +76,13 @@ ExitStatus runFiles(const Job &job, FileCommand command)
         progressBar.update(report);
     };
     bool anyFailed = false;
+    // The next file's renderer starts while one file finishes; nothing starts for inspect.
+    PDFRasterizer::FileBatch batch(job.files, job.quality, pageWorkers(job));
     for (std::size_t index = 0; index < job.files.size() && !stopRequested(); ++index) {
         file = job.files[index];
         progressBar.startFile(index, file);
         try {
-            const std::string line = command(job, file, progress);
+            const std::string line = command(job, batch, index, progress);
             progressBar.clear();
             std::cout << line << std::endl;
         } catch (const std::exception &error) {

@@ -1,5 +1,6 @@
 #include "BatchRun.h"
 
+#include "FileBatch.h"
 #include "PDFRasterizer.h"
 
 namespace pagrex::BatchRun {
@@ -17,32 +18,41 @@ bool isCancellation(const std::exception_ptr &error)
 
 namespace {
 
-// Runs work for each target in order until the flag is set or the engine reports a
-// cancellation; failures are reported and the run goes on with the next file.
+// Runs work for each target in order, each file's renderer started while the one before it
+// finishes, until the flag is set or the engine reports a cancellation; failures are reported
+// and the run goes on with the next file.
 template <typename Work>
-void run(const std::vector<Target> &targets, const BatchCancellation &cancellation, Observer &observer, Work work)
+void run(const std::vector<Target> &targets, QualityPreset quality, const BatchCancellation &cancellation,
+         Observer &observer, Work work)
 {
     bool cancelled = false;
     int failureCount = 0;
-    for (const Target &target : targets) {
-        if (cancellation.isCancelled()) {
-            cancelled = true;
-            break;
+    {
+        std::vector<std::filesystem::path> sourcePaths;
+        for (const Target &target : targets)
+            sourcePaths.push_back(target.sourcePath);
+        PDFRasterizer::FileBatch batch(std::move(sourcePaths), quality);
+        for (std::size_t index = 0; index < targets.size(); ++index) {
+            if (cancellation.isCancelled()) {
+                cancelled = true;
+                break;
+            }
+            std::exception_ptr error;
+            try {
+                work(batch, index);
+            } catch (...) {
+                error = std::current_exception();
+            }
+            if (!error)
+                continue;
+            if (isCancellation(error)) {
+                cancelled = true;
+                break;
+            }
+            ++failureCount;
+            observer.failed(targets[index].id, error);
         }
-        std::exception_ptr error;
-        try {
-            work(target);
-        } catch (...) {
-            error = std::current_exception();
-        }
-        if (!error)
-            continue;
-        if (isCancellation(error)) {
-            cancelled = true;
-            break;
-        }
-        ++failureCount;
-        observer.failed(target.id, error);
+        // A renderer started for a file the run did not reach ends here, before the run does.
     }
     observer.ended(cancelled, failureCount);
 }
@@ -64,9 +74,10 @@ CancellationQuery cancellationQuery(const BatchCancellation &cancellation)
 void estimate(const std::vector<Target> &targets, QualityPreset quality, const BatchCancellation &cancellation,
               Observer &observer)
 {
-    run(targets, cancellation, observer, [&](const Target &target) {
-        const std::int64_t byteCount = PDFRasterizer::estimateSize(
-            target.sourcePath, quality, progressReporter(target, observer), cancellationQuery(cancellation));
+    run(targets, quality, cancellation, observer, [&](PDFRasterizer::FileBatch &batch, std::size_t index) {
+        const Target &target = targets[index];
+        const std::int64_t byteCount =
+            batch.estimateSize(index, progressReporter(target, observer), cancellationQuery(cancellation));
         observer.estimated(target.id, byteCount);
     });
 }
@@ -74,12 +85,12 @@ void estimate(const std::vector<Target> &targets, QualityPreset quality, const B
 void flatten(const std::vector<Target> &targets, QualityPreset quality, const std::string &suffix,
              const BatchCancellation &cancellation, Observer &observer)
 {
-    run(targets, cancellation, observer, [&](const Target &target) {
+    run(targets, quality, cancellation, observer, [&](PDFRasterizer::FileBatch &batch, std::size_t index) {
+        const Target &target = targets[index];
         observer.fileStarted(target.id);
         const std::filesystem::path outputPath = PDFRasterizer::availableOutputURL(target.sourcePath, suffix);
         const PDFProcessingResult result =
-            PDFRasterizer::rebuild(target.sourcePath, outputPath, quality, progressReporter(target, observer),
-                                   cancellationQuery(cancellation));
+            batch.rebuild(index, outputPath, progressReporter(target, observer), cancellationQuery(cancellation));
         observer.saved(target.id, result);
     });
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <sys/stat.h>
 
 namespace pagrex::PDFRasterizer {
 
@@ -25,6 +26,7 @@ bool isRightAngle(int degrees)
 RenderedSource::RenderedSource(const std::filesystem::path &path, QualityPreset quality, int pageWorkers)
     : m_file(RegularFile::open(path))
     , m_quality(quality)
+    , m_pageWorkers(pageWorkers)
 {
     if (!m_file)
         throw PDFProcessingError(PDFProcessingError::unreadableInput);
@@ -40,10 +42,20 @@ RenderedSource::RenderedSource(const std::filesystem::path &path, QualityPreset 
     }
     m_renderer =
         std::make_unique<RendererProcess>(descriptors, pageWorkers > 0 ? Kind::render : Kind::inspect, quality);
+}
 
-    m_pageCount = m_renderer->receivePageCount();
-    if (pageWorkers > 0)
+void RenderedSource::open(const CancellationQuery *shouldCancel)
+{
+    m_pageCount = m_renderer->receivePageCount(shouldCancel);
+    if (m_pageWorkers > 0)
         m_renderer->limitDocumentTime(m_pageCount);
+}
+
+bool RenderedSource::isStill(const std::filesystem::path &path) const
+{
+    struct stat opened, named;
+    return ::fstat(m_file->descriptor(), &opened) == 0 && ::stat(path.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
 RenderedSource::Page RenderedSource::nextPage(const CancellationQuery &shouldCancel)

@@ -38,14 +38,22 @@ public:
         unsigned leftOutParts = 0; // LeftOutPart bits: what the renderer says it drew the page without
     };
 
-    // Opens the file (a regular file only, without blocking) and has a renderer open it as a PDF,
-    // to count its pages and, with pageWorkers above 0, to draw them with that many workers at
-    // the preset's resolution. Throws unreadableInput, encryptedInput, emptyDocument,
-    // rendererStopped(0) when the renderer ends or stalls while it opens the source, and what
-    // RendererProcess throws.
+    // Opens the file (a regular file only, without blocking) and starts a renderer on it, which
+    // opens it as a PDF to count its pages and, with pageWorkers above 0, draws them with that
+    // many workers at the preset's resolution. Does not wait for the renderer: open() does.
+    // Throws unreadableInput when the file cannot be opened, and what RendererProcess throws.
     RenderedSource(const std::filesystem::path &path, QualityPreset quality, int pageWorkers);
     RenderedSource(const RenderedSource &) = delete;
     RenderedSource &operator=(const RenderedSource &) = delete;
+
+    // Waits for the renderer's page count; once, before anything below. Throws unreadableInput,
+    // encryptedInput, emptyDocument, tooManyPages, rendererStopped(0) when the renderer ends or
+    // stalls while it opens the source; with shouldCancel, cancelled as RendererProcess does.
+    void open(const CancellationQuery *shouldCancel = nullptr);
+    // Whether the path still names the file this source was opened from.
+    bool isStill(const std::filesystem::path &path) const;
+    // The page workers asked for, whatever the page count.
+    int pageWorkers() const { return m_pageWorkers; }
 
     int pageCount() const { return m_pageCount; }
     // The source file's permission bits when it was opened.
@@ -69,6 +77,7 @@ private:
 
     std::unique_ptr<RegularFile> m_file; // held open while the renderer reads it
     QualityPreset m_quality;
+    int m_pageWorkers;
     std::unique_ptr<RendererProcess> m_renderer;
     int m_pageCount = 0;
     int m_nextPage = 0;

@@ -10,8 +10,9 @@ namespace pagrex::PDFRasterizer {
 PDFInputInfo inspect(const std::filesystem::path &path)
 {
     // No page workers: the renderer only opens the source and counts its pages.
-    const int pageCount = RenderedSource(path, QualityPreset::compact, 0).pageCount();
-    return PDFInputInfo{pageCount, FileOperations::byteCount(path)};
+    RenderedSource source(path, QualityPreset::compact, 0);
+    source.open();
+    return PDFInputInfo{source.pageCount(), FileOperations::byteCount(path)};
 }
 
 std::vector<InspectionOutcome> inspectEach(const std::vector<std::filesystem::path> &paths,

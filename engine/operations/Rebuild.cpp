@@ -1,5 +1,6 @@
 #include "PDFRasterizer.h"
 
+#include "FileBatch.h"
 #include "FileOperations.h"
 #include "PDFStreamWriter.h"
 #include "RenderedSource.h"
@@ -21,18 +22,36 @@ namespace PDFRasterizer {
 
 namespace {
 
+// The source of a document to write, opened once the output has passed its checks.
+using SourceOpener = std::function<std::unique_ptr<RenderedSource>()>;
+// Called once, when the renderer has a page worker with no page left to draw; may be empty.
+using WorkerIdle = std::function<void()>;
+
 void report(const ProgressCallback &progress, int completedPages, int totalPages, unsigned leftOutParts = 0)
 {
     if (progress)
         progress(PDFProcessingProgress{completedPages, totalPages, leftOutParts});
 }
 
-void writePages(RenderedSource &source, PDFStreamWriter &writer, const ProgressCallback &progress,
-                const CancellationQuery &shouldCancel)
+std::unique_ptr<RenderedSource> openedNow(const fs::path &inputPath, QualityPreset quality, int pageWorkers)
 {
+    auto source = std::make_unique<RenderedSource>(inputPath, quality, std::max(1, pageWorkers));
+    source->open();
+    return source;
+}
+
+void writePages(RenderedSource &source, PDFStreamWriter &writer, const ProgressCallback &progress,
+                const CancellationQuery &shouldCancel, const WorkerIdle &workerIdle)
+{
+    bool idleReported = false;
     for (int index = 0; index < source.pageCount(); ++index) {
         if (shouldCancel())
             throw PDFProcessingError(PDFProcessingError::cancelled);
+        // The pages not yet received are all the renderer still draws.
+        if (workerIdle && !idleReported && source.pageCount() - index < source.pageWorkers()) {
+            idleReported = true;
+            workerIdle();
+        }
         const RenderedSource::Page page = source.nextPage(shouldCancel);
         // The picture is drawn upright from the media box; the output page keeps the source's
         // rotation so that viewers show it turned the same way as the source.
@@ -44,16 +63,15 @@ void writePages(RenderedSource &source, PDFStreamWriter &writer, const ProgressC
         throw PDFProcessingError(PDFProcessingError::cancelled);
 }
 
-} // namespace
-
-PDFProcessingResult rebuild(const fs::path &inputPath, const fs::path &outputPath, QualityPreset quality,
-                            const ProgressCallback &progress, const CancellationQuery &shouldCancel, int pageWorkers)
+PDFProcessingResult writeDocument(const fs::path &inputPath, const fs::path &outputPath, const SourceOpener &open,
+                                  const ProgressCallback &progress, const CancellationQuery &shouldCancel,
+                                  const WorkerIdle &workerIdle)
 {
     if (FileOperations::resolved(inputPath) == FileOperations::resolved(outputPath))
         throw PDFProcessingError(PDFProcessingError::outputMatchesInput);
     if (FileOperations::itemExists(outputPath))
         throw PDFProcessingError(PDFProcessingError::outputAlreadyExists);
-    RenderedSource source(inputPath, quality, std::max(1, pageWorkers));
+    const std::unique_ptr<RenderedSource> source = open();
 
     const fs::path folder = outputPath.parent_path();
     // What a crash or a kill left here earlier goes before this run adds its own.
@@ -67,8 +85,8 @@ PDFProcessingResult rebuild(const fs::path &inputPath, const fs::path &outputPat
             PDFStreamWriter::create(staging->descriptor(), staging->path(), "Pagrex");
         if (!writer)
             throw PDFProcessingError(PDFProcessingError::cannotCreateOutput);
-        report(progress, 0, source.pageCount());
-        writePages(source, *writer, progress, shouldCancel);
+        report(progress, 0, source->pageCount());
+        writePages(*source, *writer, progress, shouldCancel, workerIdle);
         writer->finish();
         written = writer->byteCount();
     }
@@ -76,21 +94,49 @@ PDFProcessingResult rebuild(const fs::path &inputPath, const fs::path &outputPat
     // Another process may have taken the name during the run (a second run on the same file,
     // say): the finished file then takes the next free one rather than fail after all that work.
     fs::path finalPath = outputPath;
-    for (long long n = 2; !staging->moveInto(finalPath, source.permissions()); ++n)
+    for (long long n = 2; !staging->moveInto(finalPath, source->permissions()); ++n)
         finalPath = FileOperations::numberedName(outputPath, n);
-    return PDFProcessingResult{finalPath, std::int64_t(written), source.pageCount()};
+    return PDFProcessingResult{finalPath, std::int64_t(written), source->pageCount()};
+}
+
+std::int64_t countDocument(RenderedSource &source, const ProgressCallback &progress,
+                           const CancellationQuery &shouldCancel, const WorkerIdle &workerIdle)
+{
+    // The same writer as a rebuild's, counting the bytes it would write.
+    const std::unique_ptr<PDFStreamWriter> writer = PDFStreamWriter::createCounter("Pagrex");
+    report(progress, 0, source.pageCount());
+    writePages(source, *writer, progress, shouldCancel, workerIdle);
+    writer->finish();
+    return std::int64_t(writer->byteCount());
+}
+
+} // namespace
+
+PDFProcessingResult rebuild(const fs::path &inputPath, const fs::path &outputPath, QualityPreset quality,
+                            const ProgressCallback &progress, const CancellationQuery &shouldCancel, int pageWorkers)
+{
+    return writeDocument(inputPath, outputPath, [&] { return openedNow(inputPath, quality, pageWorkers); }, progress,
+                         shouldCancel, {});
 }
 
 std::int64_t estimateSize(const fs::path &inputPath, QualityPreset quality, const ProgressCallback &progress,
                           const CancellationQuery &shouldCancel, int pageWorkers)
 {
-    RenderedSource source(inputPath, quality, std::max(1, pageWorkers));
-    // The same writer as a rebuild's, counting the bytes it would write.
-    const std::unique_ptr<PDFStreamWriter> writer = PDFStreamWriter::createCounter("Pagrex");
-    report(progress, 0, source.pageCount());
-    writePages(source, *writer, progress, shouldCancel);
-    writer->finish();
-    return std::int64_t(writer->byteCount());
+    return countDocument(*openedNow(inputPath, quality, pageWorkers), progress, shouldCancel, {});
+}
+
+PDFProcessingResult FileBatch::rebuild(std::size_t index, const fs::path &outputPath, const ProgressCallback &progress,
+                                       const CancellationQuery &shouldCancel)
+{
+    return writeDocument(
+        m_inputs.at(index), outputPath, [&] { return take(index, shouldCancel); }, progress, shouldCancel,
+        [this, index] { startAfter(index); });
+}
+
+std::int64_t FileBatch::estimateSize(std::size_t index, const ProgressCallback &progress,
+                                     const CancellationQuery &shouldCancel)
+{
+    return countDocument(*take(index, shouldCancel), progress, shouldCancel, [this, index] { startAfter(index); });
 }
 
 } // namespace PDFRasterizer

@@ -1,0 +1,47 @@
+#include "FileBatch.h"
+
+#include "RenderedSource.h"
+
+#include <algorithm>
+
+namespace fs = std::filesystem;
+
+namespace pagrex::PDFRasterizer {
+
+FileBatch::FileBatch(std::vector<fs::path> inputPaths, QualityPreset quality, int pageWorkers)
+    : m_inputs(std::move(inputPaths))
+    , m_quality(quality)
+    , m_pageWorkers(std::max(1, pageWorkers))
+{}
+
+FileBatch::~FileBatch() = default;
+
+std::unique_ptr<RenderedSource> FileBatch::take(std::size_t index, const CancellationQuery &shouldCancel)
+{
+    const fs::path &path = m_inputs.at(index);
+    std::unique_ptr<RenderedSource> source = std::move(m_ahead);
+    // A renderer started for a file whose turn was skipped, or for what the name no longer shows
+    // (a file saved anew meanwhile, say), ends here: the file is what its name shows in its turn.
+    if (source && (m_aheadIndex != index || !source->isStill(path)))
+        source.reset();
+    if (!source)
+        source = std::make_unique<RenderedSource>(path, m_quality, m_pageWorkers);
+    source->open(&shouldCancel);
+    return source;
+}
+
+void FileBatch::startAfter(std::size_t index) noexcept
+{
+    if (index + 1 >= m_inputs.size())
+        return;
+    try {
+        m_ahead = std::make_unique<RenderedSource>(m_inputs[index + 1], m_quality, m_pageWorkers);
+        m_aheadIndex = index + 1;
+    } catch (...) {
+        // A file that cannot be opened, or no process to start: its turn tries again, and
+        // reports the failure for that file.
+        m_ahead.reset();
+    }
+}
+
+} // namespace pagrex::PDFRasterizer

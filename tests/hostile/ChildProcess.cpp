@@ -1,5 +1,7 @@
 #include "ChildProcess.h"
 
+#include "ChildProcesses.h"
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -7,7 +9,6 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <stdexcept>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -116,27 +117,7 @@ bool ChildProcess::holdsOpen(const std::filesystem::path &file) const
 
 std::vector<pid_t> ChildProcess::children() const
 {
-    std::vector<pid_t> found;
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end;
-         entry.increment(error)) {
-        const std::string name = entry->path().filename();
-        if (name.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        std::ifstream stat(entry->path() / "stat");
-        std::string line;
-        std::getline(stat, line);
-        // pid (command) state ppid ...: the command may hold spaces, so read after its ')'.
-        const std::size_t close = line.rfind(')');
-        if (close == std::string::npos)
-            continue;
-        std::istringstream fields(line.substr(close + 1));
-        std::string state;
-        pid_t parent = 0;
-        if (fields >> state >> parent && parent == m_pid && state != "Z")
-            found.push_back(pid_t(std::stol(name)));
-    }
-    return found;
+    return childProcesses(m_pid);
 }
 
 ChildExit ChildProcess::wait()

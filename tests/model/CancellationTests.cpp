@@ -1,6 +1,7 @@
 // Stopping runs: at once, even inside a page, without output for the interrupted file, without
 // messages.
 #include "BatchRunPoster.h"
+#include "ChildProcesses.h"
 #include "HostilePDF.h"
 #include "ModelTestSupport.h"
 #include "PDFProcessingError.h"
@@ -9,6 +10,9 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <optional>
+#include <unistd.h>
 
 namespace pagrex {
 
@@ -87,6 +91,41 @@ private slots:
         // Cancelling while idle does nothing.
         model.cancelCurrentWork();
         QVERIFY(!model.isCancelling());
+    }
+
+    void cancellingAmongSmallFilesLeavesNoRendererRunning()
+    {
+        // Small files, so that the next file's renderer is likely running when the cancel comes.
+        test::Fixtures fixtures;
+        PDFProcessingViewModel model(fixtures.defaults());
+        QList<QUrl> urls;
+        for (int index = 0; index < 8; ++index)
+            urls << fixtures.writePDF(QStringLiteral("small-%1.pdf").arg(index), 2);
+        QVERIFY(test::enqueueAndWait(model, urls, AppLanguage::english));
+        connect(&model, &PDFProcessingViewModel::jobsChanged, this, [&] {
+            if (test::jobNamed(model, QStringLiteral("small-2.pdf")).state.isRunning())
+                model.cancelCurrentWork();
+        });
+        std::optional<std::size_t> renderersAtTheEnd;
+        connect(&model, &PDFProcessingViewModel::runEnded, this,
+                [&] { renderersAtTheEnd = childProcesses(::getpid(), true).size(); });
+        model.flattenAll(AppLanguage::english);
+        QTRY_VERIFY_WITH_TIMEOUT(!model.isBusy(), runTimeout);
+
+        QCOMPARE(renderersAtTheEnd, std::optional<std::size_t>(0));
+        // Saved files, then files left ready, in queue order; outputs for the saved ones only.
+        const QStringList names = fixtures.fileNames();
+        bool readySeen = false;
+        for (const FlattenJob &job : model.jobs()) {
+            const bool saved = job.state.stateCase() == FlattenJobState::Case::saved;
+            QVERIFY(saved || job.state.stateCase() == FlattenJobState::Case::ready);
+            QVERIFY(!(saved && readySeen));
+            readySeen = readySeen || !saved;
+            const QString output = QString::fromStdString(job.sourcePath.stem().string()) + "-flattened.pdf";
+            QCOMPARE(names.contains(output), saved);
+        }
+        QVERIFY(readySeen);
+        QVERIFY2(!leftoverFiles(names), qPrintable(names.join(' ')));
     }
 
     void cancellingAnEstimateKeepsFinishedEstimates()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Flattens one PDF three ways at the same resolution and JPEG quality and prints, for each,
-# wall and CPU seconds, pages per second, output size and peak memory, then Pagrex's ratios.
+# Flattens one PDF three ways at the same resolution and JPEG quality (poppler twice: in one
+# process, and on every core) and prints, for each, wall and CPU seconds, pages per second,
+# output size and peak memory, then Pagrex's ratios.
 #   bench/compare.sh PDF [high|balanced|compact]        (default balanced)
 # pagrex-cli is taken from $PAGREX_CLI, else from PATH, else from build/cli/. With
 # $PAGREX_BASELINE naming another pagrex-cli (an earlier build), that one runs too, right after
@@ -51,6 +52,18 @@ fi
 
 timed poppler pdftoppm -r "$dpi" -jpeg -jpegopt "quality=$jpeg" "$source_pdf" "$work/pages/p"
 timed poppler img2pdf -o "$work/poppler.pdf" "$work/pages"/p-*.jpg
+rm "$work/pages"/*
+
+# The same on every core, as anyone can run it: ranges of pages, four per core so that the
+# cores finish together, $(nproc) pdftoppm at once.
+cores=$(nproc)
+chunk=$(((pages + 4 * cores - 1) / (4 * cores)))
+seq 1 "$chunk" "$pages" | awk -v c="$chunk" -v n="$pages" \
+    '{ last = $1 + c - 1; if (last > n) last = n; print $1, last }' >"$work/ranges"
+timed poppler-cores xargs -a "$work/ranges" -P "$cores" -n 2 \
+    sh -c 'pdftoppm -r "$0" -jpeg -jpegopt "quality=$1" -f "$4" -l "$5" "$2" "$3"' \
+    "$dpi" "$jpeg" "$source_pdf" "$work/pages/p"
+timed poppler-cores img2pdf -o "$work/poppler-cores.pdf" "$work/pages"/p-*.jpg
 rm -r "$work/pages"
 
 [ -n "${WITHOUT_GHOSTSCRIPT:-}" ] || timed gs gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pdfimage24 -r"$dpi" -sCompression=JPEG -dJPEGQ="$jpeg" \
@@ -74,6 +87,7 @@ summary()
 }
 read -r p_wall p_cpu p_rate p_bytes p_peak < <(summary pagrex)
 read -r o_wall o_cpu o_rate o_bytes o_peak < <(summary poppler)
+read -r c_wall c_cpu c_rate c_bytes c_peak < <(summary poppler-cores)
 [ -n "${WITHOUT_GHOSTSCRIPT:-}" ] || read -r g_wall g_cpu g_rate g_bytes g_peak < <(summary gs)
 [ -z "$baseline" ] || read -r b_wall b_cpu b_rate b_bytes b_peak < <(summary baseline)
 
@@ -84,6 +98,7 @@ printf '%-24s %9s %9s %9s %10s %10s\n' tool "wall s" "CPU s" "pages/s" "output M
 row "Pagrex" "$p_wall" "$p_cpu" "$p_rate" "$p_bytes" "$p_peak"
 [ -z "$baseline" ] || row "Pagrex baseline" "$b_wall" "$b_cpu" "$b_rate" "$b_bytes" "$b_peak"
 row "pdftoppm + img2pdf" "$o_wall" "$o_cpu" "$o_rate" "$o_bytes" "$o_peak"
+row "pdftoppm -P$cores + img2pdf" "$c_wall" "$c_cpu" "$c_rate" "$c_bytes" "$c_peak"
 [ -n "${WITHOUT_GHOSTSCRIPT:-}" ] || row "Ghostscript pdfimage24" "$g_wall" "$g_cpu" "$g_rate" "$g_bytes" "$g_peak"
 
 echo "Pagrex / other (below 1: Pagrex takes less; speed: Pagrex's pages per second / the other's):"
@@ -92,4 +107,5 @@ ratio() { awk -v n="$1" -v w="$2" -v c="$3" -v b="$4" -v m="$5" \
     'BEGIN { printf "  vs %-22s wall %.2f  CPU %.2f  output %.2f  peak memory %.2f  speed %.2fx\n", n, pw / w, pc / c, pb / b, pm / m, w / pw }'; }
 [ -z "$baseline" ] || ratio "Pagrex baseline" "$b_wall" "$b_cpu" "$b_bytes" "$b_peak"
 ratio "pdftoppm + img2pdf" "$o_wall" "$o_cpu" "$o_bytes" "$o_peak"
+ratio "pdftoppm -P$cores + img2pdf" "$c_wall" "$c_cpu" "$c_bytes" "$c_peak"
 [ -n "${WITHOUT_GHOSTSCRIPT:-}" ] || ratio "Ghostscript pdfimage24" "$g_wall" "$g_cpu" "$g_bytes" "$g_peak"

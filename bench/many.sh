@@ -110,12 +110,12 @@ echo "$count one-page files from $(basename "$source_pdf") at $quality ($dpi dpi
 printf '%-28s %9s %9s %12s %9s\n' tool "wall s" "CPU s" "CPU s/file" "files/s"
 row() { awk -v n="$1" -v w="$2" -v c="$3" -v f="$4" -v r="$5" \
     'BEGIN { printf "%-28s %9.2f %9.2f %12.3f %9.2f\n", n, w, c, f, r }'; }
-declare -A wall cpu per_file
+declare -A wall per_file
 for name in pagrex-batch pagrex-alone ${baseline:+baseline-batch baseline-alone} poppler-loop poppler-cores; do
     files_in_row=$count
     [[ "$name" != *-alone ]] || files_in_row=$alone
     read -r w c f r < <(summary "$name" "$files_in_row")
-    wall[$name]=$w cpu[$name]=$c per_file[$name]=$f
+    wall[$name]=$w per_file[$name]=$f
     case "$name" in
         pagrex-batch) label="Pagrex, one call" ;;
         pagrex-alone) label="Pagrex, each alone ($alone)" ;;

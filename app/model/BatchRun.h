@@ -15,7 +15,8 @@
 namespace pagrex {
 
 // The background side of a run: works through its files one after another with the engine
-// and reports every step to an observer, on the worker's thread, in order.
+// (each file's renderer started while the file before it finishes) and reports every step to
+// an observer, on the worker's thread, in order.
 namespace BatchRun {
 
 // One file of a run, copied from its job when the run starts.

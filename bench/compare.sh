@@ -14,17 +14,9 @@ usage() { echo "usage: $0 PDF [high|balanced|compact]" >&2; exit 2; }
 [ $# -ge 1 ] && [ $# -le 2 ] || usage
 source_pdf=$(realpath "$1")
 quality=${2:-balanced}
-case "$quality" in
-    high) dpi=300 jpeg=92 ;;
-    balanced) dpi=200 jpeg=80 ;;
-    compact) dpi=150 jpeg=65 ;;
-    *) usage ;;
-esac
-root=$(cd "$(dirname "$0")/.." && pwd)
-cli=${PAGREX_CLI:-$(command -v pagrex-cli || echo "$root/build/cli/pagrex-cli")}
-[ -x "$cli" ] || { echo "pagrex-cli not found at $cli; build it or set PAGREX_CLI" >&2; exit 2; }
-baseline=${PAGREX_BASELINE:-}
-[ -z "$baseline" ] || [ -x "$baseline" ] || { echo "PAGREX_BASELINE is not a program: $baseline" >&2; exit 2; }
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+preset_settings "$quality" || usage
 pages=$(pdfinfo "$source_pdf" | awk '/^Pages:/ { print $2 }')
 
 work=$(mktemp -d)

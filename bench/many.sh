@@ -20,18 +20,10 @@ usage() { echo "usage: $0 N [high|balanced|compact] [PDF]" >&2; exit 2; }
 count=$1
 [[ "$count" =~ ^[1-9][0-9]*$ ]] || usage
 quality=${2:-balanced}
-case "$quality" in
-    high) dpi=300 jpeg=92 ;;
-    balanced) dpi=200 jpeg=80 ;;
-    compact) dpi=150 jpeg=65 ;;
-    *) usage ;;
-esac
-root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+preset_settings "$quality" || usage
 source_pdf=$(realpath "${3:-$root/../shared/corpus/03-freeculture.pdf}")
-cli=${PAGREX_CLI:-$(command -v pagrex-cli || echo "$root/build/cli/pagrex-cli")}
-[ -x "$cli" ] || { echo "pagrex-cli not found at $cli; build it or set PAGREX_CLI" >&2; exit 2; }
-baseline=${PAGREX_BASELINE:-}
-[ -z "$baseline" ] || [ -x "$baseline" ] || { echo "PAGREX_BASELINE is not a program: $baseline" >&2; exit 2; }
 source_pages=$(pdfinfo "$source_pdf" | awk '/^Pages:/ { print $2 }')
 alone=$((count < 10 ? count : 10))
 cores=$(nproc)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SIGINT, SIGTERM or SIGHUP (the terminal closed) during a long run: the file being worked is
 # cancelled, no output or staging file remains, the following files are not started, and the
-# status is 130. (A page that never ends is stopped too: see the hostile suite.)
+# status is 130; among small files, no renderer outlives the run. (A page that never ends is
+# stopped too: see the hostile suite.)
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh" "$@"
 export TMPDIR="$work/tmp"
@@ -56,6 +57,31 @@ for case in "${cases[@]}"; do
     expect_contains "$case: message" "pagrex-cli: $work/run/book.pdf: The PDF operation was cancelled." "$work/err"
     expect_equal "$case: files left in the folder" "book.pdf next.pdf" "$(ls -A "$work/run" | paste -sd' ')"
     expect_equal "$case: files left in TMPDIR" "" "$(ls -A "$TMPDIR")"
+done
+
+# Among small files, the next file's renderer runs while one finishes: an interrupt ends it
+# too. Files before the interrupted one keep their outputs, and nothing else is left.
+rm -rf "$work/run" && mkdir "$work/run"
+small=()
+for ((index = 10; index < 40; index++)); do
+    make_pdf "$work/run/small-$index.pdf" 300x300 300x300
+    small+=("$work/run/small-$index.pdf")
+done
+"$cli" flatten --jobs 2 --quality compact "${small[@]}" >"$work/out" 2>"$work/err" &
+pid=$!
+for ((tries = 0; tries < 600; tries++)); do
+    compgen -G "$work/run/small-1[1-9]-flattened.pdf" >/dev/null && break
+    sleep 0.05
+done
+kill -s INT "$pid"
+wait "$pid"
+expect_equal "small files: status" 130 $?
+flattened=$(compgen -G "$work/run/*-flattened.pdf" | wc -l)
+expect_equal "small files: a line for each output" "$flattened" "$(wc -l <"$work/out")"
+[ "$flattened" -lt 30 ] || fail "small files: every file was flattened before the interrupt"
+expect_equal "small files: staging files" "" "$(compgen -G "$work/run/.Pagrex-staging-*")"
+for fd in /proc/[0-9]*/fd/*; do
+    case "$(readlink "$fd" 2>/dev/null)" in "$work/run/"*) fail "small files: $fd still holds a file" ;; esac
 done
 
 finish

@@ -17,13 +17,21 @@ enum class Colours { grey, rgb };
 
 // How finely a colour picture's colour is stored beside its luminance: averaged over 2 x 2
 // pixels (4:2:0), or for every pixel (4:4:4), which keeps the saturation of details a pixel or
-// two wide (a thin red line, a small coloured mark) at the cost of more bytes.
-enum class Chroma { halfResolution, fullResolution };
+// two wide (a thin red line, a small coloured mark, coloured text) at the cost of more bytes.
+// fullWhereCheap encodes both and keeps 4:4:4 when it adds at most fullChromaBytesPerPixel:
+// colour that is sparse (marks, lines and text on a page) costs little at full resolution,
+// dense colour (photographs, coloured charts) costs a lot, and loses little when averaged.
+enum class Chroma { halfResolution, fullResolution, fullWhereCheap };
+
+// Half a byte per hundred pixels: 42 kB on a Letter page at 300 dpi.
+inline constexpr double fullChromaBytesPerPixel = 0.005;
 
 struct EncodedImage
 {
     std::vector<unsigned char> bytes;
     Colours colours = Colours::rgb;
+    // How a colour picture's chroma was stored: halfResolution or fullResolution.
+    Chroma chroma = Chroma::halfResolution;
 };
 
 // Encodes packed 8-bit RGB rows (stride bytes apart) at a quality from 0 to 1, with Huffman

@@ -201,3 +201,36 @@ TEST(JPEGEncoder, FullResolutionChromaKeepsSmallRedDetailsSaturated)
         }
     }
 }
+
+// Where it costs little, colour is kept for every pixel: a few red marks on a page, but not a
+// picture whose colour is noise.
+TEST(JPEGEncoder, FullResolutionChromaWhereItIsCheap)
+{
+    std::vector<unsigned char> sparse = picture(Tint::none);
+    for (int x = 20; x < 300; ++x) {
+        unsigned char *pixel = &sparse[(std::size_t(201) * width + x) * 3];
+        pixel[0] = 255;
+        pixel[1] = pixel[2] = 0;
+    }
+    std::vector<unsigned char> dense = picture(Tint::none);
+    unsigned seed = 1;
+    for (std::size_t at = 0; at < dense.size(); ++at) {
+        seed = seed * 1103515245u + 12345u;
+        dense[at] = static_cast<unsigned char>(seed >> 24);
+    }
+    const struct
+    {
+        const char *what;
+        const std::vector<unsigned char> &pixels;
+        Chroma kept;
+    } rows[] = {{"sparse", sparse, Chroma::fullResolution}, {"dense", dense, Chroma::halfResolution}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        const auto chosen =
+            JPEGEncoder::encode(row.pixels.data(), width, height, width * 3, quality, Chroma::fullWhereCheap);
+        const auto kept = JPEGEncoder::encode(row.pixels.data(), width, height, width * 3, quality, row.kept);
+        ASSERT_TRUE(chosen && kept);
+        EXPECT_EQ(chosen->chroma, row.kept);
+        EXPECT_EQ(chosen->bytes, kept->bytes);
+    }
+}

@@ -18,13 +18,15 @@ enum class Colours { grey, rgb };
 // How finely a colour picture's colour is stored beside its luminance: averaged over 2 x 2
 // pixels (4:2:0), or for every pixel (4:4:4), which keeps the saturation of details a pixel or
 // two wide (a thin red line, a small coloured mark, coloured text) at the cost of more bytes.
-// fullWhereCheap encodes both and keeps 4:4:4 when it adds at most fullChromaBytesPerPixel:
-// colour that is sparse (marks, lines and text on a page) costs little at full resolution,
-// dense colour (photographs, coloured charts) costs a lot, and loses little when averaged.
-enum class Chroma { halfResolution, fullResolution, fullWhereCheap };
+// fullWhereSparse stores 4:4:4 where colour is sparse, as on pages of text, lines and marks:
+// where the 4:2:0 picture's chroma scans take at most sparseChromaBytesPerPixel. There 4:4:4
+// adds little (0.4 to 0.5 bytes per hundred pixels on the test corpus); dense colour
+// (photographs, coloured charts) would cost far more at full resolution, and loses little
+// when averaged.
+enum class Chroma { halfResolution, fullResolution, fullWhereSparse };
 
-// Half a byte per hundred pixels: 42 kB on a Letter page at 300 dpi.
-inline constexpr double fullChromaBytesPerPixel = 0.005;
+// 1.5 bytes per thousand pixels: 12.6 kB on a Letter page at 300 dpi.
+inline constexpr double sparseChromaBytesPerPixel = 0.0015;
 
 struct EncodedImage
 {

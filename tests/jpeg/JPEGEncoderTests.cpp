@@ -202,12 +202,13 @@ TEST(JPEGEncoder, FullResolutionChromaKeepsSmallRedDetailsSaturated)
     }
 }
 
-// Where it costs little, colour is kept for every pixel: a few red marks on a page, but not a
-// picture whose colour is noise.
-TEST(JPEGEncoder, FullResolutionChromaWhereItIsCheap)
+// Where colour is sparse it is kept for every pixel: a red mark on a page, but not a picture
+// whose colour is noise.
+TEST(JPEGEncoder, FullResolutionChromaWhereColourIsSparse)
 {
+    // A short red line: on this small picture, about as much colour as a page's coloured words.
     std::vector<unsigned char> sparse = picture(Tint::none);
-    for (int x = 20; x < 300; ++x) {
+    for (int x = 20; x < 44; ++x) {
         unsigned char *pixel = &sparse[(std::size_t(201) * width + x) * 3];
         pixel[0] = 255;
         pixel[1] = pixel[2] = 0;
@@ -227,7 +228,7 @@ TEST(JPEGEncoder, FullResolutionChromaWhereItIsCheap)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
         const auto chosen =
-            JPEGEncoder::encode(row.pixels.data(), width, height, width * 3, quality, Chroma::fullWhereCheap);
+            JPEGEncoder::encode(row.pixels.data(), width, height, width * 3, quality, Chroma::fullWhereSparse);
         const auto kept = JPEGEncoder::encode(row.pixels.data(), width, height, width * 3, quality, row.kept);
         ASSERT_TRUE(chosen && kept);
         EXPECT_EQ(chosen->chroma, row.kept);

@@ -20,7 +20,7 @@ enum class Colours { grey, rgb };
 // two wide (a thin red line, a small coloured mark, coloured text) at the cost of more bytes.
 // fullWhereSparse stores 4:4:4 where colour is sparse, as on pages of text, lines and marks:
 // where the 4:2:0 picture's chroma scans take at most sparseChromaBytesPerPixel. There 4:4:4
-// adds little (0.4 to 0.5 bytes per hundred pixels on the test corpus); dense colour
+// adds little (0.1 to 0.5 bytes per hundred pixels on the test corpus); dense colour
 // (photographs, coloured charts) would cost far more at full resolution, and loses little
 // when averaged.
 enum class Chroma { halfResolution, fullResolution, fullWhereSparse };

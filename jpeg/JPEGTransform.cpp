@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace pagrex::JPEGTransform {
 
@@ -78,36 +79,66 @@ void fillPadding(JPEGComponent &target)
     }
 }
 
-} // namespace
-
-std::vector<JPEGComponent> transform(const unsigned char *pixels, int width, int height, int stride, int quality,
-                                     bool grey)
+// Rows of the picture as the transform reads them: sample rows are padded to paddedWidth (whole
+// sampling units) by repeating the last column, and rows below the picture repeat its last row.
+struct SourceRows
 {
-    const std::array<std::uint16_t, 64> luminanceTable = quantization(luminanceBase, quality);
+    const unsigned char *pixels;
+    int width;
+    int height;
+    int stride;
+    int paddedWidth;
+
+    const unsigned char *row(int y) const { return pixels + std::ptrdiff_t(std::min(y, height - 1)) * stride; }
+    void pad(unsigned char *samples) const { std::fill(samples + width, samples + paddedWidth, samples[width - 1]); }
+};
+
+// Grey, or colour at full resolution: every component has a block for each 8 x 8 pixels.
+std::vector<JPEGComponent> unsampled(const SourceRows &source, const std::array<std::uint16_t, 64> &luminanceTable,
+                                     const std::array<std::uint16_t, 64> *chrominanceTable)
+{
+    const int widthInBlocks = (source.width + 7) / 8, heightInBlocks = (source.height + 7) / 8;
     const JPEGBlock luminance(luminanceTable);
-    // Sample rows are padded to whole units of 16 by repeating the last column, and rows below
-    // the picture repeat its last row.
-    const int paddedWidth = (width + 15) / 16 * 16;
-    auto sourceRow = [&](int y) { return pixels + std::ptrdiff_t(std::min(y, height - 1)) * stride; };
-    auto padRow = [&](unsigned char *row) { std::fill(row + width, row + paddedWidth, row[width - 1]); };
-
-    if (grey) {
-        std::vector<JPEGComponent> components;
-        components.push_back(component((width + 7) / 8, (height + 7) / 8, 1, luminanceTable));
-        std::vector<unsigned char> stripe(std::size_t(paddedWidth) * 8);
-        for (int blockRow = 0; blockRow < components[0].heightInBlocks; ++blockRow) {
-            for (int row = 0; row < 8; ++row) {
-                unsigned char *out = &stripe[std::size_t(row) * paddedWidth];
-                JPEGSamples::luminance(sourceRow(blockRow * 8 + row), width, out);
-                padRow(out);
-            }
-            transformRows(stripe.data(), paddedWidth, blockRow, 1, luminance, components[0]);
-        }
-        return components;
+    std::vector<JPEGComponent> components;
+    components.push_back(component(widthInBlocks, heightInBlocks, 1, luminanceTable));
+    std::optional<JPEGBlock> chrominance;
+    if (chrominanceTable) {
+        chrominance.emplace(*chrominanceTable);
+        for (int chroma = 0; chroma < 2; ++chroma)
+            components.push_back(component(widthInBlocks, heightInBlocks, 1, *chrominanceTable));
     }
+    const std::size_t rowSize = std::size_t(source.paddedWidth);
+    std::vector<unsigned char> y(rowSize * 8), cb(chrominance ? y.size() : 0), cr(cb.size());
+    for (int blockRow = 0; blockRow < heightInBlocks; ++blockRow) {
+        for (int row = 0; row < 8; ++row) {
+            const std::size_t offset = std::size_t(row) * rowSize;
+            const unsigned char *rgb = source.row(blockRow * 8 + row);
+            if (!chrominance) {
+                JPEGSamples::luminance(rgb, source.width, &y[offset]);
+                source.pad(&y[offset]);
+                continue;
+            }
+            JPEGSamples::yCbCr(rgb, source.width, &y[offset], &cb[offset], &cr[offset]);
+            source.pad(&y[offset]);
+            source.pad(&cb[offset]);
+            source.pad(&cr[offset]);
+        }
+        transformRows(y.data(), source.paddedWidth, blockRow, 1, luminance, components[0]);
+        if (chrominance) {
+            transformRows(cb.data(), source.paddedWidth, blockRow, 1, *chrominance, components[1]);
+            transformRows(cr.data(), source.paddedWidth, blockRow, 1, *chrominance, components[2]);
+        }
+    }
+    return components;
+}
 
-    const std::array<std::uint16_t, 64> chrominanceTable = quantization(chrominanceBase, quality);
+// Colour with Cb and Cr averaged over 2 x 2 pixels: a sampling unit is 16 x 16 pixels.
+std::vector<JPEGComponent> halfResolution(const SourceRows &source, const std::array<std::uint16_t, 64> &luminanceTable,
+                                          const std::array<std::uint16_t, 64> &chrominanceTable)
+{
+    const JPEGBlock luminance(luminanceTable);
     const JPEGBlock chrominance(chrominanceTable);
+    const int width = source.width, height = source.height, paddedWidth = source.paddedWidth;
     const int chromaWidth = (width + 1) / 2, chromaHeight = (height + 1) / 2;
     const int chromaBlocksWide = (chromaWidth + 7) / 8, chromaBlocksHigh = (chromaHeight + 7) / 8;
     std::vector<JPEGComponent> components;
@@ -120,10 +151,10 @@ std::vector<JPEGComponent> transform(const unsigned char *pixels, int width, int
     for (int unitRow = 0; unitRow * 16 < height; ++unitRow) {
         for (int row = 0; row < 16; ++row) {
             const std::size_t offset = std::size_t(row) * paddedWidth;
-            JPEGSamples::yCbCr(sourceRow(unitRow * 16 + row), width, &y[offset], &cb[offset], &cr[offset]);
-            padRow(&y[offset]);
-            padRow(&cb[offset]);
-            padRow(&cr[offset]);
+            JPEGSamples::yCbCr(source.row(unitRow * 16 + row), width, &y[offset], &cb[offset], &cr[offset]);
+            source.pad(&y[offset]);
+            source.pad(&cb[offset]);
+            source.pad(&cr[offset]);
         }
         // Chroma rows below the picture's last repeat it.
         const int lastRow = chromaHeight - 1 - unitRow * 8;
@@ -144,6 +175,23 @@ std::vector<JPEGComponent> transform(const unsigned char *pixels, int width, int
     }
     fillPadding(components[0]);
     return components;
+}
+
+} // namespace
+
+std::vector<JPEGComponent> transform(const unsigned char *pixels, int width, int height, int stride, int quality,
+                                     Layout layout)
+{
+    const std::array<std::uint16_t, 64> luminanceTable = quantization(luminanceBase, quality);
+    const std::array<std::uint16_t, 64> chrominanceTable = quantization(chrominanceBase, quality);
+    const int unit = layout == Layout::halfResolution ? 16 : 8;
+    const SourceRows source{pixels, width, height, stride, (width + unit - 1) / unit * unit};
+    switch (layout) {
+    case Layout::grey: return unsampled(source, luminanceTable, nullptr);
+    case Layout::fullResolution: return unsampled(source, luminanceTable, &chrominanceTable);
+    case Layout::halfResolution: break;
+    }
+    return halfResolution(source, luminanceTable, chrominanceTable);
 }
 
 } // namespace pagrex::JPEGTransform

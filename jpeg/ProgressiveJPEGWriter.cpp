@@ -371,19 +371,21 @@ bool survey(const JPEGComponent &component, int componentIndex, ComponentSurvey 
 }
 
 // Calls visit(table, step) for each block of the DC scan in its order: a grey picture's blocks
-// row by row; a colour picture's sampling units, each with its four luminance blocks row by row,
-// then Cb's block and Cr's.
+// row by row; a colour picture's sampling units, each with its luminance blocks row by row (four
+// at 2 x 2 sampling, one at 1 x 1), then Cb's block and Cr's.
 template <class Visit>
 void forEachDcStep(const std::vector<JPEGComponent> &components, const std::vector<ComponentSurvey> &surveys,
                    Visit &&visit)
 {
     const std::vector<std::int16_t> &luminance = surveys[0].dc;
     int previousLuminance = 0;
+    auto visitLuminance = [&](int dc) {
+        visit(0, dc - previousLuminance);
+        previousLuminance = dc;
+    };
     if (components.size() == 1) {
-        for (const int dc : luminance) {
-            visit(0, dc - previousLuminance);
-            previousLuminance = dc;
-        }
+        for (const int dc : luminance)
+            visitLuminance(dc);
         return;
     }
     const std::int16_t *cb = surveys[1].dc.data();
@@ -391,13 +393,17 @@ void forEachDcStep(const std::vector<JPEGComponent> &components, const std::vect
     int previousCb = 0;
     int previousCr = 0;
     const std::size_t gridWidth = std::size_t(components[0].gridWidth());
-    for (std::size_t row = 0; row < luminance.size(); row += 2 * gridWidth) {
+    const bool fourBlocks = components[0].horizontalSampling == 2;
+    const std::size_t unitRow = fourBlocks ? 2 * gridWidth : gridWidth;
+    for (std::size_t row = 0; row < luminance.size(); row += unitRow) {
         const std::int16_t *top = luminance.data() + row;
         const std::int16_t *bottom = top + gridWidth;
-        for (std::size_t column = 0; column < gridWidth; column += 2) {
-            for (const int dc : {top[column], top[column + 1], bottom[column], bottom[column + 1]}) {
-                visit(0, dc - previousLuminance);
-                previousLuminance = dc;
+        for (std::size_t column = 0; column < gridWidth; column += fourBlocks ? 2 : 1) {
+            if (fourBlocks) {
+                for (const int dc : {top[column], top[column + 1], bottom[column], bottom[column + 1]})
+                    visitLuminance(dc);
+            } else {
+                visitLuminance(top[column]);
             }
             visit(1, *cb - previousCb);
             previousCb = *cb++;
@@ -472,7 +478,8 @@ void checkComponents(int width, int height, const std::vector<JPEGComponent> &co
     const bool colour = components.size() == 3;
     if (!colour && components.size() != 1)
         throw std::invalid_argument("a JPEG picture needs one component or three");
-    const int largest = colour ? 2 : 1;
+    // A colour picture's luminance is sampled 2 x 2 or 1 x 1, the other components 1 x 1.
+    const int largest = colour && components[0].horizontalSampling == 2 ? 2 : 1;
     for (std::size_t c = 0; c < components.size(); ++c) {
         const JPEGComponent &component = components[c];
         const int sampling = c == 0 ? largest : 1;

@@ -50,9 +50,10 @@ std::optional<BitmapSize> pageBitmapSize(double widthUnits, double heightUnits, 
 
 // The most bytes a page's JPEG of this size may hold: 3 bytes for each pixel of the picture
 // padded to whole 16 x 16 blocks (libjpeg-turbo's worst case for 4:2:0 colour, the most our
-// encoder stores; grey needs 2), plus 64 KiB of markers and tables. Our encoder stays near
-// 1 byte a pixel on noise at the highest preset's quality, and a few hundred bytes of tables on
-// the smallest pictures.
+// encoder stores at any quality; grey needs 2), plus 64 KiB of markers and tables. Our encoder
+// stays near 1 byte a pixel on noise at the highest preset's quality, and a few hundred bytes of
+// tables on the smallest pictures; colour at full resolution (4:4:4) fits at the presets'
+// qualities, up to 0.92, and not at 1.0.
 std::uint64_t largestJPEGBytes(BitmapSize size);
 
 // The most JPEG bytes the engine takes for one document: 4 GiB, some forty pictures of the

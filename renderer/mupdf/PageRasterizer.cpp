@@ -46,8 +46,10 @@ PageImage rasterizedImage(MuPDFDocument &document, int index, const PageGeometry
         if (!pixels)
             throw cannotRender;
         leftOutParts = pixels->leftOutParts();
+        // Colour for every pixel where colour is sparse, at every preset: bench/README.md has
+        // what it costs on the corpus.
         jpeg = JPEGEncoder::encode(pixels->samples(), size.width, size.height, pixels->stride(),
-                                   quality.jpegCompressionQuality());
+                                   quality.jpegCompressionQuality(), JPEGEncoder::Chroma::fullWhereSparse);
     }
     if (!jpeg)
         throw cannotRender;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <optional>
 #include <vector>
 
 using pagrex::PDFProcessingProgress;
@@ -89,6 +91,53 @@ TEST(DamagedSource, DamagedPartsAreLeftOutAndTheRestDrawnAsPopplerDrawsIt)
     // Ghostscript clip it; MuPDF finds nothing wrong there.
     expectDrawnLikeReference(result.pictures[2], pdf, 3, {inSquare, outside, {400, 150, white}}, folder.path());
     EXPECT_EQ(result.leftOutParts, (std::vector<unsigned>{pagrex::unreadableImage, pagrex::selfDrawingGlyph, 0}));
+}
+
+TEST(DamagedSource, FormsWithUnusableBoundingBoxesAreDrawnAroundAsPopplerDrawsThem)
+{
+    // MuPDF draws every page of these; none leaves a part out.
+    struct Row
+    {
+        const char *name;
+        const char *entry;
+        std::optional<Rgb> formArea; // where poppler and Ghostscript agree
+    };
+    const Rgb green{0, 255, 0};
+    const Row rows[] = {
+        {"all zero", "/BBox [0 0 0 0]", white},
+        {"three numbers", "/BBox [0 0 612]", white},
+        {"empty", "/BBox []", white},
+        {"strings", "/BBox [(a) (b) (c) (d)]", white},
+        {"nested arrays", "/BBox [[0 0] [612 792]]", white},
+        {"a reference", "/BBox [0 0 9 0 R 792]", white},
+        {"not a number", "/BBox [0 0 nan inf]", white},
+        {"beyond single precision", "/BBox [-1e40 -1e40 1e40 1e40]", white},
+        {"largest single precision", "/BBox [-3.4e38 -3.4e38 3.4e38 3.4e38]", white},
+        {"almost nothing", "/BBox [0 0 1e-40 1e-40]", white},
+        {"inverted", "/BBox [612 792 0 0]", green},
+        {"five numbers", "/BBox [0 0 612 792 5]", green},
+        // poppler draws the form, Ghostscript and MuPDF do not.
+        {"integer too long", "/BBox [0 0 99999999999999999999999999 792]", std::nullopt},
+        // Ghostscript and poppler leave the form out; MuPDF draws it unclipped.
+        {"none", "", std::nullopt},
+        {"not an array", "/BBox 5", std::nullopt},
+    };
+    TestFolder folder;
+    fixture::PdfBuilder builder;
+    for (const Row &row : rows)
+        builder.addPage(fixture::formPage(builder, row.entry));
+    const auto pdf = folder / "boxes.pdf";
+    builder.write(pdf);
+    const Flattened result = flattened(pdf);
+    ASSERT_EQ(result.pictures.size(), std::size(rows));
+    EXPECT_EQ(result.leftOutParts, std::vector<unsigned>(std::size(rows), 0));
+    for (std::size_t page = 0; page < std::size(rows); ++page) {
+        SCOPED_TRACE(rows[page].name);
+        std::vector<Sample> samples = {inSquare, outside};
+        if (rows[page].formArea)
+            samples.push_back({400, 150, *rows[page].formArea});
+        expectDrawnLikeReference(result.pictures[page], pdf, int(page) + 1, samples, folder.path());
+    }
 }
 
 TEST(DamagedSource, EveryPageDrawingADamagedPartSaysSo)

@@ -32,12 +32,18 @@ std::optional<PDFProcessingError> flattenError(const std::filesystem::path &pdf,
 
 TEST(ParallelPages, TheOutputDoesNotDependOnTheNumberOfWorkers)
 {
-    // Pages of different sizes, colours, rotations and cost, so that workers finish out of order.
+    // Pages of different sizes, colours, rotations and cost, so that workers finish out of order;
+    // flat colour (stored for every pixel) and stripes of colour (dense, stored averaged).
     TestFolder folder;
     fixture::PdfBuilder builder;
+    std::string stripes;
+    for (int x = 0; x < 400; x += 2)
+        stripes += (x % 4 ? "1 0 0" : "0 0 1") + std::string(" rg ") + std::to_string(x) + " 0 1 400 re f\n";
     for (int i = 0; i < 24; ++i) {
         fixture::Page page = fixture::filledPage(i % 2 ? "1 0 0" : "0 0.5 1", 100 + 60 * (i % 7), 100 + 90 * (i % 5));
         page.rotate = 90 * (i % 4);
+        if (i % 6 == 3)
+            page.content += "\n" + stripes;
         if (i % 5 == 0)
             page = fixture::nestedFormsPage(builder, 40, "0.2 g 10 10 " + std::to_string(10 * i) + " 80 re f");
         builder.addPage(page);

@@ -15,7 +15,9 @@
 #include <turbojpeg.h>
 
 namespace JPEGEncoder = pagrex::JPEGEncoder;
+using JPEGEncoder::Chroma;
 using pagrex::QualityPreset;
+using pagrex::JPEGTransform::Layout;
 
 namespace {
 
@@ -108,7 +110,8 @@ TEST(JPEGEncoder, SmallerThanWithStandardTablesAndTheSamePixels)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         const std::vector<unsigned char> pixels = picture(row.tint);
-        const auto encoded = JPEGEncoder::encode(pixels.data(), width, height, width * 3, quality);
+        const auto encoded =
+            JPEGEncoder::encode(pixels.data(), width, height, width * 3, quality, Chroma::halfResolution);
         ASSERT_TRUE(encoded);
         EXPECT_EQ(encoded->colours, row.colours);
         const std::vector<unsigned char> standard = withStandardTables(pixels);
@@ -130,13 +133,18 @@ TEST(JPEGEncoder, WritesTheBytesLibjpegWrites)
     for (const Tint tint : {Tint::none, Tint::slightlyOff, Tint::colourful}) {
         const std::vector<unsigned char> pixels = picture(tint);
         for (const QualityPreset preset : QualityPreset::allCases()) {
-            SCOPED_TRACE(std::string(preset.rawValue()) + " tint " + std::to_string(int(tint)));
-            const auto encoded =
-                JPEGEncoder::encode(pixels.data(), width, height, width * 3, preset.jpegCompressionQuality());
-            ASSERT_TRUE(encoded);
-            const int quality = static_cast<int>(std::lround(preset.jpegCompressionQuality() * 100));
-            EXPECT_EQ(encoded->bytes, libjpegreference::encode(pixels, width, height, quality,
-                                                               encoded->colours == JPEGEncoder::Colours::grey));
+            for (const Chroma chroma : {Chroma::halfResolution, Chroma::fullResolution}) {
+                SCOPED_TRACE(std::string(preset.rawValue()) + " tint " + std::to_string(int(tint)) + " chroma " +
+                             std::to_string(int(chroma)));
+                const auto encoded = JPEGEncoder::encode(pixels.data(), width, height, width * 3,
+                                                         preset.jpegCompressionQuality(), chroma);
+                ASSERT_TRUE(encoded);
+                const int quality = static_cast<int>(std::lround(preset.jpegCompressionQuality() * 100));
+                const Layout layout = encoded->colours == JPEGEncoder::Colours::grey ? Layout::grey
+                                      : chroma == Chroma::fullResolution             ? Layout::fullResolution
+                                                                                     : Layout::halfResolution;
+                EXPECT_EQ(encoded->bytes, libjpegreference::encode(pixels, width, height, quality, layout));
+            }
         }
     }
 }
@@ -147,8 +155,83 @@ TEST(JPEGEncoder, OneColouredPixelKeepsThePictureInColour)
     // Four levels off neutral: the least that counts as colour.
     unsigned char *pixel = &pixels[(std::size_t(height / 2) * width + width / 2) * 3];
     pixel[2] = static_cast<unsigned char>(pixel[0] >= 4 ? pixel[0] - 4 : pixel[0] + 4);
-    const auto encoded = JPEGEncoder::encode(pixels.data(), width, height, width * 3, quality);
-    ASSERT_TRUE(encoded);
-    EXPECT_EQ(encoded->colours, JPEGEncoder::Colours::rgb);
-    EXPECT_EQ(decoded(encoded->bytes).colourspace, TJCS_YCbCr);
+    for (const Chroma chroma : {Chroma::halfResolution, Chroma::fullResolution}) {
+        const auto encoded = JPEGEncoder::encode(pixels.data(), width, height, width * 3, quality, chroma);
+        ASSERT_TRUE(encoded);
+        EXPECT_EQ(encoded->colours, JPEGEncoder::Colours::rgb);
+        EXPECT_EQ(decoded(encoded->bytes).colourspace, TJCS_YCbCr);
+    }
+}
+
+// Colour stored for every pixel keeps a red mark a few pixels wide red (at half resolution it
+// is averaged with the white around it), and a thin red line.
+TEST(JPEGEncoder, FullResolutionChromaKeepsSmallRedDetailsSaturated)
+{
+    std::vector<unsigned char> pixels(std::size_t(width) * height * 3, 255);
+    auto paintRed = [&](int x, int y) {
+        unsigned char *pixel = &pixels[(std::size_t(y) * width + x) * 3];
+        pixel[1] = pixel[2] = 0;
+    };
+    // A 3 x 3 square at an odd place, as a 3-point square comes out at 72 dpi, and a line one
+    // pixel wide.
+    for (int y = 101; y < 104; ++y) {
+        for (int x = 51; x < 54; ++x)
+            paintRed(x, y);
+    }
+    for (int x = 20; x < 300; ++x)
+        paintRed(x, 201);
+    const struct
+    {
+        const char *what;
+        int x, y;
+    } places[] = {{"square", 52, 102}, {"line", 150, 201}};
+    for (const Chroma chroma : {Chroma::halfResolution, Chroma::fullResolution}) {
+        const auto encoded = JPEGEncoder::encode(pixels.data(), width, height, width * 3, 0.92, chroma);
+        ASSERT_TRUE(encoded);
+        const std::vector<unsigned char> rgb = decoded(encoded->bytes).rgb;
+        for (const auto &place : places) {
+            SCOPED_TRACE(std::string(place.what) + " chroma " + std::to_string(int(chroma)));
+            const unsigned char *pixel = &rgb[(std::size_t(place.y) * width + place.x) * 3];
+            // Saturation as the spread of the channels: 255 for pure red.
+            const int spread = int(pixel[0]) - std::max(int(pixel[1]), int(pixel[2]));
+            if (chroma == Chroma::fullResolution)
+                EXPECT_GE(spread, 200) << int(pixel[0]) << " " << int(pixel[1]) << " " << int(pixel[2]);
+            else
+                EXPECT_LT(spread, 200) << int(pixel[0]) << " " << int(pixel[1]) << " " << int(pixel[2]);
+        }
+    }
+}
+
+// Where colour is sparse it is kept for every pixel: a red mark on a page, but not a picture
+// whose colour is noise.
+TEST(JPEGEncoder, FullResolutionChromaWhereColourIsSparse)
+{
+    // A short red line: on this small picture, about as much colour as a page's coloured words.
+    std::vector<unsigned char> sparse = picture(Tint::none);
+    for (int x = 20; x < 44; ++x) {
+        unsigned char *pixel = &sparse[(std::size_t(201) * width + x) * 3];
+        pixel[0] = 255;
+        pixel[1] = pixel[2] = 0;
+    }
+    std::vector<unsigned char> dense = picture(Tint::none);
+    unsigned seed = 1;
+    for (std::size_t at = 0; at < dense.size(); ++at) {
+        seed = seed * 1103515245u + 12345u;
+        dense[at] = static_cast<unsigned char>(seed >> 24);
+    }
+    const struct
+    {
+        const char *what;
+        const std::vector<unsigned char> &pixels;
+        Chroma kept;
+    } rows[] = {{"sparse", sparse, Chroma::fullResolution}, {"dense", dense, Chroma::halfResolution}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        const auto chosen =
+            JPEGEncoder::encode(row.pixels.data(), width, height, width * 3, quality, Chroma::fullWhereSparse);
+        const auto kept = JPEGEncoder::encode(row.pixels.data(), width, height, width * 3, quality, row.kept);
+        ASSERT_TRUE(chosen && kept);
+        EXPECT_EQ(chosen->chroma, row.kept);
+        EXPECT_EQ(chosen->bytes, kept->bytes);
+    }
 }

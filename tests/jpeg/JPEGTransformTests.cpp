@@ -11,6 +11,7 @@
 #include <string>
 
 using pagrex::JPEGComponent;
+using pagrex::JPEGTransform::Layout;
 using namespace testpictures;
 
 namespace {
@@ -52,15 +53,15 @@ TEST(JPEGTransform, GivesLibjpegsCoefficients)
             for (const bool colour : {false, true}) {
                 const std::vector<unsigned char> pixels = picture(content, size.width, size.height, !colour).rgb;
                 // Grey pictures are also made from pixels a little off neutral.
-                for (const bool grey : {false, true}) {
+                for (const Layout layout : {Layout::grey, Layout::halfResolution, Layout::fullResolution}) {
                     for (const int quality : {10, 65, 80, 92, 100}) {
                         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + " content " +
-                                     std::to_string(int(content)) + (colour ? " colour" : " neutral") +
-                                     (grey ? " as grey" : " as YCbCr") + " quality " + std::to_string(quality));
+                                     std::to_string(int(content)) + (colour ? " colour" : " neutral") + " layout " +
+                                     std::to_string(int(layout)) + " quality " + std::to_string(quality));
                         const auto ours = pagrex::JPEGTransform::transform(pixels.data(), size.width, size.height,
-                                                                           size.width * 3, quality, grey);
+                                                                           size.width * 3, quality, layout);
                         expectSameComponents(ours, libjpegreference::coefficients(libjpegreference::encode(
-                                                       pixels, size.width, size.height, quality, grey)));
+                                                       pixels, size.width, size.height, quality, layout)));
                     }
                 }
             }
@@ -75,8 +76,8 @@ TEST(JPEGTransform, ReadsRowsAStrideApart)
     std::vector<unsigned char> padded(std::size_t(stride) * height, 0x7f);
     for (int y = 0; y < height; ++y)
         std::copy_n(&packed[std::size_t(y) * width * 3], width * 3, &padded[std::size_t(y) * stride]);
-    for (const bool grey : {false, true}) {
-        expectSameComponents(pagrex::JPEGTransform::transform(padded.data(), width, height, stride, 80, grey),
-                             pagrex::JPEGTransform::transform(packed.data(), width, height, width * 3, 80, grey));
+    for (const Layout layout : {Layout::grey, Layout::halfResolution, Layout::fullResolution}) {
+        expectSameComponents(pagrex::JPEGTransform::transform(padded.data(), width, height, stride, 80, layout),
+                             pagrex::JPEGTransform::transform(packed.data(), width, height, width * 3, 80, layout));
     }
 }

@@ -14,6 +14,7 @@ namespace libjpegreference {
 namespace {
 
 using pagrex::naturalOrder;
+using pagrex::JPEGTransform::Layout;
 
 // libjpeg calls this on a failure, which no test picture should meet; it must not return.
 [[noreturn]] void failHard(j_common_ptr info)
@@ -39,8 +40,9 @@ struct Compressor
     unsigned char *buffer = nullptr;
     unsigned long size = 0;
 
-    Compressor(int width, int height, bool grey)
+    Compressor(int width, int height, Layout layout)
     {
+        const bool grey = layout == Layout::grey;
         info.err = jpeg_std_error(&errors);
         errors.error_exit = failHard;
         jpeg_create_compress(&info);
@@ -52,6 +54,8 @@ struct Compressor
         jpeg_set_defaults(&info);
         if (grey)
             jpeg_set_colorspace(&info, JCS_GRAYSCALE);
+        if (layout == Layout::fullResolution)
+            info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
         info.optimize_coding = TRUE;
         info.scan_info = grey ? greyScans : colourScans;
         info.num_scans = grey ? std::size(greyScans) : std::size(colourScans);
@@ -73,9 +77,10 @@ struct Compressor
 
 } // namespace
 
-std::vector<unsigned char> encode(const std::vector<unsigned char> &rgb, int width, int height, int quality, bool grey)
+std::vector<unsigned char> encode(const std::vector<unsigned char> &rgb, int width, int height, int quality,
+                                  Layout layout)
 {
-    Compressor compressor(width, height, grey);
+    Compressor compressor(width, height, layout);
     jpeg_set_quality(&compressor.info, quality, TRUE);
     compressor.info.dct_method = JDCT_IFAST;
     jpeg_start_compress(&compressor.info, TRUE);
@@ -89,7 +94,10 @@ std::vector<unsigned char> encode(const std::vector<unsigned char> &rgb, int wid
 std::vector<unsigned char> write(int width, int height, const std::vector<pagrex::JPEGComponent> &components)
 {
     const bool grey = components.size() == 1;
-    Compressor compressor(width, height, grey);
+    Compressor compressor(width, height,
+                          grey                                    ? Layout::grey
+                          : components[0].horizontalSampling == 2 ? Layout::halfResolution
+                                                                  : Layout::fullResolution);
     for (int table = 0; table < (grey ? 1 : 2); ++table) {
         std::array<unsigned int, 64> divisors{};
         for (int k = 0; k < 64; ++k)

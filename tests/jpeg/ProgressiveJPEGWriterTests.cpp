@@ -14,6 +14,7 @@
 #include <vector>
 
 using pagrex::JPEGComponent;
+using pagrex::JPEGTransform::Layout;
 namespace ProgressiveJPEGWriter = pagrex::ProgressiveJPEGWriter;
 using namespace testpictures;
 
@@ -29,10 +30,10 @@ void expectSameBytes(const std::optional<std::vector<unsigned char>> &written,
         << "first different byte at " << (difference.first - written->begin()) << " of " << expected.size();
 }
 
-void expectWrittenAsLibjpeg(const Picture &source, int quality)
+void expectWrittenAsLibjpeg(const Picture &source, int quality, Layout layout)
 {
     const std::vector<unsigned char> expected =
-        libjpegreference::encode(source.rgb, source.width, source.height, quality, source.grey);
+        libjpegreference::encode(source.rgb, source.width, source.height, quality, layout);
     expectSameBytes(ProgressiveJPEGWriter::write(source.width, source.height, libjpegreference::coefficients(expected)),
                     expected);
 }
@@ -43,23 +44,24 @@ struct Size
     int height;
 };
 
-using Case = std::tuple<Size, Content, int, bool>;
+using Case = std::tuple<Size, Content, int, Layout>;
 
 class ProgressiveJPEGWriterPicture : public testing::TestWithParam<Case>
 {};
 
 TEST_P(ProgressiveJPEGWriterPicture, BytesAreLibjpegs)
 {
-    const auto [size, content, quality, grey] = GetParam();
-    expectWrittenAsLibjpeg(picture(content, size.width, size.height, grey), quality);
+    const auto [size, content, quality, layout] = GetParam();
+    expectWrittenAsLibjpeg(picture(content, size.width, size.height, layout == Layout::grey), quality, layout);
 }
 
 std::string caseName(const testing::TestParamInfo<Case> &info)
 {
-    const auto [size, content, quality, grey] = info.param;
+    const auto [size, content, quality, layout] = info.param;
     static const char *const contents[] = {"white", "stripes", "gradient", "noise", "page"};
+    static const char *const layouts[] = {"grey", "colour420", "colour444"};
     return std::to_string(size.width) + "x" + std::to_string(size.height) + "_" + contents[int(content)] + "_q" +
-           std::to_string(quality) + (grey ? "_grey" : "_colour");
+           std::to_string(quality) + "_" + layouts[int(layout)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, ProgressiveJPEGWriterPicture,
@@ -67,21 +69,23 @@ INSTANTIATE_TEST_SUITE_P(Pictures, ProgressiveJPEGWriterPicture,
                                                           Size{16, 16}, Size{33, 7}, Size{250, 130}, Size{1203, 901}),
                                           testing::Values(Content::white, Content::stripes, Content::gradient,
                                                           Content::noise, Content::page),
-                                          testing::Values(65, 80, 92), testing::Bool()),
+                                          testing::Values(65, 80, 92),
+                                          testing::Values(Layout::grey, Layout::halfResolution,
+                                                          Layout::fullResolution)),
                          caseName);
 
 // More than 0x7FFF empty bands in a row: the run is written out at its longest and starts again,
 // then broken by a mark near the end.
 TEST(ProgressiveJPEGWriter, LongRunsOfEmptyBlocks)
 {
-    for (const bool grey : {true, false}) {
-        SCOPED_TRACE(grey ? "grey" : "colour");
-        Picture page = picture(Content::white, 2400, 2400, grey);
+    for (const Layout layout : {Layout::grey, Layout::halfResolution, Layout::fullResolution}) {
+        SCOPED_TRACE(int(layout));
+        Picture page = picture(Content::white, 2400, 2400, layout == Layout::grey);
         for (int y = 2300; y < 2310; ++y) {
             for (int x = 2000; x < 2050; ++x)
                 std::fill_n(&page.rgb[(std::size_t(y) * page.width + x) * 3], 3, 0);
         }
-        expectWrittenAsLibjpeg(page, 80);
+        expectWrittenAsLibjpeg(page, 80, layout);
     }
 }
 

@@ -75,7 +75,9 @@ Bytes libjpegPicture(const testpictures::Picture &picture, bool progressive)
 Bytes ourPicture(Content content, int width, int height, bool grey, double quality)
 {
     const testpictures::Picture picture = testpictures::picture(content, width, height, grey);
-    return pagrex::JPEGEncoder::encode(picture.rgb.data(), width, height, width * 3, quality)->bytes;
+    return pagrex::JPEGEncoder::encode(picture.rgb.data(), width, height, width * 3, quality,
+                                       pagrex::JPEGEncoder::Chroma::halfResolution)
+        ->bytes;
 }
 
 // Checks that the frame is TurboJPEG's reading and that the picture ends where the bytes do.

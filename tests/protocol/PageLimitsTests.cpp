@@ -11,6 +11,8 @@
 
 namespace {
 
+using pagrex::JPEGEncoder::Chroma;
+
 // Every channel of every pixel black or white at random: the most detail a picture can hold.
 std::vector<unsigned char> harshestNoise(int width, int height, bool grey)
 {
@@ -47,14 +49,21 @@ TEST(PageLimits, TheJPEGBoundHoldsOurEncodersHarshestPictures)
                  {600, 800}};
     for (const auto &size : sizes) {
         for (const bool grey : {true, false}) {
+            const std::vector<unsigned char> pixels = harshestNoise(size.width, size.height, grey);
             for (const double quality : {0.92, 1.0}) {
-                SCOPED_TRACE(testing::Message() << size.width << " x " << size.height << (grey ? " grey" : " colour")
-                                                << " at " << quality);
-                const std::vector<unsigned char> pixels = harshestNoise(size.width, size.height, grey);
-                const auto jpeg =
-                    pagrex::JPEGEncoder::encode(pixels.data(), size.width, size.height, size.width * 3, quality);
-                ASSERT_TRUE(jpeg);
-                EXPECT_LE(jpeg->bytes.size(), pagrex::largestJPEGBytes({size.width, size.height}));
+                for (const Chroma chroma : {Chroma::halfResolution, Chroma::fullResolution}) {
+                    // Full-resolution colour is used at the presets' qualities only: at 1.0 it
+                    // takes a little over 3 bytes a pixel of noise.
+                    if (chroma == Chroma::fullResolution && quality > 0.92)
+                        continue;
+                    SCOPED_TRACE(testing::Message()
+                                 << size.width << " x " << size.height << (grey ? " grey" : " colour") << " at "
+                                 << quality << " chroma " << int(chroma));
+                    const auto jpeg = pagrex::JPEGEncoder::encode(pixels.data(), size.width, size.height,
+                                                                  size.width * 3, quality, chroma);
+                    ASSERT_TRUE(jpeg);
+                    EXPECT_LE(jpeg->bytes.size(), pagrex::largestJPEGBytes({size.width, size.height}));
+                }
             }
         }
     }

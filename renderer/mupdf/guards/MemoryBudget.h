@@ -28,7 +28,8 @@ public:
     // all its document may hold, plus 128 MiB for what lies outside MuPDF meanwhile: the
     // program's own, the other workers' documents (their resource stores emptied once memory
     // ran short), the pictures waiting to be sent, and after drawing the JPEG encoder's
-    // coefficients (96 MB for the largest page, when MuPDF holds little more than its bitmap).
+    // coefficients (96 MB for the largest page, 192 MB with colour at full resolution, when
+    // MuPDF holds little more than its bitmap).
     // With the program itself a hostile file takes about 1.5 GB, however many workers draw it.
     static constexpr std::size_t processBytes = documentBytes + (std::size_t(128) << 20);
     static constexpr std::size_t unlimited = std::numeric_limits<std::size_t>::max();

@@ -47,14 +47,19 @@ Page selfDrawingGlyphPage(PdfBuilder &builder)
     return page;
 }
 
-Page invalidBoundingBoxPage(PdfBuilder &builder)
+Page formPage(PdfBuilder &builder, const std::string &boundingBoxEntry)
 {
     Page page = squarePage();
     const int form =
-        builder.addStream("/Type /XObject /Subtype /Form /BBox [0 0 /none]", "0 1 0 rg 350 100 100 100 re f");
+        builder.addStream("/Type /XObject /Subtype /Form " + boundingBoxEntry, "0 1 0 rg 350 100 100 100 re f");
     page.resources = "/XObject << /Boxless " + reference(form) + " >>";
     page.content += "/Boxless Do\n";
     return page;
+}
+
+Page invalidBoundingBoxPage(PdfBuilder &builder)
+{
+    return formPage(builder, "/BBox [0 0 /none]");
 }
 
 void writeDamagedDocument(const std::filesystem::path &path)

@@ -3,6 +3,7 @@
 #include "FixturePDF.h"
 
 #include <filesystem>
+#include <string>
 
 // Small PDFs with damaged parts that other readers draw around, written at test time with the
 // fixture builder. Each page is 612 by 792 points with a blue square at 100..300 x 100..300
@@ -17,8 +18,10 @@ Page unreadableImagePage(PdfBuilder &builder);
 // A page that also shows one glyph of a Type3 font at 300..400 x 400..500: a red square, then
 // the same glyph again, from inside its own procedure.
 Page selfDrawingGlyphPage(PdfBuilder &builder);
-// A page that also draws a form whose /BBox is no rectangle; the form would fill a green square
-// at 350..450 x 100..200.
+// A page that also draws a form with the given bounding box entry (PDF syntax, "/BBox [...]"
+// or nothing); the form would fill a green square at 350..450 x 100..200.
+Page formPage(PdfBuilder &builder, const std::string &boundingBoxEntry);
+// formPage with a /BBox that is no rectangle.
 Page invalidBoundingBoxPage(PdfBuilder &builder);
 
 // A document of one page of each kind above, in that order.

@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(h.model().jobs().size(), 300);
         for (int i = 0; i < 300; ++i)
             QCOMPARE(FilePathText::text(h.model().jobs().at(i).sourcePath.filename()), files.at(i).fileName());
-        QCOMPARE(summary(h), QStringLiteral("300 files ready"));
+        QCOMPARE(summary(h), QStringLiteral("300 files to flatten"));
         QVERIFY(button(h, "addButton")->isEnabled());
     }
 };

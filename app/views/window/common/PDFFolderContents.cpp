@@ -5,6 +5,7 @@
 #include <QCollator>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -42,7 +43,8 @@ void appendPDFs(const QString &folder, const QCollator &collator, QList<QUrl> &p
 
 QList<QUrl> expanded(const QList<QUrl> &urls)
 {
-    QCollator collator;
+    // The C locale's collation compares code points, numbers included: English's stands in.
+    QCollator collator(QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale());
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     QList<QUrl> result;

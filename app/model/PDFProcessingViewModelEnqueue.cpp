@@ -40,7 +40,7 @@ void PDFProcessingViewModel::enqueue(const QList<QUrl> &urls, AppLanguage langua
     for (const QUrl &url : urls) {
         const std::filesystem::path source = standardizedPath(url);
         const QString name = FilePathText::text(source.filename());
-        // The window gives a folder the PDFs beneath it in its place; one that stays has none.
+        // Callers put the PDFs beneath a folder in its place: one that reaches the queue has none.
         std::error_code notFolder;
         const char *refusal = std::filesystem::is_directory(source, notFolder) ? "error_folder_without_pdfs"
                               : FilePathText::text(source.extension()).toLower() != QLatin1String(".pdf")

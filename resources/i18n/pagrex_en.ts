@@ -97,6 +97,14 @@
         <source>Pagrex cannot save its settings in %s. Your changes apply until Pagrex quits.</source>
         <translation>Pagrex cannot save its settings in %s. Your changes apply until Pagrex quits.</translation>
     </message>
+    <message id="error_cannot_open_folder">
+        <source>No file manager could show the folder %s.</source>
+        <translation>No file manager could show the folder %s.</translation>
+    </message>
+    <message id="error_cannot_open_link">
+        <source>No web browser could open %s. Copy the address into a browser to go there.</source>
+        <translation>No web browser could open %s. Copy the address into a browser to go there.</translation>
+    </message>
     <message id="settings_title">
         <source>Settings</source>
         <translation>Settings</translation>

@@ -97,6 +97,14 @@
         <source>Pagrex cannot save its settings in %s. Your changes apply until Pagrex quits.</source>
         <translation>Pagrex non riesce a salvare le impostazioni in %s. Le modifiche valgono fino alla chiusura di Pagrex.</translation>
     </message>
+    <message id="error_cannot_open_folder">
+        <source>No file manager could show the folder %s.</source>
+        <translation>Nessun gestore di file ha potuto mostrare la cartella %s.</translation>
+    </message>
+    <message id="error_cannot_open_link">
+        <source>No web browser could open %s. Copy the address into a browser to go there.</source>
+        <translation>Nessun browser ha potuto aprire %s. Copia l'indirizzo in un browser per raggiungerlo.</translation>
+    </message>
     <message id="settings_title">
         <source>Settings</source>
         <translation>Impostazioni</translation>

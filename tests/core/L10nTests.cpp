@@ -115,6 +115,8 @@ const std::map<QString, std::map<int, char>> &requiredKeys()
         table[QStringLiteral("error_renderer_stopped")] = {{1, 'd'}};
         table[QStringLiteral("error_page_too_large")] = {{1, 'd'}};
         table[QStringLiteral("error_settings_not_saved")] = {{1, 's'}};
+        table[QStringLiteral("error_cannot_open_folder")] = {{1, 's'}};
+        table[QStringLiteral("error_cannot_open_link")] = {{1, 's'}};
         table[QStringLiteral("page_progress_value")] = {{1, 'd'}, {2, 'd'}};
         table[QStringLiteral("remove_named_file")] = {{1, 's'}};
         table[QStringLiteral("show_named_in_folder")] = {{1, 's'}};

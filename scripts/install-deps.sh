@@ -17,6 +17,8 @@ packages=(
   # application: Qt 6 Widgets, translations, fonts for headless runs
   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools libgl-dev qt6-translations-l10n
   fonts-dejavu-core fonts-inter
+  # the window on every desktop: the window manager's standard through Qt's X11 connection
+  libxcb1-dev
   # design system: GIO reads the desktop's title-bar double-click setting from its schema
   libglib2.0-dev gsettings-desktop-schemas
   # desktop integration: the theme icons are drawn from the SVG; the tests validate the desktop

@@ -22,8 +22,9 @@ QString keyFor(PDFProcessingError::Case errorCase)
     case PDFProcessingError::cancelled: return QStringLiteral("error_cancelled");
     // The output cannot even be started: the folder refuses new files.
     case PDFProcessingError::cannotCreateOutput: return QStringLiteral("error_cannot_create_output");
-    case PDFProcessingError::cannotRenderPage:
-    case PDFProcessingError::pageTooLarge: return QStringLiteral("error_processing_pdf");
+    case PDFProcessingError::cannotRenderPage: return QStringLiteral("error_processing_pdf");
+    // A lower preset's resolution may bring the page within the limit, so the text says so.
+    case PDFProcessingError::pageTooLarge: return QStringLiteral("error_page_too_large");
     // The renderer process died or stalled: the file is the likely cause, so the text says so.
     case PDFProcessingError::rendererStopped: return QStringLiteral("error_renderer_stopped");
     case PDFProcessingError::tooManyPages: return QStringLiteral("error_too_many_pages");
@@ -52,7 +53,8 @@ QString localizedError(const std::exception_ptr &error, AppLanguage language)
     } catch (const PDFProcessingError &processingError) {
         if (processingError.errorCase() == PDFProcessingError::rendererStopped && processingError.page() < 1)
             return L10n::text(QStringLiteral("error_renderer_stopped_opening"), language);
-        if (processingError.errorCase() == PDFProcessingError::rendererStopped)
+        if (processingError.errorCase() == PDFProcessingError::rendererStopped ||
+            processingError.errorCase() == PDFProcessingError::pageTooLarge)
             return L10n::format(keyFor(processingError.errorCase()), language, {std::int64_t(processingError.page())});
         return L10n::text(keyFor(processingError.errorCase()), language);
     } catch (const std::system_error &systemError) {

@@ -40,9 +40,15 @@ void PDFProcessingViewModel::enqueue(const QList<QUrl> &urls, AppLanguage langua
     for (const QUrl &url : urls) {
         const std::filesystem::path source = standardizedPath(url);
         const QString name = FilePathText::text(source.filename());
-        if (FilePathText::text(source.extension()).toLower() != QLatin1String(".pdf")) {
+        // Callers put the PDFs beneath a folder in its place: one that reaches the queue has none.
+        std::error_code notFolder;
+        const char *refusal = std::filesystem::is_directory(source, notFolder) ? "error_folder_without_pdfs"
+                              : FilePathText::text(source.extension()).toLower() != QLatin1String(".pdf")
+                                  ? "error_not_pdf"
+                                  : nullptr;
+        if (refusal) {
             m_candidates.push_back(
-                {source, name + QStringLiteral(": ") + L10n::text(QStringLiteral("error_not_pdf"), language)});
+                {source, name + QStringLiteral(": ") + L10n::text(QString::fromLatin1(refusal), language)});
             continue;
         }
         if (!queuedPaths.insert(source.string()).second)

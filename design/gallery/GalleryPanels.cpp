@@ -39,10 +39,11 @@ QWidget *panelContent(const QString &title, const QList<QPair<QString, QString>>
     return content;
 }
 
+// Both panels at their widest leave the middle 178 points of the 620: room for its text.
 QuendaPersistentPanel *panel(const QString &name, QuendaPanelEdge edge, QWidget *content)
 {
     return new QuendaPersistentPanel(QuendaDesignPreferenceKey::panelWidth(QStringLiteral("QuendaGallery"), name),
-                                     QuendaPanelWidth(130, 160, 260), edge, name, galleryPanelStore(), content);
+                                     QuendaPanelWidth(130, 160, 220), edge, name, galleryPanelStore(), content);
 }
 } // namespace
 

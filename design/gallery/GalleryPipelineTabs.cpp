@@ -23,7 +23,7 @@ QWidget *makePipelineTabsSection()
     section->addWide(1, states, QStringLiteral("selected with focus, hovered (close shown), plain; preview, locked"));
 
     auto *narrow = new QuendaPipelineTabs(galleryPipelineTabs(), QStringLiteral("import"));
-    narrow->setFixedWidth(380);
-    section->addWide(2, narrow, QStringLiteral("380 points: tabs share what room there is"));
+    narrow->setFixedWidth(500);
+    section->addWide(2, narrow, QStringLiteral("500 points: titles give way, symbols and badges stay"));
     return section;
 }

@@ -29,6 +29,10 @@
         <source>…and 1 more</source>
         <translation>…and 1 more</translation>
     </message>
+    <message id="error_folder_without_pdfs">
+        <source>The folder holds no PDF files.</source>
+        <translation>The folder holds no PDF files.</translation>
+    </message>
     <message id="error_unreadable_pdf">
         <source>The file is not a readable PDF.</source>
         <translation>The file is not a readable PDF.</translation>
@@ -65,6 +69,10 @@
         <source>The PDF could not be flattened.</source>
         <translation>The PDF could not be flattened.</translation>
     </message>
+    <message id="error_page_too_large">
+        <source>Page %d is too large to flatten at this quality. Try a lower quality.</source>
+        <translation>Page %d is too large to flatten at this quality. Try a lower quality.</translation>
+    </message>
     <message id="error_cannot_create_output">
         <source>Pagrex cannot write to the file's folder, so the output could not be created.</source>
         <translation>Pagrex cannot write to the file's folder, so the output could not be created.</translation>
@@ -89,6 +97,14 @@
         <source>Pagrex cannot save its settings in %s. Your changes apply until Pagrex quits.</source>
         <translation>Pagrex cannot save its settings in %s. Your changes apply until Pagrex quits.</translation>
     </message>
+    <message id="error_cannot_open_folder">
+        <source>No file manager could show the folder %s.</source>
+        <translation>No file manager could show the folder %s.</translation>
+    </message>
+    <message id="error_cannot_open_link">
+        <source>No web browser could open %s. Copy the address into a browser to go there.</source>
+        <translation>No web browser could open %s. Copy the address into a browser to go there.</translation>
+    </message>
     <message id="settings_title">
         <source>Settings</source>
         <translation>Settings</translation>
@@ -96,6 +112,10 @@
     <message id="send_feedback">
         <source>Send Feedback</source>
         <translation>Send Feedback</translation>
+    </message>
+    <message id="menu_add_pdfs">
+        <source>Add PDFs…</source>
+        <translation>Add PDFs…</translation>
     </message>
     <message id="menu_file">
         <source>File</source>
@@ -302,12 +322,12 @@
         <translation>%d files flattened</translation>
     </message>
     <message id="footer_ready_one">
-        <source>%d file ready</source>
-        <translation>%d file ready</translation>
+        <source>%d file to flatten</source>
+        <translation>%d file to flatten</translation>
     </message>
     <message id="footer_ready">
-        <source>%d files ready</source>
-        <translation>%d files ready</translation>
+        <source>%d files to flatten</source>
+        <translation>%d files to flatten</translation>
     </message>
     <message id="input_total">
         <source>Source size</source>

@@ -29,6 +29,10 @@
         <source>…and 1 more</source>
         <translation>…e un altro</translation>
     </message>
+    <message id="error_folder_without_pdfs">
+        <source>The folder holds no PDF files.</source>
+        <translation>La cartella non contiene file PDF.</translation>
+    </message>
     <message id="error_unreadable_pdf">
         <source>The file is not a readable PDF.</source>
         <translation>Il file non è un PDF leggibile.</translation>
@@ -65,6 +69,10 @@
         <source>The PDF could not be flattened.</source>
         <translation>Non è stato possibile appiattire il PDF.</translation>
     </message>
+    <message id="error_page_too_large">
+        <source>Page %d is too large to flatten at this quality. Try a lower quality.</source>
+        <translation>La pagina %d è troppo grande per essere appiattita con questa qualità. Prova una qualità più bassa.</translation>
+    </message>
     <message id="error_cannot_create_output">
         <source>Pagrex cannot write to the file's folder, so the output could not be created.</source>
         <translation>Pagrex non può scrivere nella cartella del file, quindi non ha potuto creare il file prodotto.</translation>
@@ -89,6 +97,14 @@
         <source>Pagrex cannot save its settings in %s. Your changes apply until Pagrex quits.</source>
         <translation>Pagrex non riesce a salvare le impostazioni in %s. Le modifiche valgono fino alla chiusura di Pagrex.</translation>
     </message>
+    <message id="error_cannot_open_folder">
+        <source>No file manager could show the folder %s.</source>
+        <translation>Nessun gestore di file ha potuto mostrare la cartella %s.</translation>
+    </message>
+    <message id="error_cannot_open_link">
+        <source>No web browser could open %s. Copy the address into a browser to go there.</source>
+        <translation>Nessun browser ha potuto aprire %s. Copia l'indirizzo in un browser per raggiungerlo.</translation>
+    </message>
     <message id="settings_title">
         <source>Settings</source>
         <translation>Impostazioni</translation>
@@ -96,6 +112,10 @@
     <message id="send_feedback">
         <source>Send Feedback</source>
         <translation>Invia un commento</translation>
+    </message>
+    <message id="menu_add_pdfs">
+        <source>Add PDFs…</source>
+        <translation>Aggiungi PDF…</translation>
     </message>
     <message id="menu_file">
         <source>File</source>
@@ -302,12 +322,12 @@
         <translation>%d file appiattiti</translation>
     </message>
     <message id="footer_ready_one">
-        <source>%d file ready</source>
-        <translation>%d file pronto</translation>
+        <source>%d file to flatten</source>
+        <translation>%d file da appiattire</translation>
     </message>
     <message id="footer_ready">
-        <source>%d files ready</source>
-        <translation>%d file pronti</translation>
+        <source>%d files to flatten</source>
+        <translation>%d file da appiattire</translation>
     </message>
     <message id="input_total">
         <source>Source size</source>

@@ -22,6 +22,7 @@ const std::map<QString, std::map<int, char>> &requiredKeys()
             "add_pdfs",
             "error_busy",
             "error_not_pdf",
+            "error_folder_without_pdfs",
             "error_unreadable_pdf",
             "error_encrypted_pdf",
             "error_empty_pdf",
@@ -39,6 +40,7 @@ const std::map<QString, std::map<int, char>> &requiredKeys()
             // menu commands
             "settings_title",
             "send_feedback",
+            "menu_add_pdfs",
             "menu_file",
             "menu_edit",
             "menu_help",
@@ -111,7 +113,10 @@ const std::map<QString, std::map<int, char>> &requiredKeys()
             table[QString::fromLatin1(key)] = {};
         table[QStringLiteral("error_files_rejected")] = {{1, 's'}};
         table[QStringLiteral("error_renderer_stopped")] = {{1, 'd'}};
+        table[QStringLiteral("error_page_too_large")] = {{1, 'd'}};
         table[QStringLiteral("error_settings_not_saved")] = {{1, 's'}};
+        table[QStringLiteral("error_cannot_open_folder")] = {{1, 's'}};
+        table[QStringLiteral("error_cannot_open_link")] = {{1, 's'}};
         table[QStringLiteral("page_progress_value")] = {{1, 'd'}, {2, 'd'}};
         table[QStringLiteral("remove_named_file")] = {{1, 's'}};
         table[QStringLiteral("show_named_in_folder")] = {{1, 's'}};

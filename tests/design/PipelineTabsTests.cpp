@@ -113,16 +113,27 @@ void PipelineTabsTests::widthAllocation_data()
     QTest::addColumn<QList<qreal>>("natural");
     QTest::addColumn<std::optional<qreal>>("room");
     QTest::addColumn<QList<qreal>>("widths");
-    QTest::newRow("no room given") << QList<qreal>{100, 100} << std::optional<qreal>() << QList<qreal>{100, 100};
-    QTest::newRow("fits") << QList<qreal>{100, 60} << std::optional<qreal>(200) << QList<qreal>{100, 60};
+    QTest::addColumn<QList<qreal>>("floors");
+    QTest::newRow("no room given") << QList<qreal>{100, 100} << std::optional<qreal>() << QList<qreal>{100, 100}
+                                   << QList<qreal>{};
+    QTest::newRow("fits") << QList<qreal>{100, 60} << std::optional<qreal>(200) << QList<qreal>{100, 60}
+                          << QList<qreal>{};
     // needed 264, shrinkable 78 + 78 + 38 = 194, ratio 64 / 194
-    QTest::newRow("shrinks proportionally")
-        << QList<qreal>{100, 100, 60} << std::optional<qreal>(200) << QList<qreal>{74.268, 74.268, 47.464};
-    QTest::newRow("never below 44") << QList<qreal>{50, 50} << std::optional<qreal>(40) << QList<qreal>{44, 44};
+    QTest::newRow("shrinks proportionally") << QList<qreal>{100, 100, 60} << std::optional<qreal>(200)
+                                            << QList<qreal>{74.268, 74.268, 47.464} << QList<qreal>{};
+    QTest::newRow("never below 44") << QList<qreal>{50, 50} << std::optional<qreal>(40) << QList<qreal>{44, 44}
+                                    << QList<qreal>{};
     QTest::newRow("exactly half a point over")
-        << QList<qreal>{100, 100} << std::optional<qreal>(201.5) << QList<qreal>{100, 100};
-    QTest::newRow("empty") << QList<qreal>{} << std::optional<qreal>(10) << QList<qreal>{};
-    QTest::newRow("nothing to give") << QList<qreal>{20, 20} << std::optional<qreal>(10) << QList<qreal>{44, 44};
+        << QList<qreal>{100, 100} << std::optional<qreal>(201.5) << QList<qreal>{100, 100} << QList<qreal>{};
+    QTest::newRow("empty") << QList<qreal>{} << std::optional<qreal>(10) << QList<qreal>{} << QList<qreal>{};
+    QTest::newRow("nothing to give") << QList<qreal>{20, 20} << std::optional<qreal>(10) << QList<qreal>{44, 44}
+                                     << QList<qreal>{};
+    // The third tab's symbol and badge take 58: it holds there, and the others give up the
+    // rest, 200 - 4 - 58 = 138 between them.
+    QTest::newRow("a tab holds at its floor") << QList<qreal>{100, 100, 60} << std::optional<qreal>(200)
+                                              << QList<qreal>{69, 69, 58} << QList<qreal>{30, 30, 58};
+    QTest::newRow("every tab at its floor overflows")
+        << QList<qreal>{100, 100} << std::optional<qreal>(100) << QList<qreal>{90, 80} << QList<qreal>{90, 80};
 }
 
 void PipelineTabsTests::widthAllocation()
@@ -130,7 +141,8 @@ void PipelineTabsTests::widthAllocation()
     QFETCH(QList<qreal>, natural);
     QFETCH(std::optional<qreal>, room);
     QFETCH(QList<qreal>, widths);
-    const QList<qreal> actual = QuendaPipelineTabWidths::allocate(natural, room, 2);
+    QFETCH(QList<qreal>, floors);
+    const QList<qreal> actual = QuendaPipelineTabWidths::allocate(natural, room, 2, floors);
     QVERIFY2(near(actual, widths),
              qPrintable(QString::number(actual.value(0)) + QLatin1Char(' ') + QString::number(actual.value(2))));
 }
@@ -212,9 +224,19 @@ void PipelineTabsTests::narrowStripShrinksTabs()
     for (const QString &id : ids(sampleTabs()))
         total += strip->item(id)->width();
     QVERIFY(qAbs(total + 2 * 2 - (natural - 60)) <= 2);
-    // However narrow, a tab keeps 44 points.
+    // However narrow, a tab keeps 44 points, and its symbol, badge and close button whole
+    // within it: only the title gives way.
     strip->resize(60, 34);
-    QTRY_COMPARE(strip->item(QStringLiteral("review"))->width(), 44);
+    QTRY_VERIFY(strip->item(QStringLiteral("export"))->geometry().right() > 60);
+    for (const QString &id : ids(sampleTabs())) {
+        QWidget *tab = strip->item(id);
+        QVERIFY(tab->width() >= 44);
+        for (QWidget *part : tab->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (part->isVisible() && part->width() > 0 && !part->inherits("QuendaText"))
+                QVERIFY2(tab->rect().contains(part->geometry()),
+                         qPrintable(id + " " + part->metaObject()->className()));
+        }
+    }
 }
 
 void PipelineTabsTests::clickingSelects()

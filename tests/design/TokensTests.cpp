@@ -9,9 +9,11 @@
 #include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 #include <QuendaAppDesignSystem/tokens/QuendaTone.h>
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTest>
+#include <QToolTip>
 #include <QtMath>
 
 namespace {
@@ -191,6 +193,10 @@ void TokensTests::typefaceWithRealWeights()
     // 650 has no face of its own and takes a neighbour's: four faces, four widths.
     QCOMPARE(faces.size(), 4);
     QCOMPARE(widths.size(), 4);
+    // Menus and tooltips, which the toolkit draws, as well.
+    QCOMPARE(QApplication::font("QMenu").family(), QStringLiteral("Inter"));
+    QCOMPARE(QApplication::font("QMenuBar").family(), QStringLiteral("Inter"));
+    QCOMPARE(QToolTip::font().family(), QStringLiteral("Inter"));
 
     QVERIFY(!QuendaFont::useTypeface(QString()));
     QCOMPARE(QuendaFont::system(13, 400).family(), desktop);

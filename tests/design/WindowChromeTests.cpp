@@ -90,6 +90,7 @@ private slots:
     void titleBarIconButtonStates();
     void standardButtonsStayPinned();
     void standardButtonsAct();
+    void theEdgeIsOutlinedUnlessMaximised();
     void doubleClickOnEmptySpace_data();
     void doubleClickOnEmptySpace();
     void doubleClickLeftToControlsAndEdges();
@@ -289,6 +290,24 @@ void WindowChromeTests::standardButtonsStayPinned()
     QUENDA_COMPARE_COLOR(image.pixelColor(42, 20), token(QuendaTheme::fillWarning()));
     QUENDA_COMPARE_COLOR(image.pixelColor(65, 20), token(QuendaTheme::fillSuccess()));
     QUENDA_COMPARE_COLOR(image.pixelColor(54, 20), token(QuendaTheme::controlSurface()));
+}
+
+void WindowChromeTests::theEdgeIsOutlinedUnlessMaximised()
+{
+    ChromeWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    w.window.resize(400, 300);
+    QTRY_COMPARE(w.window.size(), QSize(400, 300));
+    const QColor edge = token(QuendaTheme::controlBorder());
+    QImage image = w.window.grab().toImage();
+    // Every side, over the title bar and over the content alike.
+    for (QPoint at : {QPoint(200, 0), QPoint(0, 150), QPoint(399, 150), QPoint(200, 299), QPoint(120, 0)})
+        QUENDA_COMPARE_COLOR(image.pixelColor(at), edge);
+    QVERIFY(image.pixelColor(200, 150) != edge);
+
+    w.window.showMaximized();
+    QTRY_VERIFY(w.window.isMaximized());
+    QTRY_VERIFY(!w.window.findChild<QWidget *>(QStringLiteral("quendaWindowEdge"))->isVisible());
 }
 
 void WindowChromeTests::standardButtonsAct()

@@ -54,7 +54,6 @@ private slots:
         QTest::newRow("cannot create") << PDFProcessingError(PDFProcessingError::cannotCreateOutput)
                                        << "error_cannot_create_output";
         QTest::newRow("cannot render") << PDFProcessingError::makeCannotRenderPage(12) << "error_processing_pdf";
-        QTest::newRow("too large") << PDFProcessingError::makePageTooLarge(1200, 32000001) << "error_processing_pdf";
     }
 
     void engineErrorsUseTheirKeys()
@@ -65,19 +64,31 @@ private slots:
             QCOMPARE(localizedError(std::make_exception_ptr(error), language), L10n::text(key, language));
     }
 
-    void aStoppedRendererNamesItsPageInEitherLanguage()
+    void errorsOfAPageNameItInEitherLanguage_data()
     {
-        const auto message = [](const PDFProcessingError &error, AppLanguage language) {
-            return localizedError(std::make_exception_ptr(error), language);
-        };
-        QCOMPARE(message(PDFProcessingError::makeRendererStopped(7), AppLanguage::english),
-                 QStringLiteral("The PDF stopped the renderer on page 7."));
-        QCOMPARE(message(PDFProcessingError::makeRendererStopped(7), AppLanguage::italian),
-                 QStringLiteral("Il PDF ha arrestato il motore di rendering alla pagina 7."));
-        QCOMPARE(message(PDFProcessingError::makeRendererStopped(0), AppLanguage::english),
-                 QStringLiteral("The PDF stopped the renderer before its first page."));
-        QCOMPARE(message(PDFProcessingError::makeRendererStopped(0), AppLanguage::italian),
-                 QStringLiteral("Il PDF ha arrestato il motore di rendering prima della prima pagina."));
+        QTest::addColumn<PDFProcessingError>("error");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("italian");
+        QTest::newRow("renderer stopped")
+            << PDFProcessingError::makeRendererStopped(7) << "The PDF stopped the renderer on page 7."
+            << "Il PDF ha arrestato il motore di rendering alla pagina 7.";
+        QTest::newRow("renderer stopped opening")
+            << PDFProcessingError::makeRendererStopped(0) << "The PDF stopped the renderer before its first page."
+            << "Il PDF ha arrestato il motore di rendering prima della prima pagina.";
+        // What can be done about it, not only that it failed.
+        QTest::newRow("page too large")
+            << PDFProcessingError::makePageTooLarge(1200, 32000001)
+            << "Page 1200 is too large to flatten at this quality. Try a lower quality."
+            << "La pagina 1200 è troppo grande per essere appiattita con questa qualità. Prova una qualità più bassa.";
+    }
+
+    void errorsOfAPageNameItInEitherLanguage()
+    {
+        QFETCH(PDFProcessingError, error);
+        QFETCH(QString, english);
+        QFETCH(QString, italian);
+        QCOMPARE(localizedError(std::make_exception_ptr(error), AppLanguage::english), english);
+        QCOMPARE(localizedError(std::make_exception_ptr(error), AppLanguage::italian), italian);
     }
 
     void otherErrorsReadAsSentences_data()

@@ -163,15 +163,16 @@ private slots:
             << "Risultato: "
             << "Mostra finestra";
         QTest::newRow("estimated, another window in front")
-            << Where::behindAnotherWindow << false << false << false << "2 files ready"
+            << Where::behindAnotherWindow << false << false << false << "2 files to flatten"
             << ""
             << "Estimated output: "
             << "Show Window";
-        QTest::newRow("estimated, window hidden, Italian") << Where::hidden << true << false << false << "2 file pronti"
-                                                           << ""
-                                                           << "Risultato stimato: "
-                                                           << "Mostra finestra";
-        QTest::newRow("a file failed, window hidden") << Where::hidden << false << true << true << "1 file ready"
+        QTest::newRow("estimated, window hidden, Italian")
+            << Where::hidden << true << false << false << "2 file da appiattire"
+            << ""
+            << "Risultato stimato: "
+            << "Mostra finestra";
+        QTest::newRow("a file failed, window hidden") << Where::hidden << false << true << true << "1 file to flatten"
                                                       << "Some files could not be flattened. Their rows show why."
                                                       << "Source size: "
                                                       << "Show Window";

@@ -71,7 +71,12 @@ class DesktopServicesTests : public QObject
 
 private:
     QList<QUrl> m_opened;
-    DesktopWorkspace m_workspace{[this](const QUrl &url) { m_opened << url; }};
+    bool m_desktopOpens = true;
+    QList<QUrl> m_failed;
+    DesktopWorkspace m_workspace{[this](const QUrl &url) {
+        m_opened << url;
+        return m_desktopOpens;
+    }};
 
     void announce(const QString &group, const QString &key, const QVariant &value)
     {
@@ -88,7 +93,13 @@ private slots:
             QSKIP("no session bus (run under dbus-run-session)");
     }
 
-    void init() { m_opened.clear(); }
+    void init()
+    {
+        m_opened.clear();
+        m_failed.clear();
+        m_desktopOpens = true;
+        m_workspace.onFailure([this](const QUrl &url) { m_failed << url; });
+    }
 
     void revealAsksTheFileManager()
     {
@@ -134,6 +145,19 @@ private slots:
         const QUrl address(QStringLiteral("https://pagrex.example/apps/?app=pagrex#feedback"));
         m_workspace.openURL(address);
         QCOMPARE(m_opened, QList<QUrl>{address});
+        QCOMPARE(m_failed, QList<QUrl>());
+    }
+
+    // No file manager on the bus and nothing that opens folders or links: said, not swallowed.
+    void whatNothingOpensIsReported()
+    {
+        m_desktopOpens = false;
+        const QUrl address(QStringLiteral("https://pagrex.example/apps/?app=pagrex#feedback"));
+        m_workspace.openURL(address);
+        QCOMPARE(m_failed, QList<QUrl>{address});
+        m_failed.clear();
+        m_workspace.revealFile(QStringLiteral("/tmp/some folder/Report-flattened.pdf"));
+        QTRY_COMPARE(m_failed, QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/tmp/some folder"))});
     }
 
     void portalValues_data()

@@ -1,14 +1,20 @@
+#include "AppSettings.h"
 #include "DialogPDFFileChooser.h"
 #include "FixtureFiles.h"
 #include "QtTestRegistry.h"
+#include "ToolkitTranslations.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <functional>
 
@@ -68,6 +74,70 @@ private slots:
         QCOMPARE(listed, (QStringList{"Report.Pdf", "a.pdf", "b.PDF"}));
         QCOMPARE(chosen, (QList<QUrl>{QUrl::fromLocalFile(m_folder.filePath("a.pdf")),
                                       QUrl::fromLocalFile(m_folder.filePath("b.PDF"))}));
+    }
+
+    // A folder selected in the list is added by the confirm button, which keeps its title; the
+    // dialog is named as the command that opened it.
+    void theConfirmButtonAddsASelectedFolder()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("scans/2024")));
+        for (const char *name : {"scans/b.pdf", "scans/a.pdf", "scans/2024/c.pdf"})
+            test::writeFixturePDF(folder.filePath(QLatin1String(name)));
+
+        QString title;
+        QString buttonText;
+        whenTheDialogShows([&](QFileDialog &dialog) {
+            title = dialog.windowTitle();
+            dialog.setDirectory(folder.path());
+            dialog.selectFile(QStringLiteral("scans"));
+            auto *buttons = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+            QPushButton *confirm = buttons->button(QDialogButtonBox::Open);
+            buttonText = confirm->text();
+            // Tabbed to and pressed, as a click would focus it too.
+            confirm->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(confirm, Qt::Key_Space);
+        });
+        DialogPDFFileChooser chooser(nullptr);
+        const QList<QUrl> chosen = chooser.choosePDFs(QStringLiteral("Aggiungi PDF"));
+        QCOMPARE(title, QStringLiteral("Aggiungi PDF"));
+        QCOMPARE(buttonText, QStringLiteral("Aggiungi PDF"));
+        QCOMPARE(chosen, (QList<QUrl>{QUrl::fromLocalFile(folder.filePath("scans/a.pdf")),
+                                      QUrl::fromLocalFile(folder.filePath("scans/b.pdf")),
+                                      QUrl::fromLocalFile(folder.filePath("scans/2024/c.pdf"))}));
+    }
+
+    // Sizes and dates in the list as the interface language writes them, not the system.
+    void theListSpeaksTheInterfaceLanguage()
+    {
+        AppSettings &settings = AppSettings::shared();
+        settings.setLanguage(AppLanguage::italian);
+        ToolkitTranslations translations(settings);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("big.pdf"));
+        test::writeFixturePDF(file, 40, 800, 800);
+
+        QStringList row;
+        whenTheDialogShows([&](QFileDialog &dialog) {
+            dialog.setViewMode(QFileDialog::Detail);
+            dialog.setDirectory(folder.path());
+            auto *view = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+            const auto rows = [view] { return view->model()->rowCount(view->rootIndex()); };
+            if (QTest::qWaitFor([&] { return rows() > 0; }, 5000)) {
+                for (int column = 0; column < 4; ++column)
+                    row << view->model()->index(0, column, view->rootIndex()).data().toString();
+            }
+            dialog.reject();
+        });
+        DialogPDFFileChooser chooser(nullptr);
+        chooser.choosePDFs(QStringLiteral("Aggiungi PDF"));
+        settings.setLanguage(AppLanguage::english);
+
+        const QLocale italian(QLocale::Italian);
+        QCOMPARE(row.value(0), QStringLiteral("big.pdf"));
+        QCOMPARE(row.value(1), italian.formattedDataSize(QFileInfo(file).size()));
+        QCOMPARE(row.value(3), italian.toString(QFileInfo(file).lastModified(), QLocale::ShortFormat));
+        QVERIFY(row.value(1).contains(QLatin1Char(',')));
     }
 
     void cancellingChoosesNothing()

@@ -61,7 +61,7 @@ private slots:
             {"fileMenu", "menu_file"},
             {"editMenu", "menu_edit"},
             {"helpMenu", "menu_help"},
-            {"addPDFsAction", "add_pdfs"},
+            {"addPDFsAction", "menu_add_pdfs"},
             {"quitAction", "quit"},
             {"settingsAction", "settings_title"},
             {"sendFeedbackAction", "send_feedback"},
@@ -79,6 +79,8 @@ private slots:
         // The Italian table really has these texts.
         QCOMPARE(menu("helpMenu")->title(), QStringLiteral("Aiuto"));
         QCOMPARE(action("quitAction")->text(), QStringLiteral("Esci"));
+        // It opens a dialog that asks for more: the ellipsis says so.
+        QCOMPARE(action("addPDFsAction")->text(), QStringLiteral("Aggiungi PDF…"));
     }
 
     void shortcutsRunTheCommands()

@@ -42,6 +42,14 @@ PagrexApp::PagrexApp(const QStringList &arguments, QObject *parent)
         m_model->addErrorMessage(L10n::format(QStringLiteral("error_settings_not_saved"), m_settings.language(),
                                               {QDir::toNativeSeparators(folder)}));
     });
+    // Nothing else would tell: the desktop simply shows nothing.
+    m_workspace.onFailure([this](const QUrl &url) {
+        const bool folder = url.isLocalFile();
+        const QString where = folder ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
+        m_model->addErrorMessage(
+            L10n::format(folder ? QStringLiteral("error_cannot_open_folder") : QStringLiteral("error_cannot_open_link"),
+                         m_settings.language(), {where}));
+    });
     connect(m_window.get(), &MainWindow::firstShown, this, [this] {
         m_appearance.start();
         QMetaObject::invokeMethod(this, &PagrexApp::runStartupTask, Qt::QueuedConnection);

@@ -18,10 +18,16 @@ ToolkitTranslations::ToolkitTranslations(AppSettings &settings, QObject *parent)
 
 void ToolkitTranslations::apply()
 {
+    // Dates, numbers and file types in Qt's dialogs: the system's conventions when they are of
+    // the interface language (British English stays British), else the language's own.
+    const QLocale language(m_settings.language().rawValue());
+    const QLocale system = QLocale::system();
+    QLocale::setDefault(system.language() == language.language() ? system : language);
+
     QCoreApplication::removeTranslator(&m_translator);
     if (m_settings.language() == AppLanguage::english)
         return;
-    if (m_translator.load(QLocale(m_settings.language().rawValue()), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (m_translator.load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&m_translator);
 }

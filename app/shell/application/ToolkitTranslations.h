@@ -7,9 +7,10 @@ namespace pagrex {
 
 class AppSettings;
 
-// Qt's own texts (the open dialog's labels, standard buttons, text-field menus) in the
-// interface language, following every change of it. English needs no catalogue: it is Qt's
-// own language. A missing catalogue leaves them in English.
+// Qt's own texts (the open dialog's labels, standard buttons, text-field menus) and the
+// application's locale (the dates, numbers and file types those dialogs show) in the interface
+// language, following every change of it. English needs no catalogue: it is Qt's own
+// language. A missing catalogue leaves the texts in English.
 class ToolkitTranslations : public QObject
 {
     Q_OBJECT

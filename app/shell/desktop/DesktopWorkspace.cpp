@@ -17,15 +17,21 @@ constexpr int showItemsTimeoutMs = 3'000;
 } // namespace
 
 DesktopWorkspace::DesktopWorkspace(Opener open)
-    : m_open(open ? std::move(open) : Opener([](const QUrl &url) { QDesktopServices::openUrl(url); }))
+    : m_open(open ? std::move(open) : Opener([](const QUrl &url) { return QDesktopServices::openUrl(url); }))
 {}
+
+void DesktopWorkspace::open(const QUrl &url) const
+{
+    if (!m_open(url) && *m_failed)
+        (*m_failed)(url);
+}
 
 void DesktopWorkspace::revealFile(const QString &path)
 {
     const QUrl folder = QUrl::fromLocalFile(QFileInfo(path).absolutePath());
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        m_open(folder);
+        open(folder);
         return;
     }
     // A QDBusInterface would introspect the service synchronously first; a bare message does not.
@@ -35,16 +41,17 @@ void DesktopWorkspace::revealFile(const QString &path)
     showItems << QStringList{QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)}
               << QString();
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(showItems, showItemsTimeoutMs));
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [open = m_open, folder](QDBusPendingCallWatcher *w) {
-        w->deleteLater();
-        if (w->isError())
-            open(folder);
-    });
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished,
+                     [open = m_open, failed = m_failed, folder](QDBusPendingCallWatcher *w) {
+                         w->deleteLater();
+                         if (w->isError() && !open(folder) && *failed)
+                             (*failed)(folder);
+                     });
 }
 
 void DesktopWorkspace::openURL(const QUrl &url)
 {
-    m_open(url);
+    open(url);
 }
 
 } // namespace pagrex

@@ -56,7 +56,7 @@ void MainMenu::retitle()
     m_fileMenu->setTitle(L10n::text(QStringLiteral("menu_file"), language));
     m_editMenu->setTitle(L10n::text(QStringLiteral("menu_edit"), language));
     m_helpMenu->setTitle(L10n::text(QStringLiteral("menu_help"), language));
-    m_addPDFs->setText(L10n::text(QStringLiteral("add_pdfs"), language));
+    m_addPDFs->setText(L10n::text(QStringLiteral("menu_add_pdfs"), language));
     m_quit->setText(L10n::text(QStringLiteral("quit"), language));
     m_settingsPage->setText(L10n::text(QStringLiteral("settings_title"), language));
     m_sendFeedback->setText(L10n::text(QStringLiteral("send_feedback"), language));

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "ContentView.h"
+#include "EveryDesktop.h"
 #include "FloatingWindowConfigurator.h"
 #include "MainMenu.h"
 
@@ -16,6 +17,7 @@ MainWindow::MainWindow(PDFProcessingViewModel &model, AppSettings &settings, App
     setCentralWidget(content);
     new MainMenu(*this, model, settings, coordinator, workspace);
     new FloatingWindowConfigurator(*this, settings);
+    new EveryDesktop(*this);
     // The window's limits hold for the whole window, menu bar included: the content gives up
     // the menu bar's height from its own minimum so that the footer is never cut off.
     content->setMinimumHeight(FloatingWindowConfigurator::minimumSize.height() - menuBar()->sizeHint().height());

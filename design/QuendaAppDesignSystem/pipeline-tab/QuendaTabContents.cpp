@@ -54,8 +54,14 @@ QSize QuendaTabContents::sizeHint() const
 
 QSize QuendaTabContents::minimumSize() const
 {
+    // Everything but the title, the close slot at its narrow width.
+    QList<qreal> kept = naturalWidths(shownItems());
+    if (kept.size() > titleIndex)
+        kept[titleIndex] = 0;
+    if (m_hasClose && !kept.isEmpty())
+        kept.last() = narrowCloseWidth;
     const QMargins margins = contentsMargins();
-    return QSize(margins.left() + margins.right(), QuendaMetrics::pipelineTabHeight);
+    return QSize(qCeil(rowWidth(kept, spacing)) + margins.left() + margins.right(), QuendaMetrics::pipelineTabHeight);
 }
 
 Qt::Orientations QuendaTabContents::expandingDirections() const

@@ -32,8 +32,10 @@ QSize QuendaPipelineTabsLayout::sizeHint() const
 
 QSize QuendaPipelineTabsLayout::minimumSize() const
 {
-    // However little room there is, every tab keeps 44 points.
-    const qreal total = minimumTabWidth * count() + m_spacing * qMax(0, count() - 1);
+    // However little room there is, every tab keeps 44 points, and its symbol and badge.
+    qreal total = m_spacing * qMax(0, count() - 1);
+    for (QLayoutItem *item : m_items)
+        total += qMax(minimumTabWidth, item->minimumSize().width());
     return QSize(qCeil(total), QuendaMetrics::pipelineTabHeight);
 }
 
@@ -45,7 +47,11 @@ Qt::Orientations QuendaPipelineTabsLayout::expandingDirections() const
 void QuendaPipelineTabsLayout::setGeometry(const QRect &rect)
 {
     QLayout::setGeometry(rect);
-    const QList<qreal> widths = QuendaPipelineTabWidths::allocate(naturalWidths(m_items), rect.width(), m_spacing);
+    QList<qreal> floors;
+    for (QLayoutItem *item : m_items)
+        floors.append(item->minimumSize().width());
+    const QList<qreal> widths =
+        QuendaPipelineTabWidths::allocate(naturalWidths(m_items), rect.width(), m_spacing, floors);
     const int top = rect.y() + rect.height() - QuendaMetrics::pipelineTabHeight;
     qreal x = rect.x();
     for (int i = 0; i < m_items.size(); ++i) {

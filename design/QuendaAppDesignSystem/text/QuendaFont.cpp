@@ -1,6 +1,8 @@
 #include "QuendaFont.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QToolTip>
 #include <QtMath>
 
 namespace {
@@ -29,6 +31,14 @@ bool QuendaFont::useTypeface(const QString &family)
 {
     const bool available = !family.isEmpty() && QFontDatabase::hasFamily(family);
     typeface() = available ? family : QString();
+    // What the toolkit draws itself (menus, tooltips, its dialogs) in the same typeface, at
+    // the sizes of the controls beside it.
+    if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        QApplication::setFont(system(13, 400));
+        for (const char *menus : {"QMenu", "QMenuBar"})
+            QApplication::setFont(system(13, 400), menus);
+        QToolTip::setFont(system(12, 400));
+    }
     return available;
 }
 

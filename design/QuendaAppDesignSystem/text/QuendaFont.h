@@ -15,6 +15,7 @@ public:
     // Makes `family` the interface font when the machine has it, and returns whether it does.
     // The design system's weights need a family with faces between regular and bold (a desktop
     // font often has only those two). An empty or missing family leaves the desktop's font.
+    // In a widget application the toolkit's own menus, tooltips and dialogs take it too.
     static bool useTypeface(const QString &family);
     // The typeface the design system is drawn in, with a face for each of its weights but 650
     // (Debian: fonts-inter). Programs pass it to useTypeface() at start-up.

@@ -2,6 +2,7 @@
 
 #include <QuendaAppDesignSystem/window-chrome/QuendaWindowActions.h>
 #include <QuendaAppDesignSystem/window-chrome/QuendaWindowButton.h>
+#include <QuendaAppDesignSystem/window-chrome/QuendaWindowEdge.h>
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -28,6 +29,7 @@ QuendaWindowChromeConfigurator::QuendaWindowChromeConfigurator(QWidget *window, 
     , m_close(new QuendaWindowButton(QuendaWindowButton::Kind::close, window))
     , m_minimize(new QuendaWindowButton(QuendaWindowButton::Kind::minimize, window))
     , m_zoom(new QuendaWindowButton(QuendaWindowButton::Kind::zoom, window))
+    , m_edge(new QuendaWindowEdge(window))
 {
     const bool shown = window->isVisible();
     window->setWindowFlag(Qt::FramelessWindowHint, true);
@@ -68,6 +70,7 @@ void QuendaWindowChromeConfigurator::placeButtons()
             button->move(origin);
         button->raise();
     }
+    m_edge->follow();
 }
 
 Qt::Edges QuendaWindowChromeConfigurator::edgesAt(QPoint point, QSize size)
@@ -111,7 +114,7 @@ bool QuendaWindowChromeConfigurator::eventFilter(QObject *watched, QEvent *event
         case QEvent::ChildAdded: {
             // Content added later would cover the buttons.
             QObject *child = static_cast<QChildEvent *>(event)->child();
-            if (child != m_close && child != m_minimize && child != m_zoom)
+            if (child != m_close && child != m_minimize && child != m_zoom && child != m_edge)
                 placeButtons();
             break;
         }

@@ -6,11 +6,13 @@
 class QWidget;
 class QWindow;
 class QuendaWindowButton;
+class QuendaWindowEdge;
 
 // Makes a top-level window draw its own chrome while keeping the window system's behaviour:
 // the window loses the window manager's frame, shows our close, minimise and zoom buttons
 // with centres 19, 42 and 65 points from its left edge and 20 points below its top (the
-// middle of a QuendaWindowTitleBar), and resizes from its edges through the window system.
+// middle of a QuendaWindowTitleBar), outlines its edge (QuendaWindowEdge), and resizes from
+// its edges through the window system.
 // It lives as long as the window.
 class QuendaWindowChromeConfigurator : public QObject
 {
@@ -35,7 +37,7 @@ public:
     QuendaWindowButton *minimizeButton() const { return m_minimize; }
     QuendaWindowButton *zoomButton() const { return m_zoom; }
 
-    // Puts the three buttons in place, above the window's other children.
+    // Puts the three buttons and the edge in place, above the window's other children.
     void placeButtons();
     // The window edges a pointer at `point` (window coordinates) resizes.
     static Qt::Edges edgesAt(QPoint point, QSize size);
@@ -53,6 +55,7 @@ private:
     QuendaWindowButton *m_close;
     QuendaWindowButton *m_minimize;
     QuendaWindowButton *m_zoom;
+    QuendaWindowEdge *m_edge;
     QPointer<QWindow> m_handle;
     bool m_cursorPushed = false;
 };

@@ -7,6 +7,7 @@
 #include "SilentRenderer.h"
 #include "WindowHarness.h"
 
+#include <QDir>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
@@ -112,8 +113,37 @@ private slots:
         QCOMPARE(h.model().jobs().size(), 300);
         for (int i = 0; i < 300; ++i)
             QCOMPARE(FilePathText::text(h.model().jobs().at(i).sourcePath.filename()), files.at(i).fileName());
-        QCOMPARE(summary(h), QStringLiteral("300 files ready"));
+        QCOMPARE(summary(h), QStringLiteral("300 files to flatten"));
         QVERIFY(button(h, "addButton")->isEnabled());
+    }
+
+    // A folder stands for the PDFs beneath it, as a file manager lists them; one without any
+    // is named among the refused files, and the rest of its content is passed over in silence.
+    void aDroppedFolderGivesThePDFsBeneathItInNameOrder()
+    {
+        WindowHarness h;
+        for (const char *folder : {"docs/sub", "docs/.secret", "docs/empty-sub", "notes"})
+            QVERIFY(QDir().mkpath(h.path(QLatin1String(folder))));
+        for (const char *name : {"docs/10.pdf", "docs/9.pdf", "docs/b.PDF", "docs/.hidden.pdf", "docs/sub/a.pdf",
+                                 "docs/.secret/x.pdf", "lone.pdf"})
+            h.writePDF(QLatin1String(name), 1);
+        h.writeFile("docs/readme.txt", "text");
+        h.writeFile("notes/todo.txt", "text");
+        // A link back up the tree would list the folder again, and again.
+        QVERIFY(QFile::link(h.path("docs"), h.path("docs/sub/loop")));
+
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(h.path("docs")), QUrl::fromLocalFile(h.path("notes")),
+                      QUrl::fromLocalFile(h.path("lone.pdf"))});
+        QVERIFY(dragOnto(h.find<DropArea>("dropArea"), &data, true));
+        QTRY_COMPARE(h.model().jobs().size(), 5);
+        QVERIFY(h.waitUntilIdle());
+        QStringList queued;
+        for (const FlattenJob &job : h.model().jobs())
+            queued << QDir(h.path(QString())).relativeFilePath(FilePathText::text(job.sourcePath));
+        QCOMPARE(queued, (QStringList{"docs/9.pdf", "docs/10.pdf", "docs/b.PDF", "docs/sub/a.pdf", "lone.pdf"}));
+        QCOMPARE(h.model().errorMessage(),
+                 QStringLiteral("Some files could not be added:\nnotes: The folder holds no PDF files."));
     }
 };
 

@@ -73,7 +73,7 @@ private slots:
     {
         WindowHarness h;
         h.enqueue({h.writePDF("a.pdf", 1)});
-        QCOMPARE(summary(h), QStringLiteral("1 file ready"));
+        QCOMPARE(summary(h), QStringLiteral("1 file to flatten"));
         QVERIFY(sizeLine(h)->startsWith(QStringLiteral("Source size: ")));
         QCOMPARE(title(buttons(h).flatten), QStringLiteral("Flatten"));
 
@@ -81,7 +81,7 @@ private slots:
         QVERIFY(WindowHarness::click(buttons(h).estimate));
         QCOMPARE(summary(h), QStringLiteral("Estimating sizes…"));
         QVERIFY(h.waitUntilIdle());
-        QCOMPARE(summary(h), QStringLiteral("3 files ready"));
+        QCOMPARE(summary(h), QStringLiteral("3 files to flatten"));
         QVERIFY2(sizeLine(h)->startsWith(QStringLiteral("Estimated output: ")), qPrintable(*sizeLine(h)));
         QCOMPARE(title(buttons(h).flatten), QStringLiteral("Flatten 3 Files"));
         QCOMPARE(state(buttons(h).flatten), QStringLiteral("enabled"));
@@ -117,7 +117,7 @@ private slots:
         }
 
         h.enqueue({h.writePDF("one.pdf", 1)});
-        QCOMPARE(summary(h), QStringLiteral("1 file ready"));
+        QCOMPARE(summary(h), QStringLiteral("1 file to flatten"));
         h.model().remove(h.model().jobs().at(0).id);
         h.model().remove(h.model().jobs().at(0).id);
         QVERIFY(WindowHarness::click(buttons(h).flatten));
@@ -151,7 +151,7 @@ private slots:
                                 QDir::Files | QDir::Hidden),
                  QStringList());
         QCOMPARE(state(buttons(h).flatten), QStringLiteral("enabled"));
-        QCOMPARE(summary(h), QStringLiteral("2 files ready"));
+        QCOMPARE(summary(h), QStringLiteral("2 files to flatten"));
     }
 
     void aFailedJobCountsAsReady()
@@ -161,10 +161,29 @@ private slots:
         QVERIFY(QFile::remove(h.path("gone.pdf")));
         QVERIFY(WindowHarness::click(buttons(h).flatten));
         QVERIFY(h.waitUntilIdle());
-        QCOMPARE(summary(h), QStringLiteral("1 file ready"));
+        QCOMPARE(summary(h), QStringLiteral("1 file to flatten"));
         QCOMPARE(state(buttons(h).flatten), QStringLiteral("enabled"));
         QCOMPARE(title(buttons(h).flatten), QStringLiteral("Flatten"));
         QVERIFY(sizeLine(h)->startsWith(QStringLiteral("Source size: ")));
+    }
+
+    // A poster over the pixel limit at Balanced (2200 points: 6112 pixels a side) but within
+    // it at Compact (4584): its row says what to do, and doing it works.
+    void aPageTooLargeForTheQualityAsksForALowerOne()
+    {
+        WindowHarness h;
+        h.enqueue({h.writePDF("letter.pdf", 1), h.writePDF("poster.pdf", 1, 2200)});
+        QVERIFY(WindowHarness::click(buttons(h).flatten));
+        QVERIFY(h.waitUntilIdle());
+        h.model().clearErrorMessage();
+        QCOMPARE(summary(h), QStringLiteral("1 file to flatten"));
+        QCOMPARE(h.model().jobs().at(1).state.message(),
+                 QStringLiteral("Page 1 is too large to flatten at this quality. Try a lower quality."));
+
+        h.model().setQuality(QualityPreset::compact);
+        QVERIFY(WindowHarness::click(buttons(h).flatten));
+        QVERIFY(h.waitUntilIdle());
+        QCOMPARE(summary(h), QStringLiteral("2 files flattened"));
     }
 };
 

@@ -171,6 +171,45 @@ private slots:
         QVERIFY(!h.model().jobs().at(0).state.result());
     }
 
+    // Flatten (or Estimate) turns into Cancel under the focus, Cancel into "Cancelling…", and
+    // back: the focus follows within the footer and never lands on a row of its own.
+    void theFocusStaysOnTheFootersAction_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("flatten") << "flattenButton";
+        QTest::newRow("estimate") << "estimateButton";
+    }
+
+    void theFocusStaysOnTheFootersAction()
+    {
+        QFETCH(QString, action);
+        WindowHarness h;
+        h.model().setQuality(QualityPreset::high);
+        // A saved file's row has a folder button, the first control after the footer's.
+        h.enqueue({h.writePDF("saved.pdf", 1)});
+        h.model().flattenAll(AppLanguage::english);
+        QVERIFY(h.waitUntilIdle());
+        h.enqueue({h.writePDF("heavy.pdf", 40, 800)});
+        h.view().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.view()));
+        QStringList visited;
+        QObject::connect(qApp, &QApplication::focusChanged, &h.view(), [&](QWidget *, QWidget *now) {
+            if (focusInARow())
+                visited << now->objectName();
+        });
+
+        h.find<QWidget>(action)->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+        QVERIFY(h.model().isBusy());
+        QCOMPARE(focused()->objectName(), QStringLiteral("cancelButton"));
+        press(Qt::Key_Return);
+        QVERIFY(h.model().isCancelling());
+        QCOMPARE(focused()->objectName(), QStringLiteral("footerSummary"));
+        QVERIFY(h.waitUntilIdle());
+        QCOMPARE(focused()->objectName(), action);
+        QCOMPARE(visited, QStringList());
+    }
+
     void tabFollowsTheReadingOrderOnBothPages()
     {
         // A saved file, a failed one (its tag takes the focus) and a ready one; no scrolling.

@@ -285,6 +285,12 @@ private slots:
         QVERIFY(targeted.pixelColor(outline->width() / 2, 0) != calmOutline);
         QCOMPARE(targeted.pixelColor(outline->width() / 2, 0), targeted.pixelColor(outline->width() / 2, 1));
 
+        // The indicator covers what the card showed: the empty picture does not show through.
+        const QImage over = area->grab().toImage();
+        h.find("emptyQueue")->setVisible(false);
+        QCOMPARE(area->grab().toImage(), over);
+        area->findChild<QWidget *>("emptyQueue")->setVisible(true);
+
         QDragLeaveEvent leave;
         QApplication::sendEvent(area, &leave);
         QVERIFY(!area->isDropTargeted());

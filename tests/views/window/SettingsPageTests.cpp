@@ -173,6 +173,60 @@ private slots:
         QVERIFY(QFile::exists(h.path("a-flat.pdf")));
     }
 
+    void aSuffixTheEngineWouldRefuseSaysWhyAndIsNotStored_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks") << "   ";
+        QTest::newRow("a path") << "/../x";
+        QTest::newRow("a colon") << "a:b";
+        QTest::newRow("the extension alone") << ".PDF";
+    }
+
+    void aSuffixTheEngineWouldRefuseSaysWhyAndIsNotStored()
+    {
+        QFETCH(QString, typed);
+        WindowHarness h;
+        openSettings(h);
+        auto *field = h.find<QuendaField>("suffixField");
+        // As pasted over the whole text: every text typed on the way to it would count.
+        const auto type = [&field](const QString &text) {
+            field->editor()->selectAll();
+            if (text.isEmpty())
+                QTest::keyClick(field->editor(), Qt::Key_Backspace);
+            else
+                field->editor()->insert(text);
+        };
+        const auto problemShown = [&h] {
+            const auto problems = h.view().findChildren<QWidget *>(QStringLiteral("suffixProblem"));
+            return std::any_of(problems.begin(), problems.end(), [](QWidget *w) { return w->isVisible(); });
+        };
+        QVERIFY(!problemShown());
+        type(QStringLiteral("-kept"));
+
+        type(typed);
+        QCOMPARE(field->text(), typed);
+        const QString why = QStringLiteral("The suffix must contain text and cannot contain a slash or a colon.");
+        QCOMPARE(shownText(h.find("suffixProblem")), why);
+        QCOMPARE(field->accessibleDescription(), why);
+        QCOMPARE(h.model().outputSuffix(), QStringLiteral("-kept"));
+        h.settings().setLanguage(AppLanguage::italian);
+        QCOMPARE(shownText(h.find("suffixProblem")),
+                 QStringLiteral("Il suffisso deve contenere del testo e non può contenere barre né due punti."));
+        h.settings().setLanguage(AppLanguage::english);
+
+        // Leaving the page forgets the refused text; a good one is stored at once.
+        h.coordinator().setPage(AppCoordinator::Page::queue);
+        openSettings(h);
+        field = h.find<QuendaField>("suffixField");
+        QCOMPARE(field->text(), QStringLiteral("-kept"));
+        type(typed);
+        type(QStringLiteral("-fixed"));
+        QVERIFY(!problemShown());
+        QCOMPARE(field->accessibleDescription(), QString());
+        QCOMPARE(h.model().outputSuffix(), QStringLiteral("-fixed"));
+    }
+
     void busyLocksOnlyQualityAndSuffix()
     {
         WindowHarness h;

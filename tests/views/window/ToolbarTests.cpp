@@ -189,7 +189,7 @@ private slots:
         QVERIFY(!menu->anchor());
         QCOMPARE(shownText(h.find("queueTitle")), QStringLiteral("Appiattisci PDF"));
         QCOMPARE(qualityText(h), QStringLiteral("Qualità: Bilanciata"));
-        QCOMPARE(shownText(h.find("footerSummary")), QStringLiteral("1 file pronto"));
+        QCOMPARE(shownText(h.find("footerSummary")), QStringLiteral("1 file da appiattire"));
         QCOMPARE(shownText(h.find("fileColumnLabel")), QStringLiteral("FILE"));
         QCOMPARE(shownText(h.find("outputColumnLabel")), QStringLiteral("RISULTATO"));
         QCOMPARE(h.rows().at(0)->findChild<QWidget *>("statusTag")->accessibleName(), QStringLiteral("Pronto"));

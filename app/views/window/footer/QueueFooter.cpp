@@ -9,10 +9,12 @@
 #include <QuendaAppDesignSystem/buttons/QuendaButton.h>
 #include <QuendaAppDesignSystem/buttons/QuendaButtonLabel.h>
 #include <QuendaAppDesignSystem/buttons/QuendaIconButton.h>
+#include <QuendaAppDesignSystem/painting/QuendaFocusRing.h>
 #include <QuendaAppDesignSystem/text/QuendaFont.h>
 #include <QuendaAppDesignSystem/text/QuendaText.h>
 #include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -82,6 +84,10 @@ void QueueFooter::refresh()
 {
     const AppLanguage language = m_settings.language();
     const bool busy = m_model.isBusy();
+    const bool cancellable = !m_model.isCancelling();
+    const bool estimable = !m_model.jobs().isEmpty();
+    const bool flattenable = !m_model.queuedJobs().isEmpty();
+    keepFocus(busy, cancellable, estimable, flattenable);
 
     m_summary->setText(QueueSummary::summary(m_model, language));
     const std::optional<QString> sizeLine = QueueSummary::sizeLine(m_model, language);
@@ -89,22 +95,50 @@ void QueueFooter::refresh()
     m_sizeLine->setVisible(sizeLine.has_value());
 
     const QString cancel = L10n::text(QStringLiteral("cancel"), language);
-    m_cancelLabel->setTitle(m_model.isCancelling() ? L10n::text(QStringLiteral("cancelling"), language) : cancel);
+    m_cancelLabel->setTitle(cancellable ? cancel : L10n::text(QStringLiteral("cancelling"), language));
     m_cancelButton->setAccessibleName(cancel);
-    m_cancelButton->setEnabled(!m_model.isCancelling());
+    m_cancelButton->setEnabled(cancellable);
     m_cancelButton->setVisible(busy);
     m_cancelButton->updateGeometry();
 
     m_estimateButton->setLabel(L10n::text(QStringLiteral("estimate_size"), language));
-    m_estimateButton->setEnabled(!m_model.jobs().isEmpty());
+    m_estimateButton->setEnabled(estimable);
     m_estimateButton->setVisible(!busy);
 
     const QString primaryTitle = QueueSummary::primaryActionTitle(m_model, language);
     m_flattenLabel->setTitle(primaryTitle);
     m_flattenButton->setAccessibleName(primaryTitle);
-    m_flattenButton->setEnabled(!m_model.queuedJobs().isEmpty());
+    m_flattenButton->setEnabled(flattenable);
     m_flattenButton->setVisible(!busy);
     m_flattenButton->updateGeometry();
+}
+
+void QueueFooter::keepFocus(bool busy, bool cancellable, bool estimable, bool flattenable)
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (!focused || !isAncestorOf(focused))
+        return;
+    if (focused == m_estimateButton || focused == m_flattenButton)
+        m_startingAction = focused;
+    // Cancel while a run goes on, then the action that started it; while the run is being
+    // cancelled, the summary that says so (no button is left to press).
+    QWidget *keeper = m_summary;
+    if (busy && cancellable)
+        keeper = m_cancelButton;
+    else if (!busy && m_startingAction == m_estimateButton && estimable)
+        keeper = m_estimateButton;
+    else if (!busy && flattenable)
+        keeper = m_flattenButton;
+    else if (!busy && estimable)
+        keeper = m_estimateButton;
+    if (keeper == focused)
+        return;
+    // Shown and enabled before it takes the focus: a hidden or disabled control that holds the
+    // focus passes it on to the next one in the window, a row's button as likely as any.
+    const Qt::FocusReason reason = quendaHandOnFocusReason();
+    keeper->setEnabled(true);
+    keeper->setVisible(true);
+    keeper->setFocus(reason);
 }
 
 } // namespace pagrex

@@ -23,6 +23,8 @@ public:
 
 private:
     void refresh();
+    // Keeps the keyboard's focus in the footer while its actions change under it.
+    void keepFocus(bool busy, bool cancellable, bool estimable, bool flattenable);
 
     PDFProcessingViewModel &m_model;
     AppSettings &m_settings;
@@ -33,6 +35,7 @@ private:
     QuendaIconButton *m_estimateButton;
     QuendaButtonLabel *m_flattenLabel;
     QuendaButton *m_flattenButton;
+    QWidget *m_startingAction = nullptr; // estimate or flatten, whichever last held the focus
 };
 
 } // namespace pagrex

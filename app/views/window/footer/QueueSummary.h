@@ -14,7 +14,7 @@ class PDFProcessingViewModel;
 // The footer's texts about the whole queue, in the interface language.
 namespace QueueSummary {
 
-// What the queue or the running work amounts to: "3 files ready", "Flattening…".
+// What the queue or the running work amounts to: "3 files to flatten", "Flattening…".
 QString summary(const PDFProcessingViewModel &model, AppLanguage language);
 // The output size once every file is saved, else the estimate, else the source size;
 // nothing for an empty queue.

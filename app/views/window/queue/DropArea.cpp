@@ -5,6 +5,7 @@
 #include "DropIndicator.h"
 #include "EmptyQueueView.h"
 #include "L10n.h"
+#include "PDFFolderContents.h"
 #include "PDFProcessingViewModel.h"
 #include "QueueList.h"
 
@@ -120,7 +121,8 @@ void DropArea::dropEvent(QDropEvent *event)
     // Answer the drop first, then hand the files over together, so that every file the model
     // rejects is named in one message instead of each message replacing the one before.
     QMetaObject::invokeMethod(
-        this, [this, files] { m_model.enqueue(files, m_settings.language()); }, Qt::QueuedConnection);
+        this, [this, files] { m_model.enqueue(PDFFolderContents::expanded(files), m_settings.language()); },
+        Qt::QueuedConnection);
     event->acceptProposedAction();
 }
 

@@ -44,6 +44,8 @@ void DropIndicator::refresh()
 void DropIndicator::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // The card first: both fills let light through, and what the area showed must not.
+    painter.fillRect(rect(), QuendaTheme::card().resolved(this));
     painter.fillRect(rect(), QuendaTheme::selectionFill().resolved(this));
     painter.fillRect(rect(), QuendaTheme::card().withOpacity(0.96).resolved(this));
 }

@@ -5,11 +5,15 @@
 #include "PDFProcessingViewModel.h"
 #include "QualityTexts.h"
 #include "SegmentedChoice.h"
+#include "SuffixProblem.h"
 
 #include <QuendaAppDesignSystem/containers/QuendaSectionCard.h>
 #include <QuendaAppDesignSystem/containers/QuendaSettingRow.h>
 #include <QuendaAppDesignSystem/containers/QuendaSettingRows.h>
 #include <QuendaAppDesignSystem/form-controls/QuendaField.h>
+#include <QuendaAppDesignSystem/text/QuendaFont.h>
+#include <QuendaAppDesignSystem/text/QuendaText.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QVBoxLayout>
 
@@ -27,12 +31,26 @@ OutputSettingsCard::OutputSettingsCard(PDFProcessingViewModel &model, AppSetting
     , m_settings(settings)
     , m_quality(new SegmentedChoice)
     , m_suffix(new QuendaField(QString(), suffixFieldWidth))
+    , m_suffixProblem(new QuendaText)
 {
     setObjectName(QStringLiteral("outputSettingsCard"));
     m_quality->setObjectName(QStringLiteral("qualityChoice"));
     m_suffix->setObjectName(QStringLiteral("suffixField"));
     m_qualityRow = new QuendaSettingRow(QString(), QString(), m_quality);
-    m_suffixRow = new QuendaSettingRow(QString(), QString(), m_suffix);
+    // Why a suffix would be refused shows under the field as it is typed.
+    m_suffixProblem->setObjectName(QStringLiteral("suffixProblem"));
+    m_suffixProblem->setFont(QuendaFont::system(11, 400));
+    m_suffixProblem->setColor(QuendaTheme::error());
+    m_suffixProblem->setWrapping(true);
+    m_suffixProblem->setFixedWidth(suffixFieldWidth);
+    m_suffixProblem->hide();
+    auto *suffixControl = new QWidget;
+    auto *suffixColumn = new QVBoxLayout(suffixControl);
+    suffixColumn->setContentsMargins(0, 0, 0, 0);
+    suffixColumn->setSpacing(4);
+    suffixColumn->addWidget(m_suffix);
+    suffixColumn->addWidget(m_suffixProblem);
+    m_suffixRow = new QuendaSettingRow(QString(), QString(), suffixControl);
     m_suffixRow->setObjectName(QStringLiteral("suffixRow"));
 
     m_card = new QuendaSectionCard(QString(), std::nullopt, new QuendaSettingRows({m_qualityRow, m_suffixRow}));
@@ -45,15 +63,18 @@ OutputSettingsCard::OutputSettingsCard(PDFProcessingViewModel &model, AppSetting
         if (const auto preset = QualityPreset::fromRawValue(value.toString().toStdString()))
             m_model.setQuality(*preset);
     });
+    // A suffix the engine would refuse is not stored: every later flattening would fail on it.
     connect(m_suffix, &QuendaField::textChanged, this, [this](const QString &text) {
-        if (text != m_model.outputSuffix())
+        checkSuffix();
+        if (m_suffixProblem->isHidden() && text != m_model.outputSuffix())
             m_model.setOutputSuffix(text);
     });
-    for (auto signal : {&PDFProcessingViewModel::qualityChanged, &PDFProcessingViewModel::outputSuffixChanged,
-                        &PDFProcessingViewModel::isEstimatingChanged, &PDFProcessingViewModel::isProcessingChanged,
-                        &PDFProcessingViewModel::isInspectingChanged})
+    connect(&model, &PDFProcessingViewModel::outputSuffixChanged, this, &OutputSettingsCard::refreshSuffix);
+    for (auto signal : {&PDFProcessingViewModel::qualityChanged, &PDFProcessingViewModel::isEstimatingChanged,
+                        &PDFProcessingViewModel::isProcessingChanged, &PDFProcessingViewModel::isInspectingChanged})
         connect(&model, signal, this, &OutputSettingsCard::refreshValues);
     connect(&settings, &AppSettings::languageChanged, this, &OutputSettingsCard::refreshTexts);
+    refreshSuffix();
     refreshTexts();
 }
 
@@ -73,6 +94,7 @@ void OutputSettingsCard::refreshTexts()
             {QualityTexts::rawValue(preset), QualityTexts::title(preset, language), std::nullopt, std::nullopt});
     m_quality->setSegments(text("quality_title"), segments, QualityTexts::rawValue(m_model.quality()));
     refreshValues();
+    checkSuffix();
 }
 
 void OutputSettingsCard::refreshValues()
@@ -81,9 +103,22 @@ void OutputSettingsCard::refreshValues()
     m_quality->setSelection(QualityTexts::rawValue(m_model.quality()));
     m_quality->setEnabled(!busy);
     m_qualityRow->setValue(QualityTexts::detail(m_model.quality(), m_settings.language()));
+    m_suffixRow->setEnabled(!busy);
+}
+
+void OutputSettingsCard::refreshSuffix()
+{
     if (m_suffix->text() != m_model.outputSuffix())
         m_suffix->setText(m_model.outputSuffix());
-    m_suffixRow->setEnabled(!busy);
+}
+
+void OutputSettingsCard::checkSuffix()
+{
+    const std::optional<QString> problem = suffixProblem(m_suffix->text(), m_settings.language());
+    m_suffixProblem->setText(problem.value_or(QString()));
+    m_suffixProblem->setVisible(problem.has_value());
+    // Read with the field, as screen readers read a field's description.
+    m_suffix->setAccessibleDescription(problem.value_or(QString()));
 }
 
 } // namespace pagrex

@@ -5,6 +5,7 @@
 class QuendaField;
 class QuendaSectionCard;
 class QuendaSettingRow;
+class QuendaText;
 
 namespace pagrex {
 
@@ -13,7 +14,8 @@ class PDFProcessingViewModel;
 class SegmentedChoice;
 
 // The settings page's second card: the quality preset and the output suffix of the model,
-// written through as they are changed; both are locked while a run is active.
+// written through as they are changed (a suffix that the engine would refuse says why under
+// its field and is not written); both are locked while a run is active.
 class OutputSettingsCard : public QWidget
 {
     Q_OBJECT
@@ -24,11 +26,15 @@ public:
 private:
     void refreshTexts();
     void refreshValues();
+    void refreshSuffix();
+    // Shows why the field's text would be refused, if it would.
+    void checkSuffix();
 
     PDFProcessingViewModel &m_model;
     AppSettings &m_settings;
     SegmentedChoice *m_quality;
     QuendaField *m_suffix;
+    QuendaText *m_suffixProblem;
     QuendaSettingRow *m_qualityRow;
     QuendaSettingRow *m_suffixRow;
     QuendaSectionCard *m_card;

@@ -35,14 +35,15 @@ std::string flattenFile(const Job &job, const std::filesystem::path &file, const
 {
     const std::filesystem::path output = PDFRasterizer::availableOutputURL(file, job.suffix);
     const PDFProcessingResult result =
-        PDFRasterizer::rebuild(file, output, job.quality, progress, stopRequested, pageWorkers(job));
+        PDFRasterizer::rebuild(file, output, job.outputSettings(), progress, stopRequested, pageWorkers(job));
     return result.outputURL.string() + "\t" + sizeFields(result.byteCount);
 }
 
 std::string estimateFile(const Job &job, const std::filesystem::path &file, const ProgressCallback &progress)
 {
     return file.string() + "\t" +
-           sizeFields(PDFRasterizer::estimateSize(file, job.quality, progress, stopRequested, pageWorkers(job)));
+           sizeFields(
+               PDFRasterizer::estimateSize(file, job.outputSettings(), progress, stopRequested, pageWorkers(job)));
 }
 
 std::string inspectFile(const Job &, const std::filesystem::path &file, const ProgressCallback &)
@@ -64,11 +65,12 @@ ExitStatus runFiles(const Job &job, FileCommand command)
     Interruption::install();
     ProgressBar progressBar(job.files.size());
     std::filesystem::path file;
-    const ProgressCallback progress = [&progressBar, &file](const PDFProcessingProgress &report) {
+    const ProgressCallback progress = [&progressBar, &file, &job](const PDFProcessingProgress &report) {
         if (report.leftOutParts != 0) {
+            // The page's number in the source, also when only some pages are kept.
+            const int page = job.pages.pageNumberAt(report.completedPages - 1);
             progressBar.clear();
-            reportOnFile(file,
-                         "page " + std::to_string(report.completedPages) + ": " + leftOutText(report.leftOutParts));
+            reportOnFile(file, "page " + std::to_string(page) + ": " + leftOutText(report.leftOutParts));
         }
         progressBar.update(report);
     };

@@ -61,24 +61,24 @@ CancellationQuery cancellationQuery(const BatchCancellation &cancellation)
 
 } // namespace
 
-void estimate(const std::vector<Target> &targets, QualityPreset quality, const BatchCancellation &cancellation,
+void estimate(const std::vector<Target> &targets, const OutputSettings &settings, const BatchCancellation &cancellation,
               Observer &observer)
 {
     run(targets, cancellation, observer, [&](const Target &target) {
         const std::int64_t byteCount = PDFRasterizer::estimateSize(
-            target.sourcePath, quality, progressReporter(target, observer), cancellationQuery(cancellation));
+            target.sourcePath, settings, progressReporter(target, observer), cancellationQuery(cancellation));
         observer.estimated(target.id, byteCount);
     });
 }
 
-void flatten(const std::vector<Target> &targets, QualityPreset quality, const std::string &suffix,
+void flatten(const std::vector<Target> &targets, const OutputSettings &settings, const std::string &suffix,
              const BatchCancellation &cancellation, Observer &observer)
 {
     run(targets, cancellation, observer, [&](const Target &target) {
         observer.fileStarted(target.id);
         const std::filesystem::path outputPath = PDFRasterizer::availableOutputURL(target.sourcePath, suffix);
         const PDFProcessingResult result =
-            PDFRasterizer::rebuild(target.sourcePath, outputPath, quality, progressReporter(target, observer),
+            PDFRasterizer::rebuild(target.sourcePath, outputPath, settings, progressReporter(target, observer),
                                    cancellationQuery(cancellation));
         observer.saved(target.id, result);
     });

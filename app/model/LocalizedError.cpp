@@ -23,7 +23,9 @@ QString keyFor(PDFProcessingError::Case errorCase)
     // The output cannot even be started: the folder refuses new files.
     case PDFProcessingError::cannotCreateOutput: return QStringLiteral("error_cannot_create_output");
     case PDFProcessingError::cannotRenderPage:
-    case PDFProcessingError::pageTooLarge: return QStringLiteral("error_processing_pdf");
+    case PDFProcessingError::pageTooLarge:
+    // The window keeps every page: only the command line chooses pages.
+    case PDFProcessingError::pagesOutsideDocument: return QStringLiteral("error_processing_pdf");
     // The renderer process died or stalled: the file is the likely cause, so the text says so.
     case PDFProcessingError::rendererStopped: return QStringLiteral("error_renderer_stopped");
     case PDFProcessingError::tooManyPages: return QStringLiteral("error_too_many_pages");

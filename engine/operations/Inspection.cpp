@@ -10,7 +10,7 @@ namespace pagrex::PDFRasterizer {
 PDFInputInfo inspect(const std::filesystem::path &path)
 {
     // No page workers: the renderer only opens the source and counts its pages.
-    const int pageCount = RenderedSource(path, QualityPreset::compact, 0).pageCount();
+    const int pageCount = RenderedSource(path, OutputSettings(), 0).pageCount();
     return PDFInputInfo{pageCount, FileOperations::byteCount(path)};
 }
 
@@ -29,7 +29,7 @@ std::vector<InspectionOutcome> inspectEach(const std::vector<std::filesystem::pa
                 throw PDFProcessingError(PDFProcessingError::unreadableInput);
             if (!renderer)
                 renderer = std::make_unique<RendererProcess>(std::vector<int>{}, RendererProtocol::Kind::inspectEach,
-                                                             QualityPreset::compact);
+                                                             OutputSettings());
             renderer->sendSource(file->descriptor());
             int pageCount = 0;
             try {

@@ -6,6 +6,7 @@
 #include "StagingFile.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -27,18 +28,29 @@ void report(const ProgressCallback &progress, int completedPages, int totalPages
         progress(PDFProcessingProgress{completedPages, totalPages, leftOutParts});
 }
 
+void requireValid(const OutputSettings &settings)
+{
+    if (!settings.isValid())
+        throw std::invalid_argument("resolution or JPEG quality out of range");
+}
+
 void writePages(RenderedSource &source, PDFStreamWriter &writer, const ProgressCallback &progress,
                 const CancellationQuery &shouldCancel)
 {
-    for (int index = 0; index < source.pageCount(); ++index) {
+    const int total = source.chosenPageCount();
+    for (int done = 0; done < total; ++done) {
         if (shouldCancel())
             throw PDFProcessingError(PDFProcessingError::cancelled);
         const RenderedSource::Page page = source.nextPage(shouldCancel);
         // The picture is drawn upright from the media box; the output page keeps the source's
         // rotation so that viewers show it turned the same way as the source.
-        writer.addJPEGPage(page.width, page.height, page.userUnit, page.rotation, page.jpeg, page.colours,
-                           page.pixelWidth, page.pixelHeight);
-        report(progress, index + 1, source.pageCount(), page.leftOutParts);
+        if (page.bilevel)
+            writer.addFaxPage(page.width, page.height, page.userUnit, page.rotation, page.picture, page.pixelWidth,
+                              page.pixelHeight);
+        else
+            writer.addJPEGPage(page.width, page.height, page.userUnit, page.rotation, page.picture, page.colours,
+                               page.pixelWidth, page.pixelHeight);
+        report(progress, done + 1, total, page.leftOutParts);
     }
     if (shouldCancel())
         throw PDFProcessingError(PDFProcessingError::cancelled);
@@ -49,11 +61,18 @@ void writePages(RenderedSource &source, PDFStreamWriter &writer, const ProgressC
 PDFProcessingResult rebuild(const fs::path &inputPath, const fs::path &outputPath, QualityPreset quality,
                             const ProgressCallback &progress, const CancellationQuery &shouldCancel, int pageWorkers)
 {
+    return rebuild(inputPath, outputPath, OutputSettings::from(quality), progress, shouldCancel, pageWorkers);
+}
+
+PDFProcessingResult rebuild(const fs::path &inputPath, const fs::path &outputPath, const OutputSettings &settings,
+                            const ProgressCallback &progress, const CancellationQuery &shouldCancel, int pageWorkers)
+{
+    requireValid(settings);
     if (FileOperations::resolved(inputPath) == FileOperations::resolved(outputPath))
         throw PDFProcessingError(PDFProcessingError::outputMatchesInput);
     if (FileOperations::itemExists(outputPath))
         throw PDFProcessingError(PDFProcessingError::outputAlreadyExists);
-    RenderedSource source(inputPath, quality, std::max(1, pageWorkers));
+    RenderedSource source(inputPath, settings, std::max(1, pageWorkers));
 
     const fs::path folder = outputPath.parent_path();
     // What a crash or a kill left here earlier goes before this run adds its own.
@@ -67,7 +86,7 @@ PDFProcessingResult rebuild(const fs::path &inputPath, const fs::path &outputPat
             PDFStreamWriter::create(staging->descriptor(), staging->path(), "Pagrex");
         if (!writer)
             throw PDFProcessingError(PDFProcessingError::cannotCreateOutput);
-        report(progress, 0, source.pageCount());
+        report(progress, 0, source.chosenPageCount());
         writePages(source, *writer, progress, shouldCancel);
         writer->finish();
         written = writer->byteCount();
@@ -78,16 +97,23 @@ PDFProcessingResult rebuild(const fs::path &inputPath, const fs::path &outputPat
     fs::path finalPath = outputPath;
     for (long long n = 2; !staging->moveInto(finalPath, source.permissions()); ++n)
         finalPath = FileOperations::numberedName(outputPath, n);
-    return PDFProcessingResult{finalPath, std::int64_t(written), source.pageCount()};
+    return PDFProcessingResult{finalPath, std::int64_t(written), source.chosenPageCount()};
 }
 
 std::int64_t estimateSize(const fs::path &inputPath, QualityPreset quality, const ProgressCallback &progress,
                           const CancellationQuery &shouldCancel, int pageWorkers)
 {
-    RenderedSource source(inputPath, quality, std::max(1, pageWorkers));
+    return estimateSize(inputPath, OutputSettings::from(quality), progress, shouldCancel, pageWorkers);
+}
+
+std::int64_t estimateSize(const fs::path &inputPath, const OutputSettings &settings, const ProgressCallback &progress,
+                          const CancellationQuery &shouldCancel, int pageWorkers)
+{
+    requireValid(settings);
+    RenderedSource source(inputPath, settings, std::max(1, pageWorkers));
     // The same writer as a rebuild's, counting the bytes it would write.
     const std::unique_ptr<PDFStreamWriter> writer = PDFStreamWriter::createCounter("Pagrex");
-    report(progress, 0, source.pageCount());
+    report(progress, 0, source.chosenPageCount());
     writePages(source, *writer, progress, shouldCancel);
     writer->finish();
     return std::int64_t(writer->byteCount());

@@ -26,16 +26,21 @@ OutputSettingsCard::OutputSettingsCard(PDFProcessingViewModel &model, AppSetting
     , m_model(model)
     , m_settings(settings)
     , m_quality(new SegmentedChoice)
+    , m_colourMode(new SegmentedChoice)
     , m_suffix(new QuendaField(QString(), suffixFieldWidth))
 {
     setObjectName(QStringLiteral("outputSettingsCard"));
     m_quality->setObjectName(QStringLiteral("qualityChoice"));
+    m_colourMode->setObjectName(QStringLiteral("colourModeChoice"));
     m_suffix->setObjectName(QStringLiteral("suffixField"));
     m_qualityRow = new QuendaSettingRow(QString(), QString(), m_quality);
+    m_colourModeRow = new QuendaSettingRow(QString(), QString(), m_colourMode);
+    m_colourModeRow->setObjectName(QStringLiteral("colourModeRow"));
     m_suffixRow = new QuendaSettingRow(QString(), QString(), m_suffix);
     m_suffixRow->setObjectName(QStringLiteral("suffixRow"));
 
-    m_card = new QuendaSectionCard(QString(), std::nullopt, new QuendaSettingRows({m_qualityRow, m_suffixRow}));
+    m_card = new QuendaSectionCard(QString(), std::nullopt,
+                                   new QuendaSettingRows({m_qualityRow, m_colourModeRow, m_suffixRow}));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -45,13 +50,17 @@ OutputSettingsCard::OutputSettingsCard(PDFProcessingViewModel &model, AppSetting
         if (const auto preset = QualityPreset::fromRawValue(value.toString().toStdString()))
             m_model.setQuality(*preset);
     });
+    connect(m_colourMode, &SegmentedChoice::chosen, this, [this](const QVariant &value) {
+        if (const auto mode = colourModeFromRawValue(value.toString().toStdString()))
+            m_model.setColourMode(*mode);
+    });
     connect(m_suffix, &QuendaField::textChanged, this, [this](const QString &text) {
         if (text != m_model.outputSuffix())
             m_model.setOutputSuffix(text);
     });
-    for (auto signal : {&PDFProcessingViewModel::qualityChanged, &PDFProcessingViewModel::outputSuffixChanged,
-                        &PDFProcessingViewModel::isEstimatingChanged, &PDFProcessingViewModel::isProcessingChanged,
-                        &PDFProcessingViewModel::isInspectingChanged})
+    for (auto signal : {&PDFProcessingViewModel::qualityChanged, &PDFProcessingViewModel::colourModeChanged,
+                        &PDFProcessingViewModel::outputSuffixChanged, &PDFProcessingViewModel::isEstimatingChanged,
+                        &PDFProcessingViewModel::isProcessingChanged, &PDFProcessingViewModel::isInspectingChanged})
         connect(&model, signal, this, &OutputSettingsCard::refreshValues);
     connect(&settings, &AppSettings::languageChanged, this, &OutputSettingsCard::refreshTexts);
     refreshTexts();
@@ -72,6 +81,11 @@ void OutputSettingsCard::refreshTexts()
         segments.append(
             {QualityTexts::rawValue(preset), QualityTexts::title(preset, language), std::nullopt, std::nullopt});
     m_quality->setSegments(text("quality_title"), segments, QualityTexts::rawValue(m_model.quality()));
+    m_colourModeRow->setLabel(text("colour_mode_title"));
+    QList<QuendaSegment> modes;
+    for (const ColourMode mode : allColourModes())
+        modes.append({QualityTexts::rawValue(mode), QualityTexts::title(mode, language), std::nullopt, std::nullopt});
+    m_colourMode->setSegments(text("colour_mode_title"), modes, QualityTexts::rawValue(m_model.colourMode()));
     refreshValues();
 }
 
@@ -81,6 +95,9 @@ void OutputSettingsCard::refreshValues()
     m_quality->setSelection(QualityTexts::rawValue(m_model.quality()));
     m_quality->setEnabled(!busy);
     m_qualityRow->setValue(QualityTexts::detail(m_model.quality(), m_settings.language()));
+    m_colourMode->setSelection(QualityTexts::rawValue(m_model.colourMode()));
+    m_colourMode->setEnabled(!busy);
+    m_colourModeRow->setValue(QualityTexts::detail(m_model.colourMode(), m_settings.language()));
     if (m_suffix->text() != m_model.outputSuffix())
         m_suffix->setText(m_model.outputSuffix());
     m_suffixRow->setEnabled(!busy);

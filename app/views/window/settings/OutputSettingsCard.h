@@ -12,8 +12,8 @@ class AppSettings;
 class PDFProcessingViewModel;
 class SegmentedChoice;
 
-// The settings page's second card: the quality preset and the output suffix of the model,
-// written through as they are changed; both are locked while a run is active.
+// The settings page's second card: the quality preset, the colour mode and the output suffix
+// of the model, written through as they are changed; all are locked while a run is active.
 class OutputSettingsCard : public QWidget
 {
     Q_OBJECT
@@ -28,8 +28,10 @@ private:
     PDFProcessingViewModel &m_model;
     AppSettings &m_settings;
     SegmentedChoice *m_quality;
+    SegmentedChoice *m_colourMode;
     QuendaField *m_suffix;
     QuendaSettingRow *m_qualityRow;
+    QuendaSettingRow *m_colourModeRow;
     QuendaSettingRow *m_suffixRow;
     QuendaSectionCard *m_card;
 };

@@ -20,6 +20,7 @@ estimate()
     local start end bytes
     start=$(date +%s.%N)
     bytes=$("$cli" estimate --quality high --colour "$2" "$1" | cut -f3 | cut -d' ' -f1)
+    [ -n "$bytes" ] || bytes=0
     end=$(date +%s.%N)
     echo "$bytes $(echo "$end - $start" | bc)"
 }
@@ -33,6 +34,10 @@ for source in "$@"; do
     fi
     pages=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
     read -r colour colourSeconds <<<"$(estimate "$pdf" colour)"
+    if [ "$colour" = 0 ]; then
+        printf '%-34s %5d  refused at high (see above)\n' "$(basename "$pdf")" "$pages"
+        continue
+    fi
     read -r grey greySeconds <<<"$(estimate "$pdf" grey)"
     read -r bw bwSeconds <<<"$(estimate "$pdf" bw)"
     printf '%-34s %5d %12d %12d %12d %8.2f %8.2f\n' "$(basename "$pdf")" "$pages" "$colour" "$grey" "$bw" \

@@ -41,13 +41,13 @@ one_bit_twin()
             sed -n 's/^Page *[0-9]* size: *\([0-9.]*\) x \([0-9.]*\) pts.*/\1ptx\2pt/p')
         img2pdf --pagesize "$size" --fit exact -o "$(printf '%s/page-%03d.pdf' "$work" "$page")" "$bitmap" >/dev/null 2>&1
     done
+    qpdf --empty --pages "$work"/page-*.pdf -- "$work/pages.pdf"
+    qpdf --qdf --object-streams=disable "$work/pages.pdf" "$work/open.pdf"
+    sed 's|/Subtype /Image|/Subtype /Image /Interpolate true|' "$work/open.pdf" | fix-qdf >"$work/twin-fixed.pdf"
     # The pages after the first PAGES as they are, so that both files number their pages alike.
     local rest=()
     [ "$(pdfinfo "$flattened" | sed -n 's/^Pages: *//p')" -gt "$page" ] && rest=("$flattened" "$((page + 1))-z")
-    qpdf --empty --pages "$work"/page-*.pdf "${rest[@]}" -- "$work/pages.pdf"
-    qpdf --qdf --object-streams=disable "$work/pages.pdf" "$work/open.pdf"
-    sed 's|/Subtype /Image|/Subtype /Image /Interpolate true|' "$work/open.pdf" | fix-qdf >"$work/twin-fixed.pdf"
-    qpdf "$work/twin-fixed.pdf" "$work/twin.pdf"
+    qpdf --empty --pages "$work/twin-fixed.pdf" "${rest[@]}" -- "$work/twin.pdf"
 }
 
 # The sequential twin (jpegtran writes sequential JPEG unless asked): each picture's stream

@@ -28,14 +28,30 @@ QualityPreset qualityNamed(std::string_view name)
     throw UsageError("unknown quality '" + std::string(name) + "' (use high, balanced or compact)");
 }
 
-int jobsNamed(std::string_view text)
+// The whole number `text` spells within lowest...highest, for the option `name`.
+int numberWithin(std::string_view name, std::string_view text, int lowest, int highest)
 {
-    int jobs = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
-    if (error != std::errc() || end != text.data() + text.size() || jobs < 1 || jobs > maximumJobs)
-        throw UsageError("--jobs needs a whole number from 1 to " + std::to_string(maximumJobs) + ", not '" +
-                         std::string(text) + "'");
-    return jobs;
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || number < lowest || number > highest)
+        throw UsageError(std::string(name) + " needs a whole number from " + std::to_string(lowest) + " to " +
+                         std::to_string(highest) + ", not '" + std::string(text) + "'");
+    return number;
+}
+
+ColourMode colourModeNamed(std::string_view name)
+{
+    if (std::optional<ColourMode> mode = colourModeFromRawValue(name))
+        return *mode;
+    throw UsageError("unknown colour mode '" + std::string(name) + "' (use colour, grey or bw)");
+}
+
+PageSelection pagesNamed(std::string_view text)
+{
+    if (std::optional<PageSelection> pages = PageSelection::parse(text))
+        return *pages;
+    throw UsageError("--pages needs page numbers from 1 to " + std::to_string(PageSelection::largestPageNumber) +
+                     " and ranges such as 1-3,7,10-, not '" + std::string(text) + "'");
 }
 
 // Walks the arguments after the command, handing out option values in either
@@ -106,7 +122,16 @@ Job parseCommandLine(std::span<const std::string_view> arguments)
         } else if (*command != Command::inspect && reader.takeOption(argument, "--quality", value)) {
             job.quality = qualityNamed(value);
         } else if (*command != Command::inspect && reader.takeOption(argument, "--jobs", value)) {
-            job.jobs = jobsNamed(value);
+            job.jobs = numberWithin("--jobs", value, 1, maximumJobs);
+        } else if (*command != Command::inspect && reader.takeOption(argument, "--dpi", value)) {
+            job.dpi = numberWithin("--dpi", value, OutputSettings::minimumDpi, OutputSettings::maximumDpi);
+        } else if (*command != Command::inspect && reader.takeOption(argument, "--jpeg-quality", value)) {
+            job.jpegQuality = numberWithin("--jpeg-quality", value, OutputSettings::minimumJPEGQuality,
+                                           OutputSettings::maximumJPEGQuality);
+        } else if (*command != Command::inspect && reader.takeOption(argument, "--colour", value)) {
+            job.colourMode = colourModeNamed(value);
+        } else if (*command != Command::inspect && reader.takeOption(argument, "--pages", value)) {
+            job.pages = pagesNamed(value);
         } else if (*command == Command::flatten && reader.takeOption(argument, "--suffix", value)) {
             job.suffix = value;
         } else {
@@ -118,10 +143,22 @@ Job parseCommandLine(std::span<const std::string_view> arguments)
     return job;
 }
 
+OutputSettings Job::outputSettings() const
+{
+    OutputSettings settings = OutputSettings::from(quality);
+    settings.dpi = dpi.value_or(settings.dpi);
+    settings.jpegQuality = jpegQuality.value_or(settings.jpegQuality);
+    settings.colourMode = colourMode;
+    settings.pages = pages;
+    return settings;
+}
+
 std::string shortUsage()
 {
-    return "usage: pagrex-cli flatten [--quality high|balanced|compact] [--jobs N] [--suffix TEXT] FILE...\n"
-           "       pagrex-cli estimate [--quality high|balanced|compact] [--jobs N] FILE...\n"
+    return "usage: pagrex-cli flatten [--quality high|balanced|compact] [--dpi N] [--jpeg-quality Q]\n"
+           "                          [--colour colour|grey|bw] [--pages RANGES] [--jobs N] [--suffix TEXT] FILE...\n"
+           "       pagrex-cli estimate [--quality high|balanced|compact] [--dpi N] [--jpeg-quality Q]\n"
+           "                           [--colour colour|grey|bw] [--pages RANGES] [--jobs N] FILE...\n"
            "       pagrex-cli inspect FILE...\n"
            "       pagrex-cli --help | --version\n";
 }
@@ -146,7 +183,14 @@ std::string helpText()
         text += "                      " + std::string(preset.rawValue()) + " (" + std::to_string(preset.dpi()) +
                 " dpi, JPEG quality " + std::to_string(percent) + ")\n";
     }
-    text += "  --jobs N          pages drawn at once (default: one per core); the output is the\n"
+    text += "  --dpi N           resolution from 72 to 600 dpi, in place of the preset's\n"
+            "  --jpeg-quality Q  JPEG quality from 1 to 100, in place of the preset's\n"
+            "  --colour MODE     colour (default): as drawn; grey: one grey channel;\n"
+            "                    bw: black and white, one bit a pixel (CCITT Group 4), drawn at\n"
+            "                    no less than 300 dpi\n"
+            "  --pages RANGES    only these pages, in source order: 1-3,7,10- (10- is from page\n"
+            "                    10 to the end); a page the file lacks fails that file\n"
+            "  --jobs N          pages drawn at once (default: one per core); the output is the\n"
             "                    same for any N\n"
             "  --suffix TEXT     added to the source's base name (default -flattened); a free\n"
             "                    name is chosen with -2, -3... when the file exists\n"

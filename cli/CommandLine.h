@@ -1,8 +1,10 @@
 #pragma once
 
+#include "OutputSettings.h"
 #include "QualityPreset.h"
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -18,10 +20,18 @@ struct Job
 {
     Command command = Command::help;
     QualityPreset quality = QualityPreset::balanced;
+    // What --dpi and --jpeg-quality put in place of the preset's, whatever the order.
+    std::optional<int> dpi;
+    std::optional<int> jpegQuality;
+    ColourMode colourMode = ColourMode::colour;
+    PageSelection pages;
     std::string suffix = "-flattened";
     // Pages drawn at once; 0 for the engine's default (one per core).
     int jobs = 0;
     std::vector<std::filesystem::path> files;
+
+    // The preset's settings with the options' in their place.
+    OutputSettings outputSettings() const;
 };
 
 // Arguments that do not form a job; what() says why in a few words.

@@ -67,17 +67,18 @@ ExitStatus runFiles(const Job &job, FileCommand command)
     Interruption::install();
     ProgressBar progressBar(job.files.size());
     std::filesystem::path file;
-    const ProgressCallback progress = [&progressBar, &file](const PDFProcessingProgress &report) {
+    const ProgressCallback progress = [&progressBar, &file, &job](const PDFProcessingProgress &report) {
         if (report.leftOutParts != 0) {
+            // The page's number in the source, also when only some pages are kept.
+            const int page = job.pages.pageNumberAt(report.completedPages - 1);
             progressBar.clear();
-            reportOnFile(file,
-                         "page " + std::to_string(report.completedPages) + ": " + leftOutText(report.leftOutParts));
+            reportOnFile(file, "page " + std::to_string(page) + ": " + leftOutText(report.leftOutParts));
         }
         progressBar.update(report);
     };
     bool anyFailed = false;
     // The next file's renderer starts while one file finishes; nothing starts for inspect.
-    PDFRasterizer::FileBatch batch(job.files, job.quality, pageWorkers(job));
+    PDFRasterizer::FileBatch batch(job.files, job.outputSettings(), pageWorkers(job));
     for (std::size_t index = 0; index < job.files.size() && !stopRequested(); ++index) {
         file = job.files[index];
         progressBar.startFile(index, file);

@@ -70,4 +70,15 @@ std::optional<EncodedImage> encode(const unsigned char *pixels, int width, int h
     return EncodedImage{std::move(*bytes), Colours::rgb, full ? Chroma::fullResolution : Chroma::halfResolution};
 }
 
+std::optional<EncodedImage> encodeGrey(const unsigned char *pixels, int width, int height, int stride, double quality)
+{
+    if (width < 1 || height < 1 || width > largestSide || height > largestSide)
+        return std::nullopt;
+    std::optional<std::vector<unsigned char>> bytes =
+        written(pixels, width, height, stride, quality, JPEGTransform::Layout::grey);
+    if (!bytes)
+        return std::nullopt;
+    return EncodedImage{std::move(*bytes), Colours::grey, Chroma::halfResolution};
+}
+
 } // namespace pagrex::JPEGEncoder

@@ -54,5 +54,8 @@ struct EncodedImage
 // Returns nothing when the encoder fails.
 std::optional<EncodedImage> encode(const unsigned char *pixels, int width, int height, int stride, double quality,
                                    Chroma chroma);
+// The same, stored as its luminance alone in one grey channel whatever its colours: the grey
+// JPEG that encode() writes for a neutral picture.
+std::optional<EncodedImage> encodeGrey(const unsigned char *pixels, int width, int height, int stride, double quality);
 
 } // namespace pagrex::JPEGEncoder

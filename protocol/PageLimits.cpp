@@ -42,4 +42,12 @@ std::uint64_t largestJPEGBytes(BitmapSize size)
     return padded(size.width) * padded(size.height) * bytesPerPixel + markersAndTables;
 }
 
+std::uint64_t largestFaxBytes(BitmapSize size)
+{
+    constexpr std::uint64_t bytesPerRow = 4;
+    constexpr std::uint64_t endAndSlack = 64 << 10;
+    return std::uint64_t(size.width) * std::uint64_t(size.height) + std::uint64_t(size.height) * bytesPerRow +
+           endAndSlack;
+}
+
 } // namespace pagrex

@@ -56,6 +56,12 @@ std::optional<BitmapSize> pageBitmapSize(double widthUnits, double heightUnits, 
 // qualities, up to 0.92, and not at 1.0.
 std::uint64_t largestJPEGBytes(BitmapSize size);
 
+// The most bytes a page's one-bit CCITT Group 4 picture of this size may hold: a byte for each
+// pixel, four for each row, plus 64 KiB. A T.6 code covers at least one pixel in at most 7 bits
+// but at a row's ends, where a horizontal code may take 24 bits more; a text page holds a few
+// hundredths of that.
+std::uint64_t largestFaxBytes(BitmapSize size);
+
 // The most JPEG bytes the engine takes for one document: 4 GiB, some forty pictures of the
 // largest page at their worst, and more than a thousand colour photographs at the highest
 // preset (about 3.6 MB each). A hostile file of a few kilobytes can otherwise have the renderer

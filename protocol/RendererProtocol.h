@@ -21,15 +21,15 @@ inline constexpr int firstSourceDescriptor = 4;
 inline constexpr int largestSourceCount = 64;
 
 enum class Kind : std::uint32_t {
-    // Engine to renderer, first: what to do with the sources it was started with (quality and
-    // source count as payload). With inspectEach it was started with none: each source then
+    // Engine to renderer, first: what to do with the sources it was started with (the request's
+    // fields below as payload). With inspectEach it was started with none: each source then
     // comes as one more inspectEach message carrying a descriptor (SCM_RIGHTS), answered
     // with opened or failed, until the engine closes the socket.
     inspect = 1,
     render = 2,
     inspectEach = 3,
     // Renderer to engine: the page count once the source opened (int32), then for render each
-    // page in order (pageFieldsSize bytes of fields, then the JPEG), a page drawn without
+    // chosen page in order (pageFieldsSize bytes of fields, then the picture), a page drawn without
     // damaged parts of the source preceded by a leftOut message (the page's index as int32,
     // then the parts as uint32: the bits of the engine's LeftOutPart, at least one); or a
     // failure (code and page as int32, pixels as int64), after which the renderer exits.
@@ -39,10 +39,23 @@ enum class Kind : std::uint32_t {
     leftOut = 13,
 };
 
-// A page message's fields before its JPEG bytes: its index (int32); its media box x0, y0, x1,
-// y1 (double); its rotation (int32); the points a unit of the box measures, its /UserUnit or 1
-// (double); 1 when the picture is grey, 0 when colour (uint8); the picture's width and height
-// in pixels (int32). Written one after another, without padding.
+// A request's fields, all int32: the resolution in dpi (72 to 600), the JPEG quality (1 to
+// 100), the colour mode (0 colour, 1 grey, 2 black and white), the count of sources, and the
+// count of page ranges (0 for every page, at most largestRangeCount), followed by each range's
+// first and last page numbers (int32 each, from 1; the last INT_MAX for "to the end"), in
+// order and apart. The renderer draws the chosen pages in order, and none when a range lies
+// beyond the source.
+inline constexpr std::uint32_t requestFieldsSize = 5 * 4;
+inline constexpr std::uint32_t largestRangeCount = 50'000;
+
+// What a page message's picture is: a colour JPEG (YCbCr, 4:2:0), a grey JPEG (one channel),
+// or one bit a pixel in CCITT Group 4 (K -1, rows from the top, 0 black, ending in EOFB).
+enum class Picture : std::uint8_t { colourJPEG = 0, greyJPEG = 1, faxG4 = 2 };
+
+// A page message's fields before its picture's bytes: its index (int32); its media box x0, y0,
+// x1, y1 (double); its rotation (int32); the points a unit of the box measures, its /UserUnit
+// or 1 (double); the Picture (uint8); the picture's width and height in pixels (int32).
+// Written one after another, without padding.
 inline constexpr std::uint32_t pageFieldsSize = 4 + 4 * 8 + 4 + 8 + 1 + 4 + 4;
 // The longest answer to opening a source or failure report: the one of a failure.
 inline constexpr std::uint32_t largestReplyPayload = 4 + 4 + 8;

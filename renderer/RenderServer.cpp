@@ -19,6 +19,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <new>
+#include <optional>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -31,6 +32,7 @@ namespace {
 
 using namespace RendererProtocol;
 using PDFRasterizer::OpenedSource;
+using PDFRasterizer::PageImage;
 using PDFRasterizer::PagePipeline;
 
 bool readAll(int descriptor, void *data, std::size_t size)
@@ -128,26 +130,74 @@ void inspectEach(const TestSwitch::Settings &test)
     }
 }
 
-void serve(Kind request, QualityPreset quality, int sourceCount, const TestSwitch::Settings &test, int &pageNumber)
+// What the engine asks for: the request's kind and its fields.
+struct Request
 {
-    if (request == Kind::inspectEach) {
+    Kind kind;
+    OutputSettings settings;
+    std::int32_t sourceCount = 0;
+};
+
+// The request, or nothing when it does not parse or asks for what no engine asks.
+std::optional<Request> receivedRequest()
+{
+    Header header{};
+    std::int32_t fields[requestFieldsSize / sizeof(std::int32_t)] = {};
+    if (!readAll(socketDescriptor, &header, sizeof header) ||
+        (header.kind != Kind::inspect && header.kind != Kind::render && header.kind != Kind::inspectEach) ||
+        header.length < sizeof fields || !readAll(socketDescriptor, fields, sizeof fields))
+        return std::nullopt;
+    const auto [dpi, jpegQuality, colourMode, sourceCount, rangeCount] = fields;
+    if (colourMode < 0 || colourMode > int(ColourMode::blackAndWhite) || rangeCount < 0 ||
+        std::uint32_t(rangeCount) > largestRangeCount ||
+        header.length != sizeof fields + std::uint32_t(rangeCount) * 2 * sizeof(std::int32_t))
+        return std::nullopt;
+    std::vector<PageSelection::Range> ranges(static_cast<std::size_t>(rangeCount));
+    for (PageSelection::Range &range : ranges) {
+        if (!readAll(socketDescriptor, &range.first, sizeof range.first) ||
+            !readAll(socketDescriptor, &range.last, sizeof range.last))
+            return std::nullopt;
+    }
+    std::optional<PageSelection> pages = PageSelection::fromRanges(std::move(ranges));
+    if (!pages || sourceCount < (header.kind == Kind::inspectEach ? 0 : 1) || sourceCount > largestSourceCount)
+        return std::nullopt;
+    Request request{header.kind, OutputSettings{dpi, jpegQuality, ColourMode(colourMode), std::move(*pages)},
+                    sourceCount};
+    if (!request.settings.isValid())
+        return std::nullopt;
+    return request;
+}
+
+Picture pictureOf(const PageImage &image)
+{
+    if (image.jpeg.empty())
+        return Picture::faxG4;
+    return image.colours == JPEGEncoder::Colours::grey ? Picture::greyJPEG : Picture::colourJPEG;
+}
+
+void serve(const Request &request, const TestSwitch::Settings &test, int &pageNumber)
+{
+    if (request.kind == Kind::inspectEach) {
         inspectEach(test);
         return;
     }
-    OpenedSource source(adoptedSources(sourceCount));
+    OpenedSource source(adoptedSources(request.sourceCount));
     send(Kind::opened, PayloadWriter().put(std::int32_t(source.pageCount())));
-    if (request == Kind::inspect)
+    // Pages outside the source: the engine refuses the run, and nothing is drawn.
+    const std::optional<std::vector<int>> chosen = request.settings.pages.indicesIn(source.pageCount());
+    if (request.kind == Kind::inspect || !chosen)
         return;
-    PagePipeline pages(source.document(), source.moreFiles(), source.pageCount(), quality);
+    PagePipeline pages(source.document(), source.moreFiles(), *chosen, request.settings);
     // The engine stops a run by ending this process.
     const CancellationQuery never = [] { return false; };
-    for (int index = 0; index < source.pageCount(); ++index) {
+    for (std::size_t position = 0; position < chosen->size(); ++position) {
+        const int index = (*chosen)[position];
         pageNumber = index + 1;
         if (pageNumber == test.crashPage)
             __builtin_trap();
         if (test.pageDelay.count() > 0)
             std::this_thread::sleep_for(test.pageDelay);
-        const PagePipeline::Page page = pages.take(index, never);
+        const PagePipeline::Page page = pages.take(int(position), never);
         if (page.image.leftOutParts != 0)
             send(Kind::leftOut, PayloadWriter().put(std::int32_t(index)).put(std::uint32_t(page.image.leftOutParts)));
         const PageBox &box = page.geometry.mediaBox;
@@ -159,10 +209,10 @@ void serve(Kind request, QualityPreset quality, int sourceCount, const TestSwitc
             .put(box.y1)
             .put(std::int32_t(page.geometry.rotation))
             .put(page.geometry.userUnit)
-            .put(std::uint8_t(page.image.colours == JPEGEncoder::Colours::grey ? 1 : 0))
+            .put(pictureOf(page.image))
             .put(std::int32_t(page.image.size.width))
             .put(std::int32_t(page.image.size.height))
-            .putBytes(page.image.jpeg);
+            .putBytes(page.image.jpeg.empty() ? page.image.faxCodes : page.image.jpeg);
         send(Kind::page, payload);
     }
 }
@@ -173,17 +223,10 @@ int run()
 {
     ProcessAllocator::limitTo(MemoryBudget::processBytes);
     Sandbox::isolateStandardDescriptors();
-    Header header{};
-    std::int32_t qualityCase = -1;
-    std::int32_t sourceCount = 0;
-    if (!readAll(socketDescriptor, &header, sizeof header) ||
-        (header.kind != Kind::inspect && header.kind != Kind::render && header.kind != Kind::inspectEach) ||
-        header.length != sizeof qualityCase + sizeof sourceCount ||
-        !readAll(socketDescriptor, &qualityCase, sizeof qualityCase) ||
-        !readAll(socketDescriptor, &sourceCount, sizeof sourceCount) || qualityCase < QualityPreset::high ||
-        qualityCase > QualityPreset::compact || sourceCount < (header.kind == Kind::inspectEach ? 0 : 1) ||
-        sourceCount > largestSourceCount)
+    const std::optional<Request> request = receivedRequest();
+    if (!request)
         return EXIT_FAILURE;
+    const int sourceCount = request->sourceCount;
     // Whatever else the engine's process had open stays out of reach.
     ::close_range(unsigned(firstSourceDescriptor + sourceCount), ~0U, 0);
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -198,7 +241,7 @@ int run()
 
     int pageNumber = 0;
     try {
-        serve(header.kind, QualityPreset(QualityPreset::Case(qualityCase)), sourceCount, test, pageNumber);
+        serve(*request, test, pageNumber);
     } catch (const PDFProcessingError &error) {
         sendFailure(error.errorCase(), error.page(), error.pixels());
     } catch (const std::bad_alloc &) {

@@ -22,7 +22,7 @@ namespace {
 // finishes, until the flag is set or the engine reports a cancellation; failures are reported
 // and the run goes on with the next file.
 template <typename Work>
-void run(const std::vector<Target> &targets, QualityPreset quality, const BatchCancellation &cancellation,
+void run(const std::vector<Target> &targets, const OutputSettings &settings, const BatchCancellation &cancellation,
          Observer &observer, Work work)
 {
     bool cancelled = false;
@@ -31,7 +31,7 @@ void run(const std::vector<Target> &targets, QualityPreset quality, const BatchC
         std::vector<std::filesystem::path> sourcePaths;
         for (const Target &target : targets)
             sourcePaths.push_back(target.sourcePath);
-        PDFRasterizer::FileBatch batch(std::move(sourcePaths), quality);
+        PDFRasterizer::FileBatch batch(std::move(sourcePaths), settings);
         for (std::size_t index = 0; index < targets.size(); ++index) {
             if (cancellation.isCancelled()) {
                 cancelled = true;
@@ -71,10 +71,10 @@ CancellationQuery cancellationQuery(const BatchCancellation &cancellation)
 
 } // namespace
 
-void estimate(const std::vector<Target> &targets, QualityPreset quality, const BatchCancellation &cancellation,
+void estimate(const std::vector<Target> &targets, const OutputSettings &settings, const BatchCancellation &cancellation,
               Observer &observer)
 {
-    run(targets, quality, cancellation, observer, [&](PDFRasterizer::FileBatch &batch, std::size_t index) {
+    run(targets, settings, cancellation, observer, [&](PDFRasterizer::FileBatch &batch, std::size_t index) {
         const Target &target = targets[index];
         const std::int64_t byteCount =
             batch.estimateSize(index, progressReporter(target, observer), cancellationQuery(cancellation));
@@ -82,10 +82,10 @@ void estimate(const std::vector<Target> &targets, QualityPreset quality, const B
     });
 }
 
-void flatten(const std::vector<Target> &targets, QualityPreset quality, const std::string &suffix,
+void flatten(const std::vector<Target> &targets, const OutputSettings &settings, const std::string &suffix,
              const BatchCancellation &cancellation, Observer &observer)
 {
-    run(targets, quality, cancellation, observer, [&](PDFRasterizer::FileBatch &batch, std::size_t index) {
+    run(targets, settings, cancellation, observer, [&](PDFRasterizer::FileBatch &batch, std::size_t index) {
         const Target &target = targets[index];
         observer.fileStarted(target.id);
         const std::filesystem::path outputPath = PDFRasterizer::availableOutputURL(target.sourcePath, suffix);

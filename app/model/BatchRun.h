@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BatchCancellation.h"
+#include "OutputSettings.h"
 #include "PDFRecords.h"
-#include "QualityPreset.h"
 
 #include <QUuid>
 
@@ -44,11 +44,11 @@ public:
 bool isCancellation(const std::exception_ptr &error);
 
 // Measures the flattened size of each target.
-void estimate(const std::vector<Target> &targets, QualityPreset quality, const BatchCancellation &cancellation,
+void estimate(const std::vector<Target> &targets, const OutputSettings &settings, const BatchCancellation &cancellation,
               Observer &observer);
 
 // Flattens each target to the first free name for suffix beside it.
-void flatten(const std::vector<Target> &targets, QualityPreset quality, const std::string &suffix,
+void flatten(const std::vector<Target> &targets, const OutputSettings &settings, const std::string &suffix,
              const BatchCancellation &cancellation, Observer &observer);
 
 } // namespace BatchRun

@@ -25,6 +25,8 @@ QString keyFor(PDFProcessingError::Case errorCase)
     case PDFProcessingError::cannotRenderPage: return QStringLiteral("error_processing_pdf");
     // A lower preset's resolution may bring the page within the limit, so the text says so.
     case PDFProcessingError::pageTooLarge: return QStringLiteral("error_page_too_large");
+    // The window keeps every page: only the command line chooses pages.
+    case PDFProcessingError::pagesOutsideDocument: return QStringLiteral("error_processing_pdf");
     // The renderer process died or stalled: the file is the likely cause, so the text says so.
     case PDFProcessingError::rendererStopped: return QStringLiteral("error_renderer_stopped");
     case PDFProcessingError::tooManyPages: return QStringLiteral("error_too_many_pages");

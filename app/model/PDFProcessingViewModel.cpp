@@ -14,11 +14,23 @@ namespace {
 
 const QString qualityKey = QStringLiteral("PagrexQuality");
 const QString outputSuffixKey = QStringLiteral("PagrexOutputSuffix");
+const QString colourModeKey = QStringLiteral("PagrexColourMode");
+
+QString rawText(std::string_view raw)
+{
+    return QString::fromUtf8(raw.data(), qsizetype(raw.size()));
+}
 
 QualityPreset storedQuality(const QSettings &defaults)
 {
     const QString text = DefaultsStore::text(defaults, qualityKey).value_or(QString());
     return QualityPreset::fromRawValue(text.toStdString()).value_or(QualityPreset::balanced);
+}
+
+ColourMode storedColourMode(const QSettings &defaults)
+{
+    const QString text = DefaultsStore::text(defaults, colourModeKey).value_or(QString());
+    return colourModeFromRawValue(text.toStdString()).value_or(ColourMode::colour);
 }
 
 QString storedOutputSuffix(const QSettings &defaults)
@@ -32,6 +44,7 @@ PDFProcessingViewModel::PDFProcessingViewModel(QSettings &defaults, QObject *par
     : QObject(parent)
     , m_defaults(defaults)
     , m_quality(storedQuality(defaults))
+    , m_colourMode(storedColourMode(defaults))
     , m_outputSuffix(storedOutputSuffix(defaults))
 {
     m_workers.setMaxThreadCount(1);
@@ -46,10 +59,17 @@ PDFProcessingViewModel::~PDFProcessingViewModel()
 void PDFProcessingViewModel::setQuality(QualityPreset quality)
 {
     m_quality = quality;
-    DefaultsStore::write(m_defaults, qualityKey,
-                         QString::fromUtf8(quality.rawValue().data(), qsizetype(quality.rawValue().size())));
+    DefaultsStore::write(m_defaults, qualityKey, rawText(quality.rawValue()));
     clearEstimates();
     emit qualityChanged();
+}
+
+void PDFProcessingViewModel::setColourMode(ColourMode colourMode)
+{
+    m_colourMode = colourMode;
+    DefaultsStore::write(m_defaults, colourModeKey, rawText(rawValue(colourMode)));
+    clearEstimates();
+    emit colourModeChanged();
 }
 
 void PDFProcessingViewModel::setOutputSuffix(const QString &outputSuffix)

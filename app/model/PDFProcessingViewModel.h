@@ -2,6 +2,7 @@
 
 #include "AppLanguage.h"
 #include "BatchRun.h"
+#include "ColourMode.h"
 #include "FlattenJob.h"
 #include "PDFRasterizer.h"
 #include "QualityPreset.h"
@@ -39,7 +40,8 @@ class PDFProcessingViewModel : public QObject
     Q_OBJECT
 
 public:
-    // Reads "PagrexQuality" and "PagrexOutputSuffix" from defaults and writes nothing back.
+    // Reads "PagrexQuality", "PagrexColourMode" and "PagrexOutputSuffix" from defaults and
+    // writes nothing back.
     // defaults must outlive the model.
     explicit PDFProcessingViewModel(QSettings &defaults, QObject *parent = nullptr);
     // Stops an active run; waits only for the page being rendered.
@@ -55,6 +57,9 @@ public:
     QualityPreset quality() const { return m_quality; }
     // Stores the preset at once and, while idle, clears every estimate.
     void setQuality(QualityPreset quality);
+    ColourMode colourMode() const { return m_colourMode; }
+    // Stores the colour mode at once and, while idle, clears every estimate.
+    void setColourMode(ColourMode colourMode);
     const QString &outputSuffix() const { return m_outputSuffix; }
     // Stores the suffix as typed at once and, while idle, clears every estimate.
     void setOutputSuffix(const QString &outputSuffix);
@@ -120,6 +125,7 @@ signals:
     // After every change of the list or of any job in it, page progress included.
     void jobsChanged();
     void qualityChanged();
+    void colourModeChanged();
     void outputSuffixChanged();
     void isEstimatingChanged();
     void isProcessingChanged();
@@ -170,6 +176,7 @@ private:
     PDFFileChooser *m_fileChooser = nullptr;
     QList<FlattenJob> m_jobs;
     QualityPreset m_quality = QualityPreset::balanced;
+    ColourMode m_colourMode = ColourMode::colour;
     QString m_outputSuffix;
     bool m_isEstimating = false;
     bool m_isProcessing = false;

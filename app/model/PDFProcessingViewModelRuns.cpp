@@ -55,17 +55,18 @@ void PDFProcessingViewModel::startRun(RunKind kind, std::vector<BatchRun::Target
     auto cancellation = std::make_shared<BatchCancellation>();
     m_workControl = cancellation;
 
-    // The worker gets copies of everything it needs; changing the preset or the suffix
-    // during the run does not affect it.
-    const QualityPreset quality = m_quality;
+    // The worker gets copies of everything it needs; changing the preset, the colour mode or
+    // the suffix during the run does not affect it.
+    OutputSettings settings = OutputSettings::from(m_quality);
+    settings.colourMode = m_colourMode;
     const std::string suffix = m_outputSuffix.toStdString();
-    m_workers.start([this, kind, targets = std::move(targets), quality, suffix, cancellation,
+    m_workers.start([this, kind, targets = std::move(targets), settings, suffix, cancellation,
                      runIdentifier = m_workIdentifier, language] {
         BatchRunPoster poster(*this, runIdentifier, language);
         if (kind == RunKind::estimate)
-            BatchRun::estimate(targets, quality, *cancellation, poster);
+            BatchRun::estimate(targets, settings, *cancellation, poster);
         else
-            BatchRun::flatten(targets, quality, suffix, *cancellation, poster);
+            BatchRun::flatten(targets, settings, suffix, *cancellation, poster);
     });
 }
 

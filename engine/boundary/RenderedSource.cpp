@@ -1,5 +1,6 @@
 #include "RenderedSource.h"
 
+#include "FaxG4Stream.h"
 #include "JPEGHeader.h"
 #include "PageLimits.h"
 
@@ -21,11 +22,22 @@ bool isRightAngle(int degrees)
     return degrees == 0 || degrees == 90 || degrees == 180 || degrees == 270;
 }
 
+// The pictures a colour mode gives: colour may store a page without colour as grey.
+bool allowed(Picture picture, ColourMode mode)
+{
+    switch (mode) {
+    case ColourMode::colour: return picture == Picture::colourJPEG || picture == Picture::greyJPEG;
+    case ColourMode::grey: return picture == Picture::greyJPEG;
+    case ColourMode::blackAndWhite: return picture == Picture::faxG4;
+    }
+    return false;
+}
+
 } // namespace
 
-RenderedSource::RenderedSource(const std::filesystem::path &path, QualityPreset quality, int pageWorkers)
+RenderedSource::RenderedSource(const std::filesystem::path &path, const OutputSettings &settings, int pageWorkers)
     : m_file(RegularFile::open(path))
-    , m_quality(quality)
+    , m_settings(settings)
     , m_pageWorkers(pageWorkers)
 {
     if (!m_file)
@@ -41,14 +53,20 @@ RenderedSource::RenderedSource(const std::filesystem::path &path, QualityPreset 
         again.push_back(std::move(file));
     }
     m_renderer =
-        std::make_unique<RendererProcess>(descriptors, pageWorkers > 0 ? Kind::render : Kind::inspect, quality);
+        std::make_unique<RendererProcess>(descriptors, pageWorkers > 0 ? Kind::render : Kind::inspect, settings);
 }
 
 void RenderedSource::open(const CancellationQuery *shouldCancel)
 {
     m_pageCount = m_renderer->receivePageCount(shouldCancel);
+    std::optional<std::vector<int>> chosen = m_settings.pages.indicesIn(m_pageCount);
+    if (!chosen) {
+        m_renderer.reset();
+        throw PDFProcessingError::makePagesOutsideDocument(m_pageCount);
+    }
+    m_chosenPages = std::move(*chosen);
     if (m_pageWorkers > 0)
-        m_renderer->limitDocumentTime(m_pageCount);
+        m_renderer->limitDocumentTime(chosenPageCount());
 }
 
 bool RenderedSource::isStill(const std::filesystem::path &path) const
@@ -60,7 +78,7 @@ bool RenderedSource::isStill(const std::filesystem::path &path) const
 
 RenderedSource::Page RenderedSource::nextPage(const CancellationQuery &shouldCancel)
 {
-    const int pageNumber = m_nextPage + 1;
+    const int pageNumber = m_chosenPages.at(m_nextPage) + 1;
     Header header = m_renderer->receiveHeader(pageNumber, &shouldCancel);
     unsigned leftOutParts = 0;
     if (header.kind == Kind::leftOut) {
@@ -72,20 +90,19 @@ RenderedSource::Page RenderedSource::nextPage(const CancellationQuery &shouldCan
     if (header.kind != Kind::page || header.length < pageFieldsSize)
         m_renderer->refuse(pageNumber);
     std::optional<Page> page = pageFrom(m_renderer->receivePayload(pageFieldsSize, pageNumber, &shouldCancel));
-    // No more JPEG bytes are taken than a picture of the size this process expects can hold.
-    const std::uint32_t jpegLength = header.length - pageFieldsSize;
-    if (!page || jpegLength > largestJPEGBytes(BitmapSize{page->pixelWidth, page->pixelHeight}) ||
-        jpegLength > largestDocumentJPEGBytes - m_jpegBytesTaken)
+    // No more bytes are taken than a picture of the size and kind this process expects can hold.
+    const std::uint32_t pictureBytes = header.length - pageFieldsSize;
+    const BitmapSize size{page ? page->pixelWidth : 0, page ? page->pixelHeight : 0};
+    if (!page || pictureBytes > (page->bilevel ? largestFaxBytes(size) : largestJPEGBytes(size)) ||
+        pictureBytes > largestDocumentJPEGBytes - m_jpegBytesTaken)
         m_renderer->refuse(pageNumber);
-    m_jpegBytesTaken += jpegLength;
-    page->jpeg = m_renderer->receivePayload(jpegLength, pageNumber, &shouldCancel);
-    const std::optional<JPEGHeader::Frame> frame = JPEGHeader::readFrame(page->jpeg);
-    const int components = page->colours == PDFStreamWriter::Colours::grey ? 1 : 3;
-    if (!frame || frame->size != JPEGHeader::ImageSize{page->pixelWidth, page->pixelHeight} ||
-        frame->components != components)
+    m_jpegBytesTaken += pictureBytes;
+    page->picture = m_renderer->receivePayload(pictureBytes, pageNumber, &shouldCancel);
+    const std::optional<std::size_t> length = pictureLength(*page);
+    if (!length)
         m_renderer->refuse(pageNumber);
-    // Whatever follows the end marker is not the picture's.
-    page->jpeg.resize(frame->length);
+    // Whatever follows the picture's end is not the picture's.
+    page->picture.resize(*length);
     page->leftOutParts = leftOutParts;
     ++m_nextPage;
     return std::move(*page);
@@ -93,13 +110,13 @@ RenderedSource::Page RenderedSource::nextPage(const CancellationQuery &shouldCan
 
 unsigned RenderedSource::receiveLeftOutParts(const Header &header, const CancellationQuery &shouldCancel)
 {
-    const int pageNumber = m_nextPage + 1;
+    const int pageNumber = m_chosenPages.at(m_nextPage) + 1;
     const RendererProcess::Message message = m_renderer->receiveReply(header, pageNumber, &shouldCancel);
     PayloadReader reader(message.payload);
     std::int32_t index = -1;
     std::uint32_t parts = 0;
     if (message.payload.size() != leftOutPayloadSize || !reader.get(index) || !reader.get(parts) ||
-        index != m_nextPage || parts == 0 || (parts & ~allLeftOutParts) != 0)
+        index != m_chosenPages.at(m_nextPage) || parts == 0 || (parts & ~allLeftOutParts) != 0)
         m_renderer->refuse(pageNumber);
     return parts;
 }
@@ -109,27 +126,43 @@ std::optional<RenderedSource::Page> RenderedSource::pageFrom(const std::vector<u
     PayloadReader reader(fields);
     std::int32_t index = -1, rotation = 0, pixelWidth = 0, pixelHeight = 0;
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0, userUnit = 0;
-    std::uint8_t grey = 0;
+    std::uint8_t kind = 0;
     if (!reader.get(index) || !reader.get(x0) || !reader.get(y0) || !reader.get(x1) || !reader.get(y1) ||
-        !reader.get(rotation) || !reader.get(userUnit) || !reader.get(grey) || !reader.get(pixelWidth) ||
+        !reader.get(rotation) || !reader.get(userUnit) || !reader.get(kind) || !reader.get(pixelWidth) ||
         !reader.get(pixelHeight))
         return std::nullopt;
+    const auto picture = Picture(kind);
     const double width = x1 - x0;
     const double height = y1 - y0;
     const double widthInPoints = width * userUnit;
     const double heightInPoints = height * userUnit;
-    if (index != m_nextPage || !(userUnit > 0) || !canWritePageSize(width, height) ||
-        !canWritePageSize(widthInPoints, heightInPoints) || !isRightAngle(rotation) || grey > 1)
+    if (index != m_chosenPages.at(m_nextPage) || !(userUnit > 0) || !canWritePageSize(width, height) ||
+        !canWritePageSize(widthInPoints, heightInPoints) || !isRightAngle(rotation) ||
+        !allowed(picture, m_settings.colourMode))
         return std::nullopt;
     // The size the renderer was to draw, worked out here from the size in points as it works it out.
-    const std::optional<BitmapSize> expected = pageBitmapSize(widthInPoints, heightInPoints, m_quality.dpi());
+    const std::optional<BitmapSize> expected = pageBitmapSize(widthInPoints, heightInPoints, m_settings.renderDpi());
     if (!expected || *expected != BitmapSize{pixelWidth, pixelHeight})
         return std::nullopt;
-    const auto colours = grey ? PDFStreamWriter::Colours::grey : PDFStreamWriter::Colours::rgb;
+    const auto colours =
+        picture == Picture::colourJPEG ? PDFStreamWriter::Colours::rgb : PDFStreamWriter::Colours::grey;
+    const bool bilevel = picture == Picture::faxG4;
     // Written in points where PDF readers take the size so; a larger page keeps its unit.
     if (userUnit != 1 && std::max(widthInPoints, heightInPoints) > largestPageUnits)
-        return Page{width, height, userUnit, rotation, colours, pixelWidth, pixelHeight, {}};
-    return Page{widthInPoints, heightInPoints, 1, rotation, colours, pixelWidth, pixelHeight, {}};
+        return Page{width, height, userUnit, rotation, colours, bilevel, pixelWidth, pixelHeight, {}};
+    return Page{widthInPoints, heightInPoints, 1, rotation, colours, bilevel, pixelWidth, pixelHeight, {}};
+}
+
+std::optional<std::size_t> RenderedSource::pictureLength(const Page &page) const
+{
+    if (page.bilevel)
+        return FaxG4Stream::codedLength(page.picture, page.pixelWidth, page.pixelHeight);
+    const std::optional<JPEGHeader::Frame> frame = JPEGHeader::readFrame(page.picture);
+    const int components = page.colours == PDFStreamWriter::Colours::grey ? 1 : 3;
+    if (!frame || frame->size != JPEGHeader::ImageSize{page.pixelWidth, page.pixelHeight} ||
+        frame->components != components)
+        return std::nullopt;
+    return frame->length;
 }
 
 } // namespace pagrex::PDFRasterizer

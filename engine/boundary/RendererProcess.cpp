@@ -97,7 +97,8 @@ struct Descriptors
 
 } // namespace
 
-RendererProcess::RendererProcess(const std::vector<int> &sourceDescriptors, Kind request, QualityPreset quality)
+RendererProcess::RendererProcess(const std::vector<int> &sourceDescriptors, Kind request,
+                                 const OutputSettings &settings)
     : m_pageTimeLimit(pageTimeLimit())
 {
     const fs::path program = rendererProgram();
@@ -148,10 +149,19 @@ RendererProcess::RendererProcess(const std::vector<int> &sourceDescriptors, Kind
         throw std::system_error(error, std::generic_category(), "cannot start the renderer");
     }
 
-    const Header header{request, sizeof(std::int32_t) * 2};
+    const std::vector<PageSelection::Range> &ranges = settings.pages.ranges();
     PayloadWriter message;
-    message.put(header).put(std::int32_t(quality.value())).put(std::int32_t(sourceDescriptors.size()));
-    // A renderer that is already gone shows as such at the first receive().
+    message.put(Header{request, requestFieldsSize + std::uint32_t(ranges.size() * 2 * sizeof(std::int32_t))})
+        .put(std::int32_t(settings.dpi))
+        .put(std::int32_t(settings.jpegQuality))
+        .put(std::int32_t(settings.colourMode))
+        .put(std::int32_t(sourceDescriptors.size()))
+        .put(std::int32_t(ranges.size()));
+    for (const PageSelection::Range &range : ranges)
+        message.put(std::int32_t(range.first)).put(std::int32_t(range.last));
+    // Sent whole while the socket blocks: the renderer reads its request before anything else,
+    // before it has read a byte of the source. A renderer that is already gone shows as such at
+    // the first receive().
     (void)::send(m_socket, message.bytes().data(), message.bytes().size(), MSG_NOSIGNAL);
     ::fcntl(m_socket, F_SETFL, ::fcntl(m_socket, F_GETFL) | O_NONBLOCK);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OutputSettings.h"
 #include "PDFRasterizer.h"
 #include "RendererProtocol.h"
 
@@ -35,10 +36,11 @@ public:
     };
 
     // Starts the renderer with these descriptors of the source (one per page worker; they are
-    // duplicated into it, and stay the caller's) and sends it the request. Throws
-    // std::system_error when no process can be started, std::filesystem::filesystem_error when
-    // the program is nowhere to be found.
-    RendererProcess(const std::vector<int> &sourceDescriptors, RendererProtocol::Kind request, QualityPreset quality);
+    // duplicated into it, and stay the caller's) and sends it the request, with the settings it
+    // draws by (valid ones: OutputSettings::isValid()). Throws std::system_error when no process
+    // can be started, std::filesystem::filesystem_error when the program is nowhere to be found.
+    RendererProcess(const std::vector<int> &sourceDescriptors, RendererProtocol::Kind request,
+                    const OutputSettings &settings);
     // Ends the renderer, however far it is, and waits for it.
     ~RendererProcess();
     RendererProcess(const RendererProcess &) = delete;

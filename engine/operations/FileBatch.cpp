@@ -3,16 +3,20 @@
 #include "RenderedSource.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 
 namespace pagrex::PDFRasterizer {
 
-FileBatch::FileBatch(std::vector<fs::path> inputPaths, QualityPreset quality, int pageWorkers)
+FileBatch::FileBatch(std::vector<fs::path> inputPaths, const OutputSettings &settings, int pageWorkers)
     : m_inputs(std::move(inputPaths))
-    , m_quality(quality)
+    , m_settings(settings)
     , m_pageWorkers(std::max(1, pageWorkers))
-{}
+{
+    if (!m_settings.isValid())
+        throw std::invalid_argument("resolution or JPEG quality out of range");
+}
 
 FileBatch::~FileBatch() = default;
 
@@ -25,7 +29,7 @@ std::unique_ptr<RenderedSource> FileBatch::take(std::size_t index, const Cancell
     if (source && (m_aheadIndex != index || !source->isStill(path)))
         source.reset();
     if (!source)
-        source = std::make_unique<RenderedSource>(path, m_quality, m_pageWorkers);
+        source = std::make_unique<RenderedSource>(path, m_settings, m_pageWorkers);
     source->open(&shouldCancel);
     return source;
 }
@@ -35,7 +39,7 @@ void FileBatch::startAfter(std::size_t index) noexcept
     if (index + 1 >= m_inputs.size())
         return;
     try {
-        m_ahead = std::make_unique<RenderedSource>(m_inputs[index + 1], m_quality, m_pageWorkers);
+        m_ahead = std::make_unique<RenderedSource>(m_inputs[index + 1], m_settings, m_pageWorkers);
         m_aheadIndex = index + 1;
     } catch (...) {
         // A file that cannot be opened, or no process to start: its turn tries again, and

@@ -10,7 +10,7 @@ namespace pagrex::PDFRasterizer {
 PDFInputInfo inspect(const std::filesystem::path &path)
 {
     // No page workers: the renderer only opens the source and counts its pages.
-    RenderedSource source(path, QualityPreset::compact, 0);
+    RenderedSource source(path, OutputSettings(), 0);
     source.open();
     return PDFInputInfo{source.pageCount(), FileOperations::byteCount(path)};
 }
@@ -30,7 +30,7 @@ std::vector<InspectionOutcome> inspectEach(const std::vector<std::filesystem::pa
                 throw PDFProcessingError(PDFProcessingError::unreadableInput);
             if (!renderer)
                 renderer = std::make_unique<RendererProcess>(std::vector<int>{}, RendererProtocol::Kind::inspectEach,
-                                                             QualityPreset::compact);
+                                                             OutputSettings());
             renderer->sendSource(file->descriptor());
             int pageCount = 0;
             try {

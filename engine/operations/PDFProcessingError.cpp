@@ -24,6 +24,11 @@ PDFProcessingError PDFProcessingError::makeRendererStopped(int page)
     return PDFProcessingError(rendererStopped, page, 0);
 }
 
+PDFProcessingError PDFProcessingError::makePagesOutsideDocument(int pageCount)
+{
+    return PDFProcessingError(pagesOutsideDocument, pageCount, 0);
+}
+
 std::string PDFProcessingError::errorDescription() const
 {
     switch (m_case) {
@@ -44,6 +49,9 @@ std::string PDFProcessingError::errorDescription() const
             return "The PDF stopped the renderer on page " + std::to_string(m_page) + ".";
         return "The PDF stopped the renderer before its first page.";
     case tooManyPages: return "The PDF has more than 100,000 pages. Split it into smaller files to flatten it.";
+    case pagesOutsideDocument:
+        return "The PDF has " + std::to_string(m_page) + (m_page == 1 ? " page" : " pages") +
+               ": the pages asked for are not all in it.";
     }
     return {};
 }

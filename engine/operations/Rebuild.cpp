@@ -7,6 +7,7 @@
 #include "StagingFile.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -33,9 +34,16 @@ void report(const ProgressCallback &progress, int completedPages, int totalPages
         progress(PDFProcessingProgress{completedPages, totalPages, leftOutParts});
 }
 
-std::unique_ptr<RenderedSource> openedNow(const fs::path &inputPath, QualityPreset quality, int pageWorkers)
+void requireValid(const OutputSettings &settings)
 {
-    auto source = std::make_unique<RenderedSource>(inputPath, quality, std::max(1, pageWorkers));
+    if (!settings.isValid())
+        throw std::invalid_argument("resolution or JPEG quality out of range");
+}
+
+std::unique_ptr<RenderedSource> openedNow(const fs::path &inputPath, const OutputSettings &settings, int pageWorkers)
+{
+    requireValid(settings);
+    auto source = std::make_unique<RenderedSource>(inputPath, settings, std::max(1, pageWorkers));
     source->open();
     return source;
 }
@@ -43,21 +51,26 @@ std::unique_ptr<RenderedSource> openedNow(const fs::path &inputPath, QualityPres
 void writePages(RenderedSource &source, PDFStreamWriter &writer, const ProgressCallback &progress,
                 const CancellationQuery &shouldCancel, const WorkerIdle &workerIdle)
 {
+    const int total = source.chosenPageCount();
     bool idleReported = false;
-    for (int index = 0; index < source.pageCount(); ++index) {
+    for (int done = 0; done < total; ++done) {
         if (shouldCancel())
             throw PDFProcessingError(PDFProcessingError::cancelled);
         // The pages not yet received are all the renderer still draws.
-        if (workerIdle && !idleReported && source.pageCount() - index < source.pageWorkers()) {
+        if (workerIdle && !idleReported && total - done < source.pageWorkers()) {
             idleReported = true;
             workerIdle();
         }
         const RenderedSource::Page page = source.nextPage(shouldCancel);
         // The picture is drawn upright from the media box; the output page keeps the source's
         // rotation so that viewers show it turned the same way as the source.
-        writer.addJPEGPage(page.width, page.height, page.userUnit, page.rotation, page.jpeg, page.colours,
-                           page.pixelWidth, page.pixelHeight);
-        report(progress, index + 1, source.pageCount(), page.leftOutParts);
+        if (page.bilevel)
+            writer.addFaxPage(page.width, page.height, page.userUnit, page.rotation, page.picture, page.pixelWidth,
+                              page.pixelHeight);
+        else
+            writer.addJPEGPage(page.width, page.height, page.userUnit, page.rotation, page.picture, page.colours,
+                               page.pixelWidth, page.pixelHeight);
+        report(progress, done + 1, total, page.leftOutParts);
     }
     if (shouldCancel())
         throw PDFProcessingError(PDFProcessingError::cancelled);
@@ -85,7 +98,7 @@ PDFProcessingResult writeDocument(const fs::path &inputPath, const fs::path &out
             PDFStreamWriter::create(staging->descriptor(), staging->path(), "Pagrex");
         if (!writer)
             throw PDFProcessingError(PDFProcessingError::cannotCreateOutput);
-        report(progress, 0, source->pageCount());
+        report(progress, 0, source->chosenPageCount());
         writePages(*source, *writer, progress, shouldCancel, workerIdle);
         writer->finish();
         written = writer->byteCount();
@@ -96,7 +109,7 @@ PDFProcessingResult writeDocument(const fs::path &inputPath, const fs::path &out
     fs::path finalPath = outputPath;
     for (long long n = 2; !staging->moveInto(finalPath, source->permissions()); ++n)
         finalPath = FileOperations::numberedName(outputPath, n);
-    return PDFProcessingResult{finalPath, std::int64_t(written), source->pageCount()};
+    return PDFProcessingResult{finalPath, std::int64_t(written), source->chosenPageCount()};
 }
 
 std::int64_t countDocument(RenderedSource &source, const ProgressCallback &progress,
@@ -104,7 +117,7 @@ std::int64_t countDocument(RenderedSource &source, const ProgressCallback &progr
 {
     // The same writer as a rebuild's, counting the bytes it would write.
     const std::unique_ptr<PDFStreamWriter> writer = PDFStreamWriter::createCounter("Pagrex");
-    report(progress, 0, source.pageCount());
+    report(progress, 0, source.chosenPageCount());
     writePages(source, *writer, progress, shouldCancel, workerIdle);
     writer->finish();
     return std::int64_t(writer->byteCount());
@@ -115,14 +128,27 @@ std::int64_t countDocument(RenderedSource &source, const ProgressCallback &progr
 PDFProcessingResult rebuild(const fs::path &inputPath, const fs::path &outputPath, QualityPreset quality,
                             const ProgressCallback &progress, const CancellationQuery &shouldCancel, int pageWorkers)
 {
-    return writeDocument(inputPath, outputPath, [&] { return openedNow(inputPath, quality, pageWorkers); }, progress,
+    return rebuild(inputPath, outputPath, OutputSettings::from(quality), progress, shouldCancel, pageWorkers);
+}
+
+PDFProcessingResult rebuild(const fs::path &inputPath, const fs::path &outputPath, const OutputSettings &settings,
+                            const ProgressCallback &progress, const CancellationQuery &shouldCancel, int pageWorkers)
+{
+    requireValid(settings);
+    return writeDocument(inputPath, outputPath, [&] { return openedNow(inputPath, settings, pageWorkers); }, progress,
                          shouldCancel, {});
 }
 
 std::int64_t estimateSize(const fs::path &inputPath, QualityPreset quality, const ProgressCallback &progress,
                           const CancellationQuery &shouldCancel, int pageWorkers)
 {
-    return countDocument(*openedNow(inputPath, quality, pageWorkers), progress, shouldCancel, {});
+    return estimateSize(inputPath, OutputSettings::from(quality), progress, shouldCancel, pageWorkers);
+}
+
+std::int64_t estimateSize(const fs::path &inputPath, const OutputSettings &settings, const ProgressCallback &progress,
+                          const CancellationQuery &shouldCancel, int pageWorkers)
+{
+    return countDocument(*openedNow(inputPath, settings, pageWorkers), progress, shouldCancel, {});
 }
 
 PDFProcessingResult FileBatch::rebuild(std::size_t index, const fs::path &outputPath, const ProgressCallback &progress,

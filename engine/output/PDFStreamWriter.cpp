@@ -106,12 +106,33 @@ void PDFStreamWriter::addJPEGPage(double width, double height, double userUnit, 
                                   const std::vector<unsigned char> &jpeg, Colours colours, int pixelWidth,
                                   int pixelHeight)
 {
+    addImagePage(width, height, userUnit, rotation,
+                 "/Width " + std::to_string(pixelWidth) + " /Height " + std::to_string(pixelHeight) + " /ColorSpace " +
+                     (colours == Colours::grey ? "/DeviceGray" : "/DeviceRGB") +
+                     " /BitsPerComponent 8 /Interpolate true /Filter /DCTDecode",
+                 jpeg);
+}
+
+void PDFStreamWriter::addFaxPage(double width, double height, double userUnit, int rotation,
+                                 const std::vector<unsigned char> &codes, int pixelWidth, int pixelHeight)
+{
+    const std::string columns = std::to_string(pixelWidth);
+    const std::string rows = std::to_string(pixelHeight);
+    addImagePage(width, height, userUnit, rotation,
+                 "/Width " + columns + " /Height " + rows +
+                     " /ColorSpace /DeviceGray /BitsPerComponent 1 /Interpolate true /Filter /CCITTFaxDecode "
+                     "/DecodeParms << /K -1 /Columns " +
+                     columns + " /Rows " + rows + " >>",
+                 codes);
+}
+
+void PDFStreamWriter::addImagePage(double width, double height, double userUnit, int rotation,
+                                   const std::string &dictionary, const std::vector<unsigned char> &bytes)
+{
     const int image = beginObject();
-    write("<< /Type /XObject /Subtype /Image /Width " + std::to_string(pixelWidth) + " /Height " +
-          std::to_string(pixelHeight) + " /ColorSpace " + (colours == Colours::grey ? "/DeviceGray" : "/DeviceRGB") +
-          " /BitsPerComponent 8 /Interpolate true /Filter /DCTDecode /Length " + std::to_string(jpeg.size()) +
+    write("<< /Type /XObject /Subtype /Image " + dictionary + " /Length " + std::to_string(bytes.size()) +
           " >>\nstream\n");
-    write(jpeg.data(), jpeg.size());
+    write(bytes.data(), bytes.size());
     write("\nendstream\nendobj\n");
 
     const std::string content = "q " + number(width) + " 0 0 " + number(height) + " 0 0 cm /Im0 Do Q\n";

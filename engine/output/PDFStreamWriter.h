@@ -10,8 +10,8 @@
 
 namespace pagrex {
 
-// Writes a PDF whose pages each show one JPEG image, streaming every page to disk as it is
-// added: only object offsets stay in memory. The JPEG bytes are embedded unchanged. A counter
+// Writes a PDF whose pages each show one JPEG or one-bit CCITT image, streaming every page to disk as it is
+// added: only object offsets stay in memory. The picture bytes are embedded unchanged. A counter
 // goes through the very same steps without writing anything, to tell a file's size exactly.
 class PDFStreamWriter
 {
@@ -44,6 +44,10 @@ public:
     // 270). Throws filesystem_error on a write failure.
     void addJPEGPage(double width, double height, double userUnit, int rotation, const std::vector<unsigned char> &jpeg,
                      Colours colours, int pixelWidth, int pixelHeight);
+    // The same for a one-bit picture of CCITT Group 4 codes (K -1, 0 black, with its
+    // end-of-block mark), embedded unchanged.
+    void addFaxPage(double width, double height, double userUnit, int rotation, const std::vector<unsigned char> &codes,
+                    int pixelWidth, int pixelHeight);
     // Writes the page tree, document information and cross-reference table, and flushes the file
     // to disk. Throws filesystem_error on a write failure.
     void finish();
@@ -55,6 +59,10 @@ private:
     PDFStreamWriter(std::FILE *file, std::filesystem::path path, std::string creator, std::uint64_t tableOffsetLimit);
 
     void writeHeader();
+    // The image object of `dictionary`'s entries (without /Length) and bytes, then the page that
+    // shows it.
+    void addImagePage(double width, double height, double userUnit, int rotation, const std::string &dictionary,
+                      const std::vector<unsigned char> &bytes);
     int beginObject();
     void writeCrossReferenceTable();
     void writeCrossReferenceStream();

@@ -440,6 +440,28 @@ std::unique_ptr<PagePixels> MuPDFDocument::render(int index, const PageBox &medi
     return pixels;
 }
 
+std::optional<std::vector<unsigned char>> MuPDFDocument::faxG4(const std::vector<unsigned char> &bits, int width,
+                                                               int height)
+{
+    m_allocator->takeRefusal();
+    fz_context *ctx = m_context;
+    fz_buffer *codes =
+        caught<fz_buffer *>(ctx, nullptr, [&] { return fz_compress_ccitt_fax_g4(ctx, bits.data(), width, height); });
+    std::optional<std::vector<unsigned char>> result;
+    try {
+        if (codes && !m_allocator->takeRefusal()) {
+            unsigned char *data = nullptr;
+            const std::size_t length = fz_buffer_storage(ctx, codes, &data);
+            result.emplace(data, data + length);
+        }
+    } catch (...) {
+        fz_drop_buffer(ctx, codes);
+        throw;
+    }
+    fz_drop_buffer(ctx, codes);
+    return result;
+}
+
 void MuPDFDocument::forgetDecodedResources()
 {
     // Eviction only drops references: nothing here throws.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct fz_context;
 struct fz_pixmap;
@@ -101,6 +102,11 @@ public:
     // /CropBox become mediaBox, its /Rotate 0 and its /UserUnit 1, for as long as it draws; the
     // page is left as it was, so that a page the tree names twice reads the same both times.
     std::unique_ptr<PagePixels> render(int index, const PageBox &mediaBox, double scale, int width, int height);
+
+    // CCITT Group 4 codes (K -1, ending in the end-of-block mark) of a width x height picture
+    // of one bit a pixel: packed rows of (width + 7) / 8 bytes, most significant bit first, 1
+    // white. Nothing when MuPDF fails or is refused memory.
+    std::optional<std::vector<unsigned char>> faxG4(const std::vector<unsigned char> &bits, int width, int height);
 
     // Forgets the decoded images, fonts and other resources kept for later pages: after work
     // that was refused memory, what it decoded may be incomplete, and a retry must decode it

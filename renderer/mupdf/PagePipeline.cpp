@@ -28,14 +28,15 @@ template <typename Ready> void PagePipeline::waitParked(std::unique_lock<std::mu
     --m_parkedWorkers;
 }
 
-PagePipeline::PagePipeline(MuPDFDocument &document, std::vector<std::unique_ptr<RegularFile>> moreFiles, int pageCount,
-                           QualityPreset quality)
+PagePipeline::PagePipeline(MuPDFDocument &document, std::vector<std::unique_ptr<RegularFile>> moreFiles,
+                           std::vector<int> pages, const OutputSettings &settings)
     : m_sharedDocument(document)
     , m_moreFiles(std::move(moreFiles))
-    , m_pageCount(pageCount)
-    , m_quality(quality)
-    , m_workerCount(std::max(1, std::min(int(m_moreFiles.size()) + 1, pageCount)))
-    , m_firstFailure(pageCount)
+    , m_pages(std::move(pages))
+    , m_pageCount(int(m_pages.size()))
+    , m_settings(settings)
+    , m_workerCount(std::max(1, std::min(int(m_moreFiles.size()) + 1, m_pageCount)))
+    , m_firstFailure(m_pageCount)
 {}
 
 PagePipeline::~PagePipeline()
@@ -80,7 +81,7 @@ PagePipeline::Page PagePipeline::take(int index, const CancellationQuery &should
         }
         // Only when no worker could open the document, or all were made to stop.
         if (m_liveWorkers == 0)
-            throw PDFProcessingError::makeCannotRenderPage(index + 1);
+            throw PDFProcessingError::makeCannotRenderPage(m_pages.at(std::size_t(index)) + 1);
         if (m_changed.wait_until(lock, nextQuery) == std::cv_status::timeout) {
             lock.unlock();
             stopIfCancelled(shouldCancel, [this] { stopAll(); });
@@ -163,12 +164,13 @@ PagePipeline::Outcome PagePipeline::outcome(MuPDFDocument &document, int index)
     if (!refused)
         return outcome;
     // Refused alone: the page may lack what MuPDF or a decoder left out.
-    return std::make_exception_ptr(PDFProcessingError::makeCannotRenderPage(index + 1));
+    return std::make_exception_ptr(PDFProcessingError::makeCannotRenderPage(m_pages[std::size_t(index)] + 1));
 }
 
-PagePipeline::Page PagePipeline::drawn(MuPDFDocument &document, int index, std::optional<PageGeometry> &geometry,
+PagePipeline::Page PagePipeline::drawn(MuPDFDocument &document, int position, std::optional<PageGeometry> &geometry,
                                        bool alone)
 {
+    const int index = m_pages[std::size_t(position)];
     const int pageNumber = index + 1;
     // Read before drawing, which rewrites the page's boxes and rotation in memory.
     if (!geometry) {
@@ -183,7 +185,7 @@ PagePipeline::Page PagePipeline::drawn(MuPDFDocument &document, int index, std::
         !canWritePageSize(geometry->widthInPoints(), geometry->heightInPoints()))
         throw PDFProcessingError::makeCannotRenderPage(pageNumber);
     const std::size_t bytes =
-        bitmapBytes(pagePixelSize(geometry->widthInPoints(), geometry->heightInPoints(), m_quality, pageNumber));
+        bitmapBytes(pagePixelSize(geometry->widthInPoints(), geometry->heightInPoints(), m_settings, pageNumber));
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         holdBitmapBytes(lock, bytes, alone);
@@ -200,7 +202,7 @@ PagePipeline::Page PagePipeline::drawn(MuPDFDocument &document, int index, std::
             pipeline.m_changed.notify_all();
         }
     } held{*this, bytes};
-    return Page{*geometry, rasterizedImage(document, index, *geometry, m_quality, pageNumber)};
+    return Page{*geometry, rasterizedImage(document, index, *geometry, m_settings, pageNumber)};
 }
 
 int PagePipeline::nextIndex(std::unique_lock<std::mutex> &lock)

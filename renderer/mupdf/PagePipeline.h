@@ -47,16 +47,17 @@ public:
 
     // Nothing starts before the first take(). `document` serves the first worker, and must
     // outlive the pipeline; each further worker opens one of moreFiles, the same source opened
-    // again. There are as many workers as files, at most one per page.
-    PagePipeline(MuPDFDocument &document, std::vector<std::unique_ptr<RegularFile>> moreFiles, int pageCount,
-                 QualityPreset quality);
+    // again. There are as many workers as files, at most one per page. The pages drawn are those
+    // at `pages`' indices, in that order, drawn and encoded as the settings say.
+    PagePipeline(MuPDFDocument &document, std::vector<std::unique_ptr<RegularFile>> moreFiles, std::vector<int> pages,
+                 const OutputSettings &settings);
     // Stops the workers, however far they are, and waits for them.
     ~PagePipeline();
     PagePipeline(const PagePipeline &) = delete;
     PagePipeline &operator=(const PagePipeline &) = delete;
 
-    // The page at index, which must follow the one taken last (0 first). Waits until it is
-    // ready, asking shouldCancel every waitingPollInterval meanwhile. Throws what drawing the
+    // The page at position index of the pages to draw, which must follow the one taken last (0
+    // first). Waits until it is ready, asking shouldCancel every waitingPollInterval meanwhile. Throws what drawing the
     // page threw (cannotRenderPage or pageTooLarge with its number), cancelled when the query
     // says yes, or what the query throws; every worker is stopped then.
     Page take(int index, const CancellationQuery &shouldCancel);
@@ -69,7 +70,7 @@ private:
     // it threw.
     Outcome outcome(MuPDFDocument &document, int index);
     // Reads the page's geometry, unless an earlier attempt has, and draws it.
-    Page drawn(MuPDFDocument &document, int index, std::optional<PageGeometry> &geometry, bool alone);
+    Page drawn(MuPDFDocument &document, int position, std::optional<PageGeometry> &geometry, bool alone);
     // The next page index for a worker, or -1 when there is none left for it.
     int nextIndex(std::unique_lock<std::mutex> &lock);
     void holdBitmapBytes(std::unique_lock<std::mutex> &lock, std::size_t bytes, bool alone);
@@ -86,8 +87,10 @@ private:
 
     MuPDFDocument &m_sharedDocument;
     std::vector<std::unique_ptr<RegularFile>> m_moreFiles;
-    const int m_pageCount;
-    const QualityPreset m_quality;
+    // The page indices to draw; every other index in this class is a position in it.
+    const std::vector<int> m_pages;
+    const int m_pageCount; // of m_pages
+    const OutputSettings m_settings;
     const int m_workerCount;
 
     std::mutex m_mutex;

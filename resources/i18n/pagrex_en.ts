@@ -197,6 +197,34 @@
         <source>150 dpi: the smallest files, for reading on screen</source>
         <translation>150 dpi: the smallest files, for reading on screen</translation>
     </message>
+    <message id="colour_mode_title">
+        <source>Colours</source>
+        <translation>Colours</translation>
+    </message>
+    <message id="colour_mode_colour">
+        <source>Colour</source>
+        <translation>Colour</translation>
+    </message>
+    <message id="colour_mode_grey">
+        <source>Grey</source>
+        <translation>Grey</translation>
+    </message>
+    <message id="colour_mode_bw">
+        <source>Black &amp; white</source>
+        <translation>Black &amp; white</translation>
+    </message>
+    <message id="colour_mode_detail_colour">
+        <source>The page's own colours</source>
+        <translation>The page's own colours</translation>
+    </message>
+    <message id="colour_mode_detail_grey">
+        <source>One grey channel: smaller files, colours as shades of grey</source>
+        <translation>One grey channel: smaller files, colours as shades of grey</translation>
+    </message>
+    <message id="colour_mode_detail_bw">
+        <source>One bit a pixel at 300 dpi or more: the smallest files, for text and forms</source>
+        <translation>One bit a pixel at 300 dpi or more: the smallest files, for text and forms</translation>
+    </message>
     <message id="error_title">
         <source>Something Went Wrong</source>
         <translation>Something Went Wrong</translation>

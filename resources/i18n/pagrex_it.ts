@@ -197,6 +197,34 @@
         <source>150 dpi: the smallest files, for reading on screen</source>
         <translation>150 dpi: file più piccoli, per la lettura a schermo</translation>
     </message>
+    <message id="colour_mode_title">
+        <source>Colours</source>
+        <translation>Colori</translation>
+    </message>
+    <message id="colour_mode_colour">
+        <source>Colour</source>
+        <translation>Colore</translation>
+    </message>
+    <message id="colour_mode_grey">
+        <source>Grey</source>
+        <translation>Grigi</translation>
+    </message>
+    <message id="colour_mode_bw">
+        <source>Black &amp; white</source>
+        <translation>Bianco e nero</translation>
+    </message>
+    <message id="colour_mode_detail_colour">
+        <source>The page's own colours</source>
+        <translation>I colori della pagina</translation>
+    </message>
+    <message id="colour_mode_detail_grey">
+        <source>One grey channel: smaller files, colours as shades of grey</source>
+        <translation>Un solo canale di grigio: file più piccoli, colori in toni di grigio</translation>
+    </message>
+    <message id="colour_mode_detail_bw">
+        <source>One bit a pixel at 300 dpi or more: the smallest files, for text and forms</source>
+        <translation>Un bit per pixel ad almeno 300 dpi: i file più piccoli, per testi e moduli</translation>
+    </message>
     <message id="error_title">
         <source>Something Went Wrong</source>
         <translation>Si è verificato un problema</translation>

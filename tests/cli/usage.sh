@@ -23,10 +23,32 @@ cases=(
     "2|flatten --jobs two a.pdf"
     "2|flatten --jobs=3x a.pdf"
     "2|inspect --jobs 2 a.pdf"
+    "2|flatten --pages 0 a.pdf"
+    "2|flatten --pages 3-1 a.pdf"
+    "2|flatten --pages 1,,2 a.pdf"
+    "2|flatten --pages 1, a.pdf"
+    "2|flatten --pages= a.pdf"
+    "2|flatten --pages -3 a.pdf"
+    "2|flatten --pages 1-2-3 a.pdf"
+    "2|flatten --pages 100001 a.pdf"
+    "2|flatten --pages 1x a.pdf"
+    "2|flatten --dpi 71 a.pdf"
+    "2|flatten --dpi 601 a.pdf"
+    "2|flatten --dpi 300dpi a.pdf"
+    "2|flatten --jpeg-quality 0 a.pdf"
+    "2|flatten --jpeg-quality 101 a.pdf"
+    "2|flatten --jpeg-quality 0.9 a.pdf"
+    "2|flatten --colour gray a.pdf"
+    "2|flatten --colour BW a.pdf"
+    "2|inspect --colour bw a.pdf"
+    "2|inspect --pages 1 a.pdf"
+    "2|inspect --dpi 300 a.pdf"
     "0|inspect a.pdf"
     "0|inspect -- a.pdf"
     "0|estimate --quality compact a.pdf"
     "0|estimate --jobs=3 a.pdf"
+    "0|estimate --pages 1 --dpi 72 --jpeg-quality 1 --colour grey a.pdf"
+    "0|estimate --pages=1-,1 --dpi=500 --jpeg-quality=100 --colour=bw a.pdf"
 )
 for case in "${cases[@]}"; do
     expected=${case%%|*}
@@ -53,6 +75,8 @@ for arguments in "--help" "-h" "flatten --help" "inspect a.pdf --help"; do
     expect_equal "status of $arguments" 0 $?
     expect_contains "help of $arguments" "usage: pagrex-cli flatten" out
     expect_contains "help of $arguments lists presets" "compact (150 dpi, JPEG quality 65)" out
+    expect_contains "help of $arguments names the colour modes" "--colour MODE" out
+    expect_contains "help of $arguments names page ranges" "--pages RANGES" out
 done
 
 "$cli" --version >out 2>err

@@ -62,6 +62,13 @@ const std::map<QString, std::map<int, char>> &requiredKeys()
             "quality_detail_high",
             "quality_detail_balanced",
             "quality_detail_compact",
+            "colour_mode_title",
+            "colour_mode_colour",
+            "colour_mode_grey",
+            "colour_mode_bw",
+            "colour_mode_detail_colour",
+            "colour_mode_detail_grey",
+            "colour_mode_detail_bw",
             "error_title",
             "ok",
             // queue list and rows

@@ -71,7 +71,7 @@ TEST(FileBatch, WritesAndEstimatesWhatOneOperationPerFileDoes)
     for (int workers : {1, 2, 3}) {
         SCOPED_TRACE(workers);
         {
-            PDFRasterizer::FileBatch batch(sources, QualityPreset::compact, workers);
+            PDFRasterizer::FileBatch batch(sources, OutputSettings::from(QualityPreset::compact), workers);
             for (std::size_t index = 0; index < sources.size(); ++index) {
                 RunRecorder recorder;
                 const PDFProcessingResult result =
@@ -89,7 +89,7 @@ TEST(FileBatch, WritesAndEstimatesWhatOneOperationPerFileDoes)
         for (const fs::path &source : sources)
             fs::remove(outputFor(source));
 
-        PDFRasterizer::FileBatch batch(sources, QualityPreset::compact, workers);
+        PDFRasterizer::FileBatch batch(sources, OutputSettings::from(QualityPreset::compact), workers);
         for (std::size_t index = 0; index < sources.size(); ++index)
             EXPECT_EQ(batch.estimateSize(index, {}, never), std::int64_t(expected[index].size()));
     }
@@ -122,7 +122,7 @@ TEST(FileBatch, ABrokenFileFailsInItsOwnTurnAndTheNextWorks)
         row.write(sources[1]);
         fixture::writeFilledDocument(sources[2], 1, 100, 100);
 
-        PDFRasterizer::FileBatch batch(sources, QualityPreset::compact, 2);
+        PDFRasterizer::FileBatch batch(sources, OutputSettings::from(QualityPreset::compact), 2);
         EXPECT_EQ(batchError(batch, 0, sources), std::nullopt);
         EXPECT_EQ(batchError(batch, 1, sources), row.expected);
         EXPECT_EQ(batchError(batch, 2, sources), std::nullopt);
@@ -138,7 +138,7 @@ TEST(FileBatch, EachFileIsWhatItsNameShowsInItsTurn)
     const std::vector<fs::path> sources = {folder / "first.pdf", folder / "later.pdf", folder / "replaced.pdf"};
     fixture::writeFilledDocument(sources[0], 1, 100, 100);
     fixture::writeFilledDocument(sources[2], 1, 100, 100);
-    PDFRasterizer::FileBatch batch(sources, QualityPreset::compact, 2);
+    PDFRasterizer::FileBatch batch(sources, OutputSettings::from(QualityPreset::compact), 2);
 
     // The second file appears only after the batch tried to start it ahead.
     EXPECT_EQ(batch.rebuild(0, outputFor(sources[0]), {}, never).pageCount, 1);
@@ -164,7 +164,7 @@ TEST(FileBatch, ACancelOrASkippedFileEndsTheRendererStartedAhead)
     for (bool estimate : {false, true}) {
         SCOPED_TRACE(estimate ? "estimate" : "flatten");
         {
-            PDFRasterizer::FileBatch batch(sources, QualityPreset::compact, 2);
+            PDFRasterizer::FileBatch batch(sources, OutputSettings::from(QualityPreset::compact), 2);
             RunRecorder recorder{2};
             EXPECT_EQ(thrownError([&] {
                           if (estimate)
@@ -180,7 +180,7 @@ TEST(FileBatch, ACancelOrASkippedFileEndsTheRendererStartedAhead)
     }
 
     // The second file's turn is skipped: its renderer ends, and the third is opened in its own.
-    PDFRasterizer::FileBatch batch(sources, QualityPreset::compact, 2);
+    PDFRasterizer::FileBatch batch(sources, OutputSettings::from(QualityPreset::compact), 2);
     EXPECT_EQ(batchError(batch, 0, sources), std::nullopt);
     EXPECT_EQ(renderersLeft(), 1u);
     EXPECT_EQ(batch.rebuild(2, outputFor(sources[2]), {}, never).pageCount, 1);

@@ -1,9 +1,10 @@
 // A renderer that lies (pagrex-replay-renderer, named by PAGREX_RENDERER, sending canned bytes)
-// ends in the engine's own error with nothing left behind: every lie of a page, a count or a
-// length is refused before a byte of it is written or more memory is taken than a true page
+// ends in the engine's own error with nothing left behind: every lie of a page, its picture's
+// kind, a count or a length is refused before a byte of it is written or more memory is taken than a true page
 // needs, and errors carry the engine's own numbers. An honest page goes through the same
 // harness and is saved, which shows the harness works.
 #include "ErrorCapture.h"
+#include "FaxG4Codes.h"
 #include "FixturePDF.h"
 #include "PDFRasterizer.h"
 #include "PageLimits.h"
@@ -19,6 +20,9 @@
 #include <sys/resource.h>
 #include <turbojpeg.h>
 
+using pagrex::ColourMode;
+using pagrex::OutputSettings;
+using pagrex::PageSelection;
 using pagrex::PDFProcessingError;
 using pagrex::QualityPreset;
 using namespace pagrex::RendererProtocol;
@@ -80,9 +84,9 @@ struct FakePage
     double x0 = 0, y0 = 0, x1 = 72, y1 = 96;
     double userUnit = 1;
     std::int32_t rotation = 0;
-    std::uint8_t grey = 0;
+    std::uint8_t picture = 0; // Picture: a colour JPEG
     std::int32_t pixelWidth = pageWidth, pixelHeight = pageHeight;
-    Bytes jpeg = honestJPEG();
+    Bytes jpeg = honestJPEG(); // the picture's bytes, whatever its kind
     std::uint64_t padding = 0; // zero bytes after the JPEG, within the message
 };
 
@@ -107,7 +111,7 @@ Message page(const FakePage &page)
 {
     PayloadWriter payload;
     payload.put(page.index).put(page.x0).put(page.y0).put(page.x1).put(page.y1).put(page.rotation).put(page.userUnit);
-    payload.put(page.grey);
+    payload.put(page.picture);
     payload.put(page.pixelWidth).put(page.pixelHeight).putBytes(page.jpeg);
     return Message{Kind::page, payload.bytes(), page.padding};
 }
@@ -154,7 +158,42 @@ struct Lie
     const char *name;
     std::vector<Message> sent;
     std::optional<PDFProcessingError> expected; // nothing: saved, as the honest page
+    OutputSettings settings = OutputSettings::from(QualityPreset::compact);
+    Bytes stored = honestJPEG(); // the picture a saved output holds
 };
+
+// A black and white page of 72 x 96 units is drawn at 300 dpi, not the preset's 150.
+constexpr int bilevelWidth = 300, bilevelHeight = 400;
+
+OutputSettings blackAndWhite()
+{
+    OutputSettings settings = OutputSettings::from(QualityPreset::compact);
+    settings.colourMode = ColourMode::blackAndWhite;
+    return settings;
+}
+
+OutputSettings greyOnly()
+{
+    OutputSettings settings = OutputSettings::from(QualityPreset::compact);
+    settings.colourMode = ColourMode::grey;
+    return settings;
+}
+
+OutputSettings pagesFrom2()
+{
+    OutputSettings settings = OutputSettings::from(QualityPreset::compact);
+    settings.pages = *PageSelection::parse("2-");
+    return settings;
+}
+
+const Bytes whiteCodes = faxcodes::whitePage300(bilevelHeight);
+constexpr std::uint8_t colourKind = 0, greyKind = 1, faxKind = 2;
+
+// An honest one-bit page: white codes of the size a black and white page is drawn at.
+FakePage bilevelPage()
+{
+    return FakePage{.picture = faxKind, .pixelWidth = bilevelWidth, .pixelHeight = bilevelHeight, .jpeg = whiteCodes};
+}
 
 std::vector<Lie> lies()
 {
@@ -184,11 +223,78 @@ std::vector<Lie> lies()
         {"pixel fields one off the box's size, with a JPEG that size",
          {opened(1), page({.pixelWidth = pageWidth + 1, .jpeg = testJPEG(pageWidth + 1, pageHeight, false)})},
          stoppedOnPage1},
-        {"a colour JPEG said to be grey", {opened(1), page({.grey = 1})}, stoppedOnPage1},
+        {"a colour JPEG said to be grey", {opened(1), page({.picture = 1})}, stoppedOnPage1},
         {"a grey JPEG said to be colour",
          {opened(1), page({.jpeg = testJPEG(pageWidth, pageHeight, true)})},
          stoppedOnPage1},
-        {"a grey flag of 2", {opened(1), page({.grey = 2})}, stoppedOnPage1},
+        {"a JPEG said to be one bit a pixel", {opened(1), page({.picture = 2})}, stoppedOnPage1},
+        {"a picture kind of 3", {opened(1), page({.picture = 3})}, stoppedOnPage1},
+        // Colour modes
+        {"an honest one-bit page", {opened(1), page(bilevelPage())}, std::nullopt, blackAndWhite(), whiteCodes},
+        {"bytes after the one-bit codes' end mark (left out)",
+         {opened(1), page({.picture = faxKind,
+                           .pixelWidth = bilevelWidth,
+                           .pixelHeight = bilevelHeight,
+                           .jpeg = whiteCodes,
+                           .padding = 4096})},
+         std::nullopt,
+         blackAndWhite(),
+         whiteCodes},
+        {"one-bit codes a row short",
+         {opened(1), page({.picture = faxKind,
+                           .pixelWidth = bilevelWidth,
+                           .pixelHeight = bilevelHeight,
+                           .jpeg = faxcodes::whitePage300(bilevelHeight - 1)})},
+         stoppedOnPage1,
+         blackAndWhite()},
+        {"one-bit codes cut short",
+         {opened(1), page({.picture = faxKind,
+                           .pixelWidth = bilevelWidth,
+                           .pixelHeight = bilevelHeight,
+                           .jpeg = cutShort(whiteCodes)})},
+         stoppedOnPage1,
+         blackAndWhite()},
+        {"one-bit codes of a narrower picture",
+         {opened(1),
+          page({.picture = faxKind, .pixelWidth = bilevelWidth - 1, .pixelHeight = bilevelHeight, .jpeg = whiteCodes})},
+         stoppedOnPage1,
+         blackAndWhite()},
+        {"a one-bit page at the preset's 150 dpi",
+         {opened(1), page({.picture = faxKind, .jpeg = faxcodes::whitePage300(pageHeight)})},
+         stoppedOnPage1,
+         blackAndWhite()},
+        {"one-bit codes said to be a JPEG",
+         {opened(1),
+          page({.picture = colourKind, .pixelWidth = bilevelWidth, .pixelHeight = bilevelHeight, .jpeg = whiteCodes})},
+         stoppedOnPage1,
+         blackAndWhite()},
+        {"a grey JPEG in black and white",
+         {opened(1), page({.picture = greyKind,
+                           .pixelWidth = bilevelWidth,
+                           .pixelHeight = bilevelHeight,
+                           .jpeg = testJPEG(bilevelWidth, bilevelHeight, true)})},
+         stoppedOnPage1,
+         blackAndWhite()},
+        {"one-bit codes in colour", {opened(1), page(bilevelPage())}, stoppedOnPage1},
+        {"a colour JPEG in grey", {opened(1), page({})}, stoppedOnPage1, greyOnly()},
+        {"one-bit codes past what their picture may hold",
+         {opened(1), page({.picture = faxKind,
+                           .pixelWidth = bilevelWidth,
+                           .pixelHeight = bilevelHeight,
+                           .jpeg = whiteCodes,
+                           .padding = pagrex::largestFaxBytes({bilevelWidth, bilevelHeight})})},
+         stoppedOnPage1,
+         blackAndWhite()},
+        // Chosen pages
+        {"the chosen pages", {opened(3), page({.index = 1}), page({.index = 2})}, std::nullopt, pagesFrom2()},
+        {"a page that was not chosen",
+         {opened(3), page({.index = 0})},
+         PDFProcessingError::makeRendererStopped(2),
+         pagesFrom2()},
+        {"chosen pages the source lacks",
+         {opened(1), page({})},
+         PDFProcessingError::makePagesOutsideDocument(1),
+         pagesFrom2()},
         // The page
         {"a page 9.2e18 units wide", {opened(1), page({.x1 = 9.2e18})}, stoppedOnPage1},
         {"a page 3.4e38 units wide", {opened(1), page({.x1 = 3.4e38})}, stoppedOnPage1},
@@ -268,6 +374,16 @@ private:
     rlimit m_previous{};
 };
 
+// The picture as the output must hold it: its bytes up to its end, nothing after.
+Bytes storedStream(Bytes picture)
+{
+    const std::string length = "/Length " + std::to_string(picture.size()) + " >>\nstream\n";
+    picture.insert(picture.begin(), length.begin(), length.end());
+    const std::string streamEnd = "\nendstream";
+    picture.insert(picture.end(), streamEnd.begin(), streamEnd.end());
+    return picture;
+}
+
 bool holds(const std::string &text, const Bytes &bytes)
 {
     return text.find(std::string(bytes.begin(), bytes.end())) != std::string::npos;
@@ -284,13 +400,6 @@ TEST(LyingRenderer, EndsInTheEnginesOwnErrorWithNothingLeftBehind)
     // A lie the engine believed would wait for more; this keeps such a failure short.
     const ScopedEnvironment timeLimit("PAGREX_PAGE_TIME_LIMIT_MS", "5000");
     const AddressSpaceLimit memory(std::size_t(384) << 20);
-    // The honest picture as the output must hold it: nothing after its end marker.
-    Bytes storedPicture = honestJPEG();
-    const std::string length = "/Length " + std::to_string(storedPicture.size()) + " >>\nstream\n";
-    storedPicture.insert(storedPicture.begin(), length.begin(), length.end());
-    const std::string streamEnd = "\nendstream";
-    storedPicture.insert(storedPicture.end(), streamEnd.begin(), streamEnd.end());
-
     for (const Lie &lie : lies()) {
         SCOPED_TRACE(lie.name);
         replay::writeScript(scripts / "script", scriptOf(lie.sent));
@@ -299,13 +408,13 @@ TEST(LyingRenderer, EndsInTheEnginesOwnErrorWithNothingLeftBehind)
         std::int64_t estimate = 0;
         try {
             EXPECT_EQ(thrownError([&] {
-                          result = PDFRasterizer::rebuild(source / "in.pdf", output / "out.pdf", QualityPreset::compact,
-                                                          {}, [] { return false; });
+                          result = PDFRasterizer::rebuild(source / "in.pdf", output / "out.pdf", lie.settings, {},
+                                                          [] { return false; });
                       }),
                       lie.expected);
             EXPECT_EQ(thrownError([&] {
-                          estimate = PDFRasterizer::estimateSize(source / "in.pdf", QualityPreset::compact, {},
-                                                                 [] { return false; });
+                          estimate =
+                              PDFRasterizer::estimateSize(source / "in.pdf", lie.settings, {}, [] { return false; });
                       }),
                       lie.expected);
         } catch (const std::bad_alloc &) {
@@ -316,7 +425,7 @@ TEST(LyingRenderer, EndsInTheEnginesOwnErrorWithNothingLeftBehind)
         } else {
             ASSERT_TRUE(result);
             EXPECT_EQ(output.names(), std::vector<std::string>{"out.pdf"});
-            EXPECT_TRUE(holds(readFile(output / "out.pdf"), storedPicture));
+            EXPECT_TRUE(holds(readFile(output / "out.pdf"), storedStream(lie.stored)));
             EXPECT_EQ(estimate, result->byteCount);
         }
     }

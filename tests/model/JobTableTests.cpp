@@ -118,14 +118,15 @@ private slots:
 
     void presetOrSuffixChangeWhileIdle_data()
     {
-        QTest::addColumn<bool>("changeSuffix");
-        QTest::newRow("preset") << false;
-        QTest::newRow("suffix") << true;
+        QTest::addColumn<QString>("change");
+        QTest::newRow("preset") << "preset";
+        QTest::newRow("colour mode") << "colour mode";
+        QTest::newRow("suffix") << "suffix";
     }
 
     void presetOrSuffixChangeWhileIdle()
     {
-        QFETCH(bool, changeSuffix);
+        QFETCH(QString, change);
         test::Fixtures fixtures;
         PDFProcessingViewModel model(fixtures.defaults());
         QVERIFY(test::enqueueAndWait(model,
@@ -138,8 +139,10 @@ private slots:
         deliver(model, test::jobNamed(model, QStringLiteral("estimated.pdf")), {{Event::estimated, 20}});
 
         // Even assigning the current value clears every estimate.
-        if (changeSuffix)
+        if (change == QStringLiteral("suffix"))
             model.setOutputSuffix(model.outputSuffix());
+        else if (change == QStringLiteral("colour mode"))
+            model.setColourMode(model.colourMode());
         else
             model.setQuality(model.quality());
 

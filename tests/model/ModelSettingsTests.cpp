@@ -1,4 +1,4 @@
-// The preset and suffix in the defaults store.
+// The preset, colour mode and suffix in the defaults store.
 #include "ModelTestSupport.h"
 #include "QtTestRegistry.h"
 
@@ -38,6 +38,28 @@ private slots:
         QCOMPARE(QString::fromUtf8(model.quality().rawValue().data()), expected);
     }
 
+    void storedColourMode_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("missing") << QVariant() << "colour";
+        QTest::newRow("grey") << QVariant(QStringLiteral("grey")) << "grey";
+        QTest::newRow("black and white") << QVariant(QStringLiteral("bw")) << "bw";
+        QTest::newRow("another spelling") << QVariant(QStringLiteral("gray")) << "colour";
+        QTest::newRow("not text") << QVariant(2) << "colour";
+    }
+
+    void storedColourMode()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, expected);
+        test::Fixtures fixtures;
+        if (stored.isValid())
+            fixtures.defaults().setValue(QStringLiteral("PagrexColourMode"), stored);
+        PDFProcessingViewModel model(fixtures.defaults());
+        QCOMPARE(QString::fromUtf8(rawValue(model.colourMode()).data()), expected);
+    }
+
     void storedSuffix_data()
     {
         QTest::addColumn<QVariant>("stored");
@@ -71,17 +93,20 @@ private slots:
         test::Fixtures fixtures;
         PDFProcessingViewModel model(fixtures.defaults());
         model.setQuality(QualityPreset::compact);
+        model.setColourMode(ColourMode::blackAndWhite);
         model.setOutputSuffix(QStringLiteral(" -small "));
 
         QFile file(fixtures.path(QStringLiteral("defaults.json")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QJsonObject written = QJsonDocument::fromJson(file.readAll()).object();
         QCOMPARE(written.value(QStringLiteral("PagrexQuality")).toString(), QStringLiteral("compact"));
+        QCOMPARE(written.value(QStringLiteral("PagrexColourMode")).toString(), QStringLiteral("bw"));
         QCOMPARE(written.value(QStringLiteral("PagrexOutputSuffix")).toString(), QStringLiteral(" -small "));
 
         const auto reopened = fixtures.reopenDefaults();
         PDFProcessingViewModel restarted(*reopened);
         QCOMPARE(restarted.quality(), QualityPreset::compact);
+        QCOMPARE(restarted.colourMode(), ColourMode::blackAndWhite);
         QCOMPARE(restarted.outputSuffix(), QStringLiteral(" -small "));
     }
 };

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The bash completion of pagrex and pagrex-cli: commands, options per command, presets, and
-# folders and PDF files (any letter case) for file arguments.
+# colour modes, and folders and PDF files (any letter case) for file arguments.
 #   completion.sh COMPLETION_FILE
 source "$(dirname "$0")/lib.sh"
 # shellcheck disable=SC1090
@@ -28,8 +28,8 @@ done <<'CASES'
 --help --version estimate flatten inspect|pagrex-cli ""
 flatten|pagrex-cli fl
 --quality|pagrex-cli flatten --q
--- --help --jobs --quality --suffix|pagrex-cli flatten -
--- --help --jobs --quality|pagrex-cli estimate a.pdf -
+-- --colour --dpi --help --jobs --jpeg-quality --pages --quality --suffix|pagrex-cli flatten -
+-- --colour --dpi --help --jobs --jpeg-quality --pages --quality|pagrex-cli estimate a.pdf -
 -- --help|pagrex-cli inspect -
 balanced compact high|pagrex-cli flatten --quality ""
 balanced|pagrex-cli estimate --quality = b
@@ -37,6 +37,11 @@ balanced|pagrex-cli estimate --quality = b
 |pagrex-cli inspect --quality ""
 |pagrex-cli flatten --jobs ""
 |pagrex-cli flatten --suffix ""
+bw colour grey|pagrex-cli flatten --colour ""
+--colour=grey|pagrex-cli estimate --colour=g
+|pagrex-cli inspect --colour ""
+|pagrex-cli flatten --pages ""
+|pagrex-cli estimate --dpi ""
 -dash.pdf B.PDF a.pdf folder with space.pdf|pagrex-cli flatten ""
 a.pdf|pagrex-cli flatten --quality high a
 -dash.pdf|pagrex-cli flatten -- -d

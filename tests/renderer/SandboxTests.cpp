@@ -55,7 +55,10 @@ Outcome probe(const std::string &name, const fs::path &source)
         ::close(descriptor);
 
     PayloadWriter request;
-    request.put(Header{Kind::inspect, sizeof(std::int32_t) * 2}).put(std::int32_t(2)).put(std::int32_t(1));
+    // Inspect one source: 150 dpi, JPEG quality 65, colour, every page.
+    request.put(Header{Kind::inspect, requestFieldsSize});
+    for (const std::int32_t field : {150, 65, 0, 1, 0})
+        request.put(field);
     EXPECT_EQ(::write(sockets[0], request.bytes().data(), request.bytes().size()), ssize_t(request.bytes().size()));
     Outcome outcome;
     char buffer[256];

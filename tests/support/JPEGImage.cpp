@@ -36,6 +36,12 @@ Rgb JPEGImage::atPagePosition(double xFraction, double yFraction) const
     return {pixel[0], pixel[1], pixel[2]};
 }
 
+Rgb JPEGImage::pixel(int x, int y) const
+{
+    const unsigned char *at = &m_pixels[(size_t(y) * size_t(m_width) + size_t(x)) * 3];
+    return {at[0], at[1], at[2]};
+}
+
 double JPEGImage::meanDifference(const JPEGImage &other) const
 {
     if (other.m_width != m_width || other.m_height != m_height)

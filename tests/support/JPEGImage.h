@@ -24,6 +24,8 @@ public:
     // The pixel at fractions of the width and height measured from the lower-left corner,
     // as points are measured on a PDF page.
     Rgb atPagePosition(double xFraction, double yFraction) const;
+    // The pixel in column x of row y, rows counted from the top.
+    Rgb pixel(int x, int y) const;
     // Mean absolute difference per channel between the two images; both must have the same size.
     double meanDifference(const JPEGImage &other) const;
 

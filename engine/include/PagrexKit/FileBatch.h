@@ -30,13 +30,14 @@ class RenderedSource;
 class FileBatch
 {
 public:
-    FileBatch(std::vector<std::filesystem::path> inputURLs, QualityPreset quality,
+    // Throws std::invalid_argument for settings that are not valid (OutputSettings::isValid()).
+    FileBatch(std::vector<std::filesystem::path> inputURLs, const OutputSettings &settings,
               int pageWorkers = defaultPageWorkers());
     ~FileBatch();
     FileBatch(const FileBatch &) = delete;
     FileBatch &operator=(const FileBatch &) = delete;
 
-    // rebuild() of the file at index into outputURL, with the batch's preset and page workers,
+    // rebuild() of the file at index into outputURL, with the batch's settings and page workers,
     // but for one thing: shouldCancel is also asked while the renderer opens the source.
     // Throws what rebuild() throws, and std::out_of_range for an index past the last file.
     PDFProcessingResult rebuild(std::size_t index, const std::filesystem::path &outputURL,
@@ -53,7 +54,7 @@ private:
     void startAfter(std::size_t index) noexcept;
 
     std::vector<std::filesystem::path> m_inputs;
-    QualityPreset m_quality;
+    OutputSettings m_settings;
     int m_pageWorkers;
     std::unique_ptr<RenderedSource> m_ahead;
     std::size_t m_aheadIndex = 0;

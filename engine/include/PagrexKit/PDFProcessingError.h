@@ -27,6 +27,8 @@ public:
         // More pages than the engine takes from one source (largestPageCount, 100,000). Last,
         // so that the numbers the renderer sends for the cases before keep their meaning.
         tooManyPages,
+        // payload: page, the source's page count. The pages chosen to keep go beyond the source.
+        pagesOutsideDocument,
     };
 
     // Making an error, or a copy of one, throws only std::bad_alloc (for its message).
@@ -36,6 +38,7 @@ public:
     static PDFProcessingError makeCannotRenderPage(int page);
     static PDFProcessingError makePageTooLarge(int page, long long pixels);
     static PDFProcessingError makeRendererStopped(int page);
+    static PDFProcessingError makePagesOutsideDocument(int pageCount);
 
     Case errorCase() const { return m_case; }
     // Page number counted from 1; 0 for cases without a page.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OutputSettings.h"
 #include "PDFProcessingError.h"
 #include "PDFRecords.h"
 #include "QualityPreset.h"
@@ -95,11 +96,24 @@ std::filesystem::path availableOutputURL(const std::filesystem::path &sourceURL,
 PDFProcessingResult rebuild(const std::filesystem::path &inputURL, const std::filesystem::path &outputURL,
                             QualityPreset quality, const ProgressCallback &progress,
                             const CancellationQuery &shouldCancel, int pageWorkers = defaultPageWorkers());
+// The same, as the settings say: their resolution, JPEG quality and colour mode, and only the
+// chosen pages, in source order (progress and the result count those). Black and white pages
+// are one bit a pixel in CCITT Group 4, drawn at no less than OutputSettings::blackAndWhiteDpi.
+// Throws what the preset's rebuild throws, pagesOutsideDocument (before any page is drawn or
+// any file made) when a chosen page is not in the source, and std::invalid_argument for
+// settings that are not valid (OutputSettings::isValid()).
+PDFProcessingResult rebuild(const std::filesystem::path &inputURL, const std::filesystem::path &outputURL,
+                            const OutputSettings &settings, const ProgressCallback &progress,
+                            const CancellationQuery &shouldCancel, int pageWorkers = defaultPageWorkers());
 
 // The exact flattened size: every page drawn and encoded as rebuild does it, and the output
 // written into a counter of bytes instead of a file. Nothing is written anywhere.
 // Throws what inspect() throws for the source, and rebuild()'s page failures and cancelled.
 std::int64_t estimateSize(const std::filesystem::path &inputURL, QualityPreset quality,
+                          const ProgressCallback &progress, const CancellationQuery &shouldCancel,
+                          int pageWorkers = defaultPageWorkers());
+// The same for the flattened file these settings give, as the settings' rebuild would write it.
+std::int64_t estimateSize(const std::filesystem::path &inputURL, const OutputSettings &settings,
                           const ProgressCallback &progress, const CancellationQuery &shouldCancel,
                           int pageWorkers = defaultPageWorkers());
 

@@ -43,7 +43,7 @@ struct PDFProcessingResult
 {
     std::filesystem::path outputURL; // the final output, never the staging file
     std::int64_t byteCount = 0; // size after the move into place; 0 when unknown
-    int pageCount = 0; // equals the source's page count
+    int pageCount = 0; // the pages written: the source's, or those chosen
 
     friend bool operator==(const PDFProcessingResult &, const PDFProcessingResult &) = default;
 };

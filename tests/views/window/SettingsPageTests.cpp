@@ -227,6 +227,34 @@ private slots:
         QCOMPARE(h.model().outputSuffix(), QStringLiteral("-fixed"));
     }
 
+    void colourModeWritesTheModelAndRunsUseIt()
+    {
+        WindowHarness h;
+        openSettings(h);
+        QuendaSettingRow *colours = rowLabelled(h, "Colours");
+        QCOMPARE(segment(h, "colourModeChoice", 2)->accessibleName(), QStringLiteral("Black & white"));
+        QCOMPARE(rowValue(colours), QStringLiteral("The page's own colours"));
+        h.enqueue({h.writePDF("a.pdf", 1)});
+        h.model().estimateAll(AppLanguage::english);
+        QVERIFY(h.waitUntilIdle());
+        QVERIFY(h.model().jobs().first().estimatedByteCount);
+
+        // Like a preset, a colour mode drops the estimates made without it.
+        QVERIFY(WindowHarness::click(segment(h, "colourModeChoice", 2)));
+        QVERIFY(h.model().colourMode() == ColourMode::blackAndWhite);
+        QVERIFY(!h.model().jobs().first().estimatedByteCount);
+        QCOMPARE(rowValue(colours),
+                 QStringLiteral("One bit a pixel at 300 dpi or more: the smallest files, for text and forms"));
+        h.model().flattenAll(AppLanguage::english);
+        QVERIFY(h.waitUntilIdle());
+        QFile output(h.path("a-flattened.pdf"));
+        QVERIFY(output.open(QIODevice::ReadOnly));
+        QVERIFY(output.readAll().contains("/CCITTFaxDecode"));
+
+        h.settings().setLanguage(AppLanguage::italian);
+        QCOMPARE(segment(h, "colourModeChoice", 1)->accessibleName(), QStringLiteral("Grigi"));
+    }
+
     void busyLocksOnlyQualityAndSuffix()
     {
         WindowHarness h;
@@ -235,6 +263,7 @@ private slots:
         openSettings(h);
         h.model().estimateAll(AppLanguage::english);
         QVERIFY(!h.find("qualityChoice")->isEnabled());
+        QVERIFY(!h.find("colourModeChoice")->isEnabled());
         QVERIFY(rowLabelled(h, "Quality")->isEnabled());
         QVERIFY(!rowLabelled(h, "Suffix")->isEnabled());
         QVERIFY(!h.find("suffixField")->isEnabled());
@@ -245,6 +274,7 @@ private slots:
         h.model().cancelCurrentWork();
         QVERIFY(h.waitUntilIdle());
         QVERIFY(h.find("qualityChoice")->isEnabled());
+        QVERIFY(h.find("colourModeChoice")->isEnabled());
         QVERIFY(h.find("suffixField")->isEnabled());
     }
 

@@ -8,6 +8,8 @@
 #include "QueueToolbar.h"
 #include "WindowHarness.h"
 
+#include <QApplication>
+
 #include "AppSettings.h"
 #include "JobRow.h"
 
@@ -142,6 +144,24 @@ private slots:
         QVERIFY(h.model().quality() == QualityPreset::compact);
         QTRY_VERIFY(!toolbar->isQualityPopoverShown());
         QCOMPARE(qualityText(h), QStringLiteral("Quality: Compact"));
+    }
+
+    void qualityPopoverChoosesAColourModeAndCloses()
+    {
+        WindowHarness h;
+        auto *toolbar = h.view().queuePage()->queueToolbar();
+        QVERIFY(WindowHarness::click(button(h, "qualityButton")));
+        QVERIFY(h.find<PagrexChoiceRow>("colourModeChoice_colour")->isSelected());
+        QVERIFY(!h.find<PagrexChoiceRow>("colourModeChoice_grey")->isSelected());
+        // The preset keeps the focus as the popover opens.
+        QTRY_COMPARE(QApplication::focusWidget(), h.find<QWidget>("qualityChoice_balanced"));
+        QVERIFY(WindowHarness::click(h.find<PagrexChoiceRow>("colourModeChoice_grey")));
+        QVERIFY(h.model().colourMode() == ColourMode::grey);
+        QVERIFY(h.model().quality() == QualityPreset::balanced);
+        QTRY_VERIFY(!toolbar->isQualityPopoverShown());
+        QVERIFY(WindowHarness::click(button(h, "qualityButton")));
+        QVERIFY(h.find<PagrexChoiceRow>("colourModeChoice_grey")->isSelected());
+        QVERIFY(h.find<PagrexChoiceRow>("qualityChoice_balanced")->isSelected());
     }
 
     void qualityButtonClosesItsOwnPopover()

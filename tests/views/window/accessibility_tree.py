@@ -147,11 +147,12 @@ def check_queue(nodes, texts, failures):
 
 
 def check_popover(nodes, texts, failures):
-    """The quality popover, open: a menu of the presets, the current one checked."""
+    """The quality popover, open: a menu of the presets, then of the colour modes, the current
+    one of each checked."""
     find = finder(nodes, failures)
     find(lambda n: n["role"] == "popup menu" and n["name"] == texts["quality"], "the quality popover")
     items = [n for n in nodes if n["role"] == "menu item"]
-    if len(items) != 3 or sum(n["checked"] for n in items) != 1:
+    if len(items) != 6 or [sum(n["checked"] for n in items[:3]), sum(n["checked"] for n in items[3:])] != [1, 1]:
         failures.append("the popover's items: %r" % items)
 
 

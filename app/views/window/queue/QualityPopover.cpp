@@ -8,6 +8,7 @@
 #include <QuendaAppDesignSystem/accessibility/QuendaAccessibility.h>
 #include <QuendaAppDesignSystem/painting/QuendaControlBorder.h>
 #include <QuendaAppDesignSystem/painting/QuendaFocusRing.h>
+#include <QuendaAppDesignSystem/text/QuendaSmallCapsTitle.h>
 #include <QuendaAppDesignSystem/tokens/QuendaSpacing.h>
 #include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
@@ -41,20 +42,36 @@ QualityPopover::QualityPopover(PDFProcessingViewModel &model, AppLanguage langua
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(padding, padding, padding, padding);
     layout->setSpacing(2);
-    for (const QualityPreset preset : QualityPreset::allCases()) {
-        auto *row = new PagrexChoiceRow(QualityTexts::title(preset, language), QualityTexts::detail(preset, language),
-                                        model.quality() == preset);
-        row->setObjectName(QStringLiteral("qualityChoice_") + QualityTexts::rawValue(preset));
-        QuendaAccessibility::setRole(row, QAccessible::MenuItem);
-        row->installEventFilter(this);
-        m_choices << row;
-        layout->addWidget(row);
-        connect(row, &QAbstractButton::clicked, this, [this, &model, preset] {
-            model.setQuality(preset);
-            close();
-        });
-    }
+    for (const QualityPreset preset : QualityPreset::allCases())
+        addChoice(QStringLiteral("qualityChoice_") + QualityTexts::rawValue(preset),
+                  QualityTexts::title(preset, language), QualityTexts::detail(preset, language),
+                  model.quality() == preset, [&model, preset] { model.setQuality(preset); });
+    auto *colours = new QuendaSmallCapsTitle(L10n::text(QStringLiteral("colour_mode_title"), language));
+    colours->setObjectName(QStringLiteral("colourModeTitle"));
+    colours->setColor(QuendaTheme::muted());
+    colours->setContentsMargins(QuendaSpacing::medium, QuendaSpacing::medium, 0, QuendaSpacing::xSmall);
+    layout->addWidget(colours);
+    for (const ColourMode mode : allColourModes())
+        addChoice(QStringLiteral("colourModeChoice_") + QualityTexts::rawValue(mode),
+                  QualityTexts::title(mode, language), QualityTexts::detail(mode, language), model.colourMode() == mode,
+                  [&model, mode] { model.setColourMode(mode); });
     quendaFocusRings(this);
+}
+
+QWidget *QualityPopover::addChoice(const QString &name, const QString &title, const QString &detail, bool selected,
+                                   const std::function<void()> &choose)
+{
+    auto *row = new PagrexChoiceRow(title, detail, selected);
+    row->setObjectName(name);
+    QuendaAccessibility::setRole(row, QAccessible::MenuItem);
+    row->installEventFilter(this);
+    m_choices << row;
+    layout()->addWidget(row);
+    connect(row, &QAbstractButton::clicked, this, [this, choose] {
+        choose();
+        close();
+    });
+    return row;
 }
 
 void QualityPopover::popUp()
@@ -73,8 +90,10 @@ void QualityPopover::popUp()
     const Qt::FocusReason reason = quendaHandOnFocusReason();
     show();
     for (QWidget *choice : m_choices) {
-        if (static_cast<PagrexChoiceRow *>(choice)->isSelected())
+        if (static_cast<PagrexChoiceRow *>(choice)->isSelected()) {
             choice->setFocus(reason);
+            break;
+        }
     }
 }
 

@@ -30,11 +30,13 @@ OutputSettingsCard::OutputSettingsCard(PDFProcessingViewModel &model, AppSetting
     , m_model(model)
     , m_settings(settings)
     , m_quality(new SegmentedChoice)
+    , m_colourMode(new SegmentedChoice)
     , m_suffix(new QuendaField(QString(), suffixFieldWidth))
     , m_suffixProblem(new QuendaText)
 {
     setObjectName(QStringLiteral("outputSettingsCard"));
     m_quality->setObjectName(QStringLiteral("qualityChoice"));
+    m_colourMode->setObjectName(QStringLiteral("colourModeChoice"));
     m_suffix->setObjectName(QStringLiteral("suffixField"));
     m_qualityRow = new QuendaSettingRow(QString(), QString(), m_quality);
     // Why a suffix would be refused shows under the field as it is typed.
@@ -50,10 +52,13 @@ OutputSettingsCard::OutputSettingsCard(PDFProcessingViewModel &model, AppSetting
     suffixColumn->setSpacing(4);
     suffixColumn->addWidget(m_suffix);
     suffixColumn->addWidget(m_suffixProblem);
+    m_colourModeRow = new QuendaSettingRow(QString(), QString(), m_colourMode);
+    m_colourModeRow->setObjectName(QStringLiteral("colourModeRow"));
     m_suffixRow = new QuendaSettingRow(QString(), QString(), suffixControl);
     m_suffixRow->setObjectName(QStringLiteral("suffixRow"));
 
-    m_card = new QuendaSectionCard(QString(), std::nullopt, new QuendaSettingRows({m_qualityRow, m_suffixRow}));
+    m_card = new QuendaSectionCard(QString(), std::nullopt,
+                                   new QuendaSettingRows({m_qualityRow, m_colourModeRow, m_suffixRow}));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -63,6 +68,10 @@ OutputSettingsCard::OutputSettingsCard(PDFProcessingViewModel &model, AppSetting
         if (const auto preset = QualityPreset::fromRawValue(value.toString().toStdString()))
             m_model.setQuality(*preset);
     });
+    connect(m_colourMode, &SegmentedChoice::chosen, this, [this](const QVariant &value) {
+        if (const auto mode = colourModeFromRawValue(value.toString().toStdString()))
+            m_model.setColourMode(*mode);
+    });
     // A suffix the engine would refuse is not stored: every later flattening would fail on it.
     connect(m_suffix, &QuendaField::textChanged, this, [this](const QString &text) {
         checkSuffix();
@@ -70,8 +79,9 @@ OutputSettingsCard::OutputSettingsCard(PDFProcessingViewModel &model, AppSetting
             m_model.setOutputSuffix(text);
     });
     connect(&model, &PDFProcessingViewModel::outputSuffixChanged, this, &OutputSettingsCard::refreshSuffix);
-    for (auto signal : {&PDFProcessingViewModel::qualityChanged, &PDFProcessingViewModel::isEstimatingChanged,
-                        &PDFProcessingViewModel::isProcessingChanged, &PDFProcessingViewModel::isInspectingChanged})
+    for (auto signal : {&PDFProcessingViewModel::qualityChanged, &PDFProcessingViewModel::colourModeChanged,
+                        &PDFProcessingViewModel::isEstimatingChanged, &PDFProcessingViewModel::isProcessingChanged,
+                        &PDFProcessingViewModel::isInspectingChanged})
         connect(&model, signal, this, &OutputSettingsCard::refreshValues);
     connect(&settings, &AppSettings::languageChanged, this, &OutputSettingsCard::refreshTexts);
     refreshSuffix();
@@ -93,6 +103,11 @@ void OutputSettingsCard::refreshTexts()
         segments.append(
             {QualityTexts::rawValue(preset), QualityTexts::title(preset, language), std::nullopt, std::nullopt});
     m_quality->setSegments(text("quality_title"), segments, QualityTexts::rawValue(m_model.quality()));
+    m_colourModeRow->setLabel(text("colour_mode_title"));
+    QList<QuendaSegment> modes;
+    for (const ColourMode mode : allColourModes())
+        modes.append({QualityTexts::rawValue(mode), QualityTexts::title(mode, language), std::nullopt, std::nullopt});
+    m_colourMode->setSegments(text("colour_mode_title"), modes, QualityTexts::rawValue(m_model.colourMode()));
     refreshValues();
     checkSuffix();
 }
@@ -103,6 +118,9 @@ void OutputSettingsCard::refreshValues()
     m_quality->setSelection(QualityTexts::rawValue(m_model.quality()));
     m_quality->setEnabled(!busy);
     m_qualityRow->setValue(QualityTexts::detail(m_model.quality(), m_settings.language()));
+    m_colourMode->setSelection(QualityTexts::rawValue(m_model.colourMode()));
+    m_colourMode->setEnabled(!busy);
+    m_colourModeRow->setValue(QualityTexts::detail(m_model.colourMode(), m_settings.language()));
     m_suffixRow->setEnabled(!busy);
 }
 

@@ -13,9 +13,9 @@ class AppSettings;
 class PDFProcessingViewModel;
 class SegmentedChoice;
 
-// The settings page's second card: the quality preset and the output suffix of the model,
-// written through as they are changed (a suffix that the engine would refuse says why under
-// its field and is not written); both are locked while a run is active.
+// The settings page's second card: the quality preset, the colour mode and the output suffix
+// of the model, written through as they are changed (a suffix that the engine would refuse says
+// why under its field and is not written); all are locked while a run is active.
 class OutputSettingsCard : public QWidget
 {
     Q_OBJECT
@@ -33,9 +33,11 @@ private:
     PDFProcessingViewModel &m_model;
     AppSettings &m_settings;
     SegmentedChoice *m_quality;
+    SegmentedChoice *m_colourMode;
     QuendaField *m_suffix;
     QuendaText *m_suffixProblem;
     QuendaSettingRow *m_qualityRow;
+    QuendaSettingRow *m_colourModeRow;
     QuendaSettingRow *m_suffixRow;
     QuendaSectionCard *m_card;
 };

@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+using pagrex::OutputSettings;
 using pagrex::PDFProcessingError;
 using pagrex::PDFProcessingResult;
 using pagrex::QualityPreset;
@@ -81,8 +82,9 @@ TEST(FileBatch, WritesAndEstimatesWhatOneOperationPerFileDoes)
                 EXPECT_TRUE(readFile(result.outputURL) == expected[index]) << "file " << index << " differs";
                 EXPECT_EQ(recorder.reports, progressReports(result.pageCount, result.pageCount));
                 // The next file's renderer is started once a worker is idle: never with one.
-                if (index + 1 < sources.size())
+                if (index + 1 < sources.size()) {
                     EXPECT_EQ(renderersLeft(), workers > 1 ? 1u : 0u);
+                }
             }
         }
         EXPECT_EQ(renderersLeft(), 0u);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QualityPreset.h"
+#include "TextRecognition.h"
 
 #include <filesystem>
 #include <span>
@@ -21,6 +22,8 @@ struct Job
     std::string suffix = "-flattened";
     // Pages drawn at once; 0 for the engine's default (one per core).
     int jobs = 0;
+    // --ocr: the languages to read each page's text in, for an invisible text layer; none: off.
+    TextRecognition recognition;
     std::vector<std::filesystem::path> files;
 };
 

@@ -35,14 +35,15 @@ std::string flattenFile(const Job &job, const std::filesystem::path &file, const
 {
     const std::filesystem::path output = PDFRasterizer::availableOutputURL(file, job.suffix);
     const PDFProcessingResult result =
-        PDFRasterizer::rebuild(file, output, job.quality, progress, stopRequested, pageWorkers(job));
+        PDFRasterizer::rebuild(file, output, job.quality, progress, stopRequested, pageWorkers(job), job.recognition);
     return result.outputURL.string() + "\t" + sizeFields(result.byteCount);
 }
 
 std::string estimateFile(const Job &job, const std::filesystem::path &file, const ProgressCallback &progress)
 {
     return file.string() + "\t" +
-           sizeFields(PDFRasterizer::estimateSize(file, job.quality, progress, stopRequested, pageWorkers(job)));
+           sizeFields(PDFRasterizer::estimateSize(file, job.quality, progress, stopRequested, pageWorkers(job),
+                                                  job.recognition));
 }
 
 std::string inspectFile(const Job &, const std::filesystem::path &file, const ProgressCallback &)

@@ -2,14 +2,17 @@
 
 #include "BigStackThread.h"
 #include "DescriptorPassing.h"
+#include "LanguageData.h"
 #include "MemoryBudget.h"
 #include "OpenedSource.h"
 #include "PDFProcessingError.h"
 #include "PagePipeline.h"
 #include "ProcessAllocator.h"
+#include "RecognisedWords.h"
 #include "RendererProtocol.h"
 #include "Sandbox.h"
 #include "TestSwitch.h"
+#include "WordReader.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -128,7 +131,8 @@ void inspectEach(const TestSwitch::Settings &test)
     }
 }
 
-void serve(Kind request, QualityPreset quality, int sourceCount, const TestSwitch::Settings &test, int &pageNumber)
+void serve(Kind request, QualityPreset quality, int sourceCount, WordReader *reader, const TestSwitch::Settings &test,
+           int &pageNumber)
 {
     if (request == Kind::inspectEach) {
         inspectEach(test);
@@ -138,7 +142,7 @@ void serve(Kind request, QualityPreset quality, int sourceCount, const TestSwitc
     send(Kind::opened, PayloadWriter().put(std::int32_t(source.pageCount())));
     if (request == Kind::inspect)
         return;
-    PagePipeline pages(source.document(), source.moreFiles(), source.pageCount(), quality);
+    PagePipeline pages(source.document(), source.moreFiles(), source.pageCount(), quality, reader);
     // The engine stops a run by ending this process.
     const CancellationQuery never = [] { return false; };
     for (int index = 0; index < source.pageCount(); ++index) {
@@ -150,6 +154,8 @@ void serve(Kind request, QualityPreset quality, int sourceCount, const TestSwitc
         const PagePipeline::Page page = pages.take(index, never);
         if (page.image.leftOutParts != 0)
             send(Kind::leftOut, PayloadWriter().put(std::int32_t(index)).put(std::uint32_t(page.image.leftOutParts)));
+        if (!page.words.empty())
+            send(Kind::words, PayloadWriter().putBytes(RecognisedWords::payload(index, page.words)));
         const PageBox &box = page.geometry.mediaBox;
         PayloadWriter payload;
         payload.put(std::int32_t(index))
@@ -190,6 +196,11 @@ int run()
     if (!Sandbox::dropCapabilities())
         return EXIT_FAILURE;
     Sandbox::limitResources(addressSpaceFor(std::max<int>(1, sourceCount)));
+    // The languages' data is read here, before the sandbox: words are then read from memory.
+    std::vector<std::string> languages;
+    if (header.kind == Kind::render && !LanguageData::receive(socketDescriptor, languages))
+        return EXIT_FAILURE;
+    const std::unique_ptr<WordReader> reader = languages.empty() ? nullptr : std::make_unique<WordReader>(languages);
     const TestSwitch::Settings test = TestSwitch::read();
     TestSwitch::probeBeforeSandbox(test);
     if (!Sandbox::enter(test.landlockOnly ? Sandbox::FileOpening::leftToLandlock : Sandbox::FileOpening::refused))
@@ -198,7 +209,8 @@ int run()
 
     int pageNumber = 0;
     try {
-        serve(header.kind, QualityPreset(QualityPreset::Case(qualityCase)), sourceCount, test, pageNumber);
+        serve(header.kind, QualityPreset(QualityPreset::Case(qualityCase)), sourceCount, reader.get(), test,
+              pageNumber);
     } catch (const PDFProcessingError &error) {
         sendFailure(error.errorCase(), error.page(), error.pixels());
     } catch (const std::bad_alloc &) {

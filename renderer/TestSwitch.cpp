@@ -118,7 +118,8 @@ void probeBeforeSandbox(const Settings &settings)
     if (settings.probe == "environment") {
         for (char **variable = environ; *variable; ++variable) {
             const std::string text = *variable;
-            if (text.rfind("PAGREX_RENDER_DEBUG=", 0) != 0 && text.rfind("PAGREX_RENDER_TEST=", 0) != 0)
+            if (text.rfind("PAGREX_RENDER_DEBUG=", 0) != 0 && text.rfind("PAGREX_RENDER_TEST=", 0) != 0 &&
+                text != "OMP_THREAD_LIMIT=1")
                 __builtin_trap();
         }
         return;

@@ -1,6 +1,7 @@
 #include "RenderedSource.h"
 
 #include "JPEGHeader.h"
+#include "LanguageFiles.h"
 #include "PageLimits.h"
 
 #include <algorithm>
@@ -22,9 +23,11 @@ bool isRightAngle(int degrees)
 
 } // namespace
 
-RenderedSource::RenderedSource(const std::filesystem::path &path, QualityPreset quality, int pageWorkers)
+RenderedSource::RenderedSource(const std::filesystem::path &path, QualityPreset quality, int pageWorkers,
+                               const TextRecognition &recognition)
     : m_file(RegularFile::open(path))
     , m_quality(quality)
+    , m_recognising(pageWorkers > 0 && recognition.isOn())
 {
     if (!m_file)
         throw PDFProcessingError(PDFProcessingError::unreadableInput);
@@ -38,8 +41,11 @@ RenderedSource::RenderedSource(const std::filesystem::path &path, QualityPreset 
         descriptors.push_back(file->descriptor());
         again.push_back(std::move(file));
     }
+    const LanguageFiles languages(m_recognising ? recognition.languages : std::vector<std::string>());
     m_renderer =
         std::make_unique<RendererProcess>(descriptors, pageWorkers > 0 ? Kind::render : Kind::inspect, quality);
+    if (pageWorkers > 0)
+        languages.sendTo(*m_renderer);
 
     m_pageCount = m_renderer->receivePageCount();
     if (pageWorkers > 0)
@@ -53,6 +59,11 @@ RenderedSource::Page RenderedSource::nextPage(const CancellationQuery &shouldCan
     unsigned leftOutParts = 0;
     if (header.kind == Kind::leftOut) {
         leftOutParts = receiveLeftOutParts(header, shouldCancel);
+        header = m_renderer->receiveHeader(pageNumber, &shouldCancel);
+    }
+    std::vector<unsigned char> words;
+    if (header.kind == Kind::words) {
+        words = receiveWords(header, shouldCancel);
         header = m_renderer->receiveHeader(pageNumber, &shouldCancel);
     }
     if (header.kind == Kind::failed)
@@ -75,6 +86,8 @@ RenderedSource::Page RenderedSource::nextPage(const CancellationQuery &shouldCan
     // Whatever follows the end marker is not the picture's.
     page->jpeg.resize(frame->length);
     page->leftOutParts = leftOutParts;
+    if (!words.empty())
+        attachWords(*page, words);
     ++m_nextPage;
     return std::move(*page);
 }
@@ -90,6 +103,28 @@ unsigned RenderedSource::receiveLeftOutParts(const Header &header, const Cancell
         index != m_nextPage || parts == 0 || (parts & ~allLeftOutParts) != 0)
         m_renderer->refuse(pageNumber);
     return parts;
+}
+
+std::vector<unsigned char> RenderedSource::receiveWords(const Header &header, const CancellationQuery &shouldCancel)
+{
+    const int pageNumber = m_nextPage + 1;
+    if (!m_recognising || header.length > RecognisedWords::largestPayloadBytes)
+        m_renderer->refuse(pageNumber);
+    return m_renderer->receivePayload(header.length, pageNumber, &shouldCancel);
+}
+
+void RenderedSource::attachWords(Page &page, const std::vector<unsigned char> &payload)
+{
+    // The bitmap the renderer read the words on, worked out here from the page as it works it out.
+    const auto bitmap =
+        RecognisedWords::recognitionBitmap(page.width * page.userUnit, page.height * page.userUnit, m_quality.dpi());
+    std::optional<std::vector<RecognisedWords::Word>> words;
+    if (bitmap)
+        words = RecognisedWords::wordsFrom(payload, m_nextPage, bitmap->size);
+    if (!words)
+        m_renderer->refuse(m_nextPage + 1);
+    page.words = std::move(*words);
+    page.wordsBitmap = bitmap->size;
 }
 
 std::optional<RenderedSource::Page> RenderedSource::pageFrom(const std::vector<unsigned char> &fields) const
@@ -116,8 +151,8 @@ std::optional<RenderedSource::Page> RenderedSource::pageFrom(const std::vector<u
     const auto colours = grey ? PDFStreamWriter::Colours::grey : PDFStreamWriter::Colours::rgb;
     // Written in points where PDF readers take the size so; a larger page keeps its unit.
     if (userUnit != 1 && std::max(widthInPoints, heightInPoints) > largestPageUnits)
-        return Page{width, height, userUnit, rotation, colours, pixelWidth, pixelHeight, {}};
-    return Page{widthInPoints, heightInPoints, 1, rotation, colours, pixelWidth, pixelHeight, {}};
+        return Page{width, height, userUnit, rotation, colours, pixelWidth, pixelHeight, {}, 0, {}, {}};
+    return Page{widthInPoints, heightInPoints, 1, rotation, colours, pixelWidth, pixelHeight, {}, 0, {}, {}};
 }
 
 } // namespace pagrex::PDFRasterizer

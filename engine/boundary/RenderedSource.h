@@ -2,8 +2,10 @@
 
 #include "PDFRasterizer.h"
 #include "PDFStreamWriter.h"
+#include "RecognisedWords.h"
 #include "RegularFile.h"
 #include "RendererProcess.h"
+#include "TextRecognition.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -36,14 +38,20 @@ public:
         int pixelHeight = 0;
         std::vector<unsigned char> jpeg;
         unsigned leftOutParts = 0; // LeftOutPart bits: what the renderer says it drew the page without
+        // With recognition on, the words the renderer read on the page, checked as
+        // RecognisedWords::wordsFrom checks them, in pixels of a bitmap of this size over the page.
+        std::vector<RecognisedWords::Word> words;
+        BitmapSize wordsBitmap;
     };
 
     // Opens the file (a regular file only, without blocking) and has a renderer open it as a PDF,
     // to count its pages and, with pageWorkers above 0, to draw them with that many workers at
-    // the preset's resolution. Throws unreadableInput, encryptedInput, emptyDocument,
-    // rendererStopped(0) when the renderer ends or stalls while it opens the source, and what
-    // RendererProcess throws.
-    RenderedSource(const std::filesystem::path &path, QualityPreset quality, int pageWorkers);
+    // the preset's resolution, reading their words when recognition is on. Throws
+    // unreadableInput, encryptedInput, emptyDocument, rendererStopped(0) when the renderer ends
+    // or stalls while it opens the source, what RendererProcess throws, and filesystem_error
+    // when a language's data cannot be opened.
+    RenderedSource(const std::filesystem::path &path, QualityPreset quality, int pageWorkers,
+                   const TextRecognition &recognition = {});
     RenderedSource(const RenderedSource &) = delete;
     RenderedSource &operator=(const RenderedSource &) = delete;
 
@@ -63,12 +71,19 @@ private:
     // The parts a leftOut message names for the next page; stops the renderer unless the message
     // is one for that page naming known parts only.
     unsigned receiveLeftOutParts(const RendererProtocol::Header &header, const CancellationQuery &shouldCancel);
+    // A words message's payload, bounded, or stops the renderer unless recognition is on.
+    std::vector<unsigned char> receiveWords(const RendererProtocol::Header &header,
+                                            const CancellationQuery &shouldCancel);
+    // Gives the page the words of a payload, checked against the page's size; stops the
+    // renderer unless they pass.
+    void attachWords(Page &page, const std::vector<unsigned char> &payload);
     // The page a page message's fields describe, without its JPEG; nothing unless they describe
     // the next page and pass the checks.
     std::optional<Page> pageFrom(const std::vector<unsigned char> &fields) const;
 
     std::unique_ptr<RegularFile> m_file; // held open while the renderer reads it
     QualityPreset m_quality;
+    bool m_recognising = false;
     std::unique_ptr<RendererProcess> m_renderer;
     int m_pageCount = 0;
     int m_nextPage = 0;

@@ -4,6 +4,7 @@
 #include "PDFStreamWriter.h"
 #include "RenderedSource.h"
 #include "StagingFile.h"
+#include "TextLayer.h"
 
 #include <algorithm>
 #include <thread>
@@ -37,7 +38,8 @@ void writePages(RenderedSource &source, PDFStreamWriter &writer, const ProgressC
         // The picture is drawn upright from the media box; the output page keeps the source's
         // rotation so that viewers show it turned the same way as the source.
         writer.addJPEGPage(page.width, page.height, page.userUnit, page.rotation, page.jpeg, page.colours,
-                           page.pixelWidth, page.pixelHeight);
+                           page.pixelWidth, page.pixelHeight,
+                           TextLayer::content(page.words, page.wordsBitmap, page.width, page.height));
         report(progress, index + 1, source.pageCount(), page.leftOutParts);
     }
     if (shouldCancel())
@@ -47,13 +49,14 @@ void writePages(RenderedSource &source, PDFStreamWriter &writer, const ProgressC
 } // namespace
 
 PDFProcessingResult rebuild(const fs::path &inputPath, const fs::path &outputPath, QualityPreset quality,
-                            const ProgressCallback &progress, const CancellationQuery &shouldCancel, int pageWorkers)
+                            const ProgressCallback &progress, const CancellationQuery &shouldCancel, int pageWorkers,
+                            const TextRecognition &recognition)
 {
     if (FileOperations::resolved(inputPath) == FileOperations::resolved(outputPath))
         throw PDFProcessingError(PDFProcessingError::outputMatchesInput);
     if (FileOperations::itemExists(outputPath))
         throw PDFProcessingError(PDFProcessingError::outputAlreadyExists);
-    RenderedSource source(inputPath, quality, std::max(1, pageWorkers));
+    RenderedSource source(inputPath, quality, std::max(1, pageWorkers), recognition);
 
     const fs::path folder = outputPath.parent_path();
     // What a crash or a kill left here earlier goes before this run adds its own.
@@ -82,9 +85,9 @@ PDFProcessingResult rebuild(const fs::path &inputPath, const fs::path &outputPat
 }
 
 std::int64_t estimateSize(const fs::path &inputPath, QualityPreset quality, const ProgressCallback &progress,
-                          const CancellationQuery &shouldCancel, int pageWorkers)
+                          const CancellationQuery &shouldCancel, int pageWorkers, const TextRecognition &recognition)
 {
-    RenderedSource source(inputPath, quality, std::max(1, pageWorkers));
+    RenderedSource source(inputPath, quality, std::max(1, pageWorkers), recognition);
     // The same writer as a rebuild's, counting the bytes it would write.
     const std::unique_ptr<PDFStreamWriter> writer = PDFStreamWriter::createCounter("Pagrex");
     report(progress, 0, source.pageCount());

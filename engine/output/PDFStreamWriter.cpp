@@ -1,5 +1,7 @@
 #include "PDFStreamWriter.h"
 
+#include "TextLayer.h"
+
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -104,7 +106,7 @@ void PDFStreamWriter::writeHeader()
 
 void PDFStreamWriter::addJPEGPage(double width, double height, double userUnit, int rotation,
                                   const std::vector<unsigned char> &jpeg, Colours colours, int pixelWidth,
-                                  int pixelHeight)
+                                  int pixelHeight, const std::string &textLayer)
 {
     const int image = beginObject();
     write("<< /Type /XObject /Subtype /Image /Width " + std::to_string(pixelWidth) + " /Height " +
@@ -114,7 +116,10 @@ void PDFStreamWriter::addJPEGPage(double width, double height, double userUnit, 
     write(jpeg.data(), jpeg.size());
     write("\nendstream\nendobj\n");
 
-    const std::string content = "q " + number(width) + " 0 0 " + number(height) + " 0 0 cm /Im0 Do Q\n";
+    const std::string content = "q " + number(width) + " 0 0 " + number(height) + " 0 0 cm /Im0 Do Q\n" + textLayer;
+    const std::string fonts = textLayer.empty() ? ""
+                                                : " /Font << /" + std::string(TextLayer::fontName) + " " +
+                                                      std::to_string(textFont()) + " 0 R >>";
     const int contentStream = beginObject();
     write("<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream\nendobj\n");
 
@@ -122,8 +127,22 @@ void PDFStreamWriter::addJPEGPage(double width, double height, double userUnit, 
     write("<< /Type /Page /Parent " + std::to_string(pageTreeObject) + " 0 R /MediaBox [0 0 " + number(width) + " " +
           number(height) + "]" + (rotation ? " /Rotate " + std::to_string(rotation) : "") +
           (userUnit != 1 ? " /UserUnit " + number(userUnit) : "") + " /Resources << /XObject << /Im0 " +
-          std::to_string(image) + " 0 R >> >> /Contents " + std::to_string(contentStream) + " 0 R >>\nendobj\n");
+          std::to_string(image) + " 0 R >>" + fonts + " >> /Contents " + std::to_string(contentStream) +
+          " 0 R >>\nendobj\n");
     m_pageObjects.push_back(page);
+}
+
+int PDFStreamWriter::textFont()
+{
+    if (m_textFontObject == 0) {
+        const int first = int(m_objectOffsets.size()) + 1;
+        for (const std::string &object : TextLayer::fontObjects(first)) {
+            beginObject();
+            write(object + "endobj\n");
+        }
+        m_textFontObject = first;
+    }
+    return m_textFontObject;
 }
 
 void PDFStreamWriter::finish()

@@ -41,9 +41,10 @@ public:
     // Appends a page of width x height units (writable: canWritePageSize, PageLimits.h) of
     // userUnit points each (written as /UserUnit unless 1) filled by the image, whose colours
     // are stored as `colours` says, shown turned clockwise by `rotation` degrees (0, 90, 180 or
-    // 270). Throws filesystem_error on a write failure.
+    // 270). textLayer, when not empty, is laid over the picture: TextLayer::content(), with the
+    // layer's font written the first time. Throws filesystem_error on a write failure.
     void addJPEGPage(double width, double height, double userUnit, int rotation, const std::vector<unsigned char> &jpeg,
-                     Colours colours, int pixelWidth, int pixelHeight);
+                     Colours colours, int pixelWidth, int pixelHeight, const std::string &textLayer = {});
     // Writes the page tree, document information and cross-reference table, and flushes the file
     // to disk. Throws filesystem_error on a write failure.
     void finish();
@@ -56,6 +57,8 @@ private:
 
     void writeHeader();
     int beginObject();
+    // The text layer's font, written the first time it is asked for.
+    int textFont();
     void writeCrossReferenceTable();
     void writeCrossReferenceStream();
     void write(std::string_view text);
@@ -69,6 +72,7 @@ private:
     std::uint64_t m_offset = 0;
     std::vector<std::uint64_t> m_objectOffsets; // index i holds object i + 1
     std::vector<int> m_pageObjects;
+    int m_textFontObject = 0; // once a text layer needed it
 };
 
 } // namespace pagrex

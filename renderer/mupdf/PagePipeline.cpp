@@ -29,11 +29,12 @@ template <typename Ready> void PagePipeline::waitParked(std::unique_lock<std::mu
 }
 
 PagePipeline::PagePipeline(MuPDFDocument &document, std::vector<std::unique_ptr<RegularFile>> moreFiles, int pageCount,
-                           QualityPreset quality)
+                           QualityPreset quality, WordReader *reader)
     : m_sharedDocument(document)
     , m_moreFiles(std::move(moreFiles))
     , m_pageCount(pageCount)
     , m_quality(quality)
+    , m_reader(reader)
     , m_workerCount(std::max(1, std::min(int(m_moreFiles.size()) + 1, pageCount)))
     , m_firstFailure(pageCount)
 {}
@@ -182,8 +183,11 @@ PagePipeline::Page PagePipeline::drawn(MuPDFDocument &document, int index, std::
         !canWritePageSize(geometry->mediaBox.width(), geometry->mediaBox.height()) ||
         !canWritePageSize(geometry->widthInPoints(), geometry->heightInPoints()))
         throw PDFProcessingError::makeCannotRenderPage(pageNumber);
-    const std::size_t bytes =
+    std::size_t bytes =
         bitmapBytes(pagePixelSize(geometry->widthInPoints(), geometry->heightInPoints(), m_quality, pageNumber));
+    // The words are read once the picture is encoded and its bitmap gone.
+    if (m_reader)
+        bytes = std::max(bytes, recognitionBitmapBytes(*geometry, m_quality));
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         holdBitmapBytes(lock, bytes, alone);
@@ -200,7 +204,10 @@ PagePipeline::Page PagePipeline::drawn(MuPDFDocument &document, int index, std::
             pipeline.m_changed.notify_all();
         }
     } held{*this, bytes};
-    return Page{*geometry, rasterizedImage(document, index, *geometry, m_quality, pageNumber)};
+    Page page{*geometry, rasterizedImage(document, index, *geometry, m_quality, pageNumber), {}};
+    if (m_reader)
+        page.words = pageWords(document, index, *geometry, m_quality, *m_reader, pageNumber);
+    return page;
 }
 
 int PagePipeline::nextIndex(std::unique_lock<std::mutex> &lock)

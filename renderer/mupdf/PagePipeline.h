@@ -4,6 +4,7 @@
 #include "MuPDFDocument.h"
 #include "PDFRasterizer.h"
 #include "PageRasterizer.h"
+#include "PageWords.h"
 
 #include <condition_variable>
 #include <cstddef>
@@ -38,18 +39,21 @@ public:
     // for small ones beside it. Drawing takes more than the bitmap: MemoryBudget.h.
     static constexpr std::size_t bitmapBytesAtOnce = std::size_t(128) << 20;
 
-    // A page's size and rotation as the source gives them, and its picture.
+    // A page's size and rotation as the source gives them, its picture, and the words read on
+    // it when the pipeline reads words.
     struct Page
     {
         PageGeometry geometry;
         PageImage image;
+        std::vector<RecognisedWords::Word> words;
     };
 
     // Nothing starts before the first take(). `document` serves the first worker, and must
     // outlive the pipeline; each further worker opens one of moreFiles, the same source opened
-    // again. There are as many workers as files, at most one per page.
+    // again. There are as many workers as files, at most one per page. With a reader, each
+    // worker also reads the words on its pages (pageWords), the reader outliving the pipeline.
     PagePipeline(MuPDFDocument &document, std::vector<std::unique_ptr<RegularFile>> moreFiles, int pageCount,
-                 QualityPreset quality);
+                 QualityPreset quality, WordReader *reader = nullptr);
     // Stops the workers, however far they are, and waits for them.
     ~PagePipeline();
     PagePipeline(const PagePipeline &) = delete;
@@ -88,6 +92,7 @@ private:
     std::vector<std::unique_ptr<RegularFile>> m_moreFiles;
     const int m_pageCount;
     const QualityPreset m_quality;
+    WordReader *const m_reader;
     const int m_workerCount;
 
     std::mutex m_mutex;

@@ -203,7 +203,9 @@ int run()
     const std::unique_ptr<WordReader> reader = languages.empty() ? nullptr : std::make_unique<WordReader>(languages);
     const TestSwitch::Settings test = TestSwitch::read();
     TestSwitch::probeBeforeSandbox(test);
-    if (!Sandbox::enter(test.landlockOnly ? Sandbox::FileOpening::leftToLandlock : Sandbox::FileOpening::refused))
+    if (!Sandbox::enter(test.landlockOnly   ? Sandbox::FileOpening::leftToLandlock
+                        : test.openingKills ? Sandbox::FileOpening::fatal
+                                            : Sandbox::FileOpening::refused))
         return EXIT_FAILURE;
     TestSwitch::probeInSandbox(test);
 

@@ -23,10 +23,16 @@ cases=(
     "2|flatten --jobs two a.pdf"
     "2|flatten --jobs=3x a.pdf"
     "2|inspect --jobs 2 a.pdf"
+    "2|inspect --ocr a.pdf"
+    "2|flatten --ocr xx_none a.pdf"
+    "2|flatten --ocr=eng+ a.pdf"
+    "2|estimate --ocr=../eng a.pdf"
     "0|inspect a.pdf"
     "0|inspect -- a.pdf"
     "0|estimate --quality compact a.pdf"
     "0|estimate --jobs=3 a.pdf"
+    "0|estimate --ocr a.pdf"
+    "0|estimate a.pdf --ocr eng,ita"
 )
 for case in "${cases[@]}"; do
     expected=${case%%|*}

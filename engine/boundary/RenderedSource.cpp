@@ -13,6 +13,10 @@ namespace {
 
 using namespace RendererProtocol;
 
+// Reading a page's words takes a hundred times as long as drawing it, some seconds of a core
+// (bench/README.md): a document read so is given the time of this many pages for each.
+constexpr int pagesPerRecognisedPage = 10;
+
 // The largest page side, in units, that PDF readers take: beyond it a page needs a /UserUnit.
 constexpr double largestPageUnits = 14400;
 
@@ -49,7 +53,7 @@ RenderedSource::RenderedSource(const std::filesystem::path &path, QualityPreset 
 
     m_pageCount = m_renderer->receivePageCount();
     if (pageWorkers > 0)
-        m_renderer->limitDocumentTime(m_pageCount);
+        m_renderer->limitDocumentTime(m_recognising ? m_pageCount * pagesPerRecognisedPage : m_pageCount);
 }
 
 RenderedSource::Page RenderedSource::nextPage(const CancellationQuery &shouldCancel)

@@ -78,14 +78,22 @@ std::vector<Word> WordReader::words(const unsigned char *grey, int width, int he
     std::vector<Word> words;
     const std::unique_ptr<tesseract::ResultIterator> iterator(api.GetIterator());
     const auto level = tesseract::RIL_WORD;
+    // Every word of a line gets the line's height, so that it is laid at one size on one
+    // baseline with the others, and readers of the text see one line where the page has one.
+    int lineTop = 0, lineBottom = 0;
     if (iterator && !iterator->Empty(level)) {
         do {
+            int left = 0, top = 0, right = 0, bottom = 0;
+            if (iterator->IsAtBeginningOf(tesseract::RIL_TEXTLINE) &&
+                !iterator->BoundingBox(tesseract::RIL_TEXTLINE, &left, &lineTop, &right, &lineBottom))
+                continue;
             const std::unique_ptr<char[]> text(iterator->GetUTF8Text(level));
             Word word;
             word.text = wordText(text.get());
-            int left = 0, top = 0, right = 0, bottom = 0;
             if (word.text.empty() || !iterator->BoundingBox(level, &left, &top, &right, &bottom))
                 continue;
+            top = std::min(top, lineTop);
+            bottom = std::max(bottom, lineBottom);
             word.box = {std::max(0, left), std::max(0, top), std::min(width, right), std::min(height, bottom)};
             if (word.box.x0 < word.box.x1 && word.box.y0 < word.box.y1)
                 words.push_back(std::move(word));

@@ -27,7 +27,8 @@ public:
     WordReader &operator=(const WordReader &) = delete;
 
     // The words of a width x height bitmap of one byte a pixel (rows of stride bytes, from the
-    // top) drawn at dpi, in reading order, with boxes inside the bitmap and text that passes
+    // top) drawn at dpi, in reading order, with boxes inside the bitmap as high as their line
+    // (at least), and text that passes
     // RecognisedWords::isWordText (a word that would not is left out, or cut at a character
     // within largestWordBytes). Throws std::bad_alloc when memory runs out, and
     // std::runtime_error when Tesseract cannot be set up or fails on the page.

@@ -62,24 +62,25 @@ CancellationQuery cancellationQuery(const BatchCancellation &cancellation)
 } // namespace
 
 void estimate(const std::vector<Target> &targets, QualityPreset quality, const BatchCancellation &cancellation,
-              Observer &observer)
+              Observer &observer, const TextRecognition &recognition)
 {
     run(targets, cancellation, observer, [&](const Target &target) {
-        const std::int64_t byteCount = PDFRasterizer::estimateSize(
-            target.sourcePath, quality, progressReporter(target, observer), cancellationQuery(cancellation));
+        const std::int64_t byteCount =
+            PDFRasterizer::estimateSize(target.sourcePath, quality, progressReporter(target, observer),
+                                        cancellationQuery(cancellation), defaultPageWorkers(), recognition);
         observer.estimated(target.id, byteCount);
     });
 }
 
 void flatten(const std::vector<Target> &targets, QualityPreset quality, const std::string &suffix,
-             const BatchCancellation &cancellation, Observer &observer)
+             const BatchCancellation &cancellation, Observer &observer, const TextRecognition &recognition)
 {
     run(targets, cancellation, observer, [&](const Target &target) {
         observer.fileStarted(target.id);
         const std::filesystem::path outputPath = PDFRasterizer::availableOutputURL(target.sourcePath, suffix);
         const PDFProcessingResult result =
             PDFRasterizer::rebuild(target.sourcePath, outputPath, quality, progressReporter(target, observer),
-                                   cancellationQuery(cancellation));
+                                   cancellationQuery(cancellation), defaultPageWorkers(), recognition);
         observer.saved(target.id, result);
     });
 }

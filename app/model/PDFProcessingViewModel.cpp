@@ -14,6 +14,7 @@ namespace {
 
 const QString qualityKey = QStringLiteral("PagrexQuality");
 const QString outputSuffixKey = QStringLiteral("PagrexOutputSuffix");
+const QString searchableTextKey = QStringLiteral("PagrexSearchableText");
 
 QualityPreset storedQuality(const QSettings &defaults)
 {
@@ -33,6 +34,8 @@ PDFProcessingViewModel::PDFProcessingViewModel(QSettings &defaults, QObject *par
     , m_defaults(defaults)
     , m_quality(storedQuality(defaults))
     , m_outputSuffix(storedOutputSuffix(defaults))
+    , m_searchableText(defaults.value(searchableTextKey).typeId() == QMetaType::Bool &&
+                       defaults.value(searchableTextKey).toBool())
 {
     m_workers.setMaxThreadCount(1);
 }
@@ -58,6 +61,14 @@ void PDFProcessingViewModel::setOutputSuffix(const QString &outputSuffix)
     DefaultsStore::write(m_defaults, outputSuffixKey, outputSuffix);
     clearEstimates();
     emit outputSuffixChanged();
+}
+
+void PDFProcessingViewModel::setSearchableText(bool searchableText)
+{
+    m_searchableText = searchableText;
+    DefaultsStore::write(m_defaults, searchableTextKey, searchableText);
+    clearEstimates();
+    emit searchableTextChanged();
 }
 
 void PDFProcessingViewModel::clearErrorMessage()

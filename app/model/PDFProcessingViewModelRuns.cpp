@@ -59,13 +59,15 @@ void PDFProcessingViewModel::startRun(RunKind kind, std::vector<BatchRun::Target
     // during the run does not affect it.
     const QualityPreset quality = m_quality;
     const std::string suffix = m_outputSuffix.toStdString();
-    m_workers.start([this, kind, targets = std::move(targets), quality, suffix, cancellation,
+    const TextRecognition recognition =
+        m_searchableText ? defaultTextRecognition(language.rawValue().toStdString()) : TextRecognition();
+    m_workers.start([this, kind, targets = std::move(targets), quality, suffix, recognition, cancellation,
                      runIdentifier = m_workIdentifier, language] {
         BatchRunPoster poster(*this, runIdentifier, language);
         if (kind == RunKind::estimate)
-            BatchRun::estimate(targets, quality, *cancellation, poster);
+            BatchRun::estimate(targets, quality, *cancellation, poster, recognition);
         else
-            BatchRun::flatten(targets, quality, suffix, *cancellation, poster);
+            BatchRun::flatten(targets, quality, suffix, *cancellation, poster, recognition);
     });
 }
 

@@ -1,4 +1,4 @@
-// The preset and suffix in the defaults store.
+// The preset, suffix and searchable text in the defaults store.
 #include "ModelTestSupport.h"
 #include "QtTestRegistry.h"
 
@@ -59,6 +59,27 @@ private slots:
         QCOMPARE(model.outputSuffix(), expected);
     }
 
+    void storedSearchableText_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("missing") << QVariant() << false;
+        QTest::newRow("on") << QVariant(true) << true;
+        QTest::newRow("off") << QVariant(false) << false;
+        QTest::newRow("not a boolean") << QVariant(QStringLiteral("true")) << false;
+    }
+
+    void storedSearchableText()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, expected);
+        test::Fixtures fixtures;
+        if (stored.isValid())
+            fixtures.defaults().setValue(QStringLiteral("PagrexSearchableText"), stored);
+        PDFProcessingViewModel model(fixtures.defaults());
+        QCOMPARE(model.searchableText(), expected);
+    }
+
     void creatingTheModelWritesNothing()
     {
         test::Fixtures fixtures;
@@ -72,17 +93,20 @@ private slots:
         PDFProcessingViewModel model(fixtures.defaults());
         model.setQuality(QualityPreset::compact);
         model.setOutputSuffix(QStringLiteral(" -small "));
+        model.setSearchableText(true);
 
         QFile file(fixtures.path(QStringLiteral("defaults.json")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QJsonObject written = QJsonDocument::fromJson(file.readAll()).object();
         QCOMPARE(written.value(QStringLiteral("PagrexQuality")).toString(), QStringLiteral("compact"));
         QCOMPARE(written.value(QStringLiteral("PagrexOutputSuffix")).toString(), QStringLiteral(" -small "));
+        QCOMPARE(written.value(QStringLiteral("PagrexSearchableText")), QJsonValue(true));
 
         const auto reopened = fixtures.reopenDefaults();
         PDFProcessingViewModel restarted(*reopened);
         QCOMPARE(restarted.quality(), QualityPreset::compact);
         QCOMPARE(restarted.outputSuffix(), QStringLiteral(" -small "));
+        QVERIFY(restarted.searchableText());
     }
 };
 

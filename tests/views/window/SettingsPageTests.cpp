@@ -141,7 +141,7 @@ private slots:
         QVERIFY(keep->isChecked());
     }
 
-    void qualityAndSuffixWriteTheModel()
+    void qualitySuffixAndSearchableTextWriteTheModel()
     {
         WindowHarness h;
         openSettings(h);
@@ -171,9 +171,18 @@ private slots:
         h.model().flattenAll(AppLanguage::english);
         QVERIFY(h.waitUntilIdle());
         QVERIFY(QFile::exists(h.path("a-flat.pdf")));
+
+        auto *searchable = h.find<QAbstractButton>("searchableTextSwitch");
+        QVERIFY(!searchable->isChecked());
+        QCOMPARE(rowValue(rowLabelled(h, "Searchable text")),
+                 QStringLiteral("Reads the words on each page so they can be found (slow)"));
+        QVERIFY(WindowHarness::click(searchable));
+        QVERIFY(h.model().searchableText());
+        h.model().setSearchableText(false);
+        QVERIFY(!searchable->isChecked());
     }
 
-    void busyLocksOnlyQualityAndSuffix()
+    void busyLocksOnlyTheOutputChoices()
     {
         WindowHarness h;
         h.model().setQuality(QualityPreset::high);
@@ -184,6 +193,7 @@ private slots:
         QVERIFY(rowLabelled(h, "Quality")->isEnabled());
         QVERIFY(!rowLabelled(h, "Suffix")->isEnabled());
         QVERIFY(!h.find("suffixField")->isEnabled());
+        QVERIFY(!rowLabelled(h, "Searchable text")->isEnabled());
         QVERIFY(h.find("appearanceChoice")->isEnabled());
         QVERIFY(h.find("keepOnTopSwitch")->isEnabled());
         QVERIFY(h.find("feedbackButton")->isEnabled());

@@ -10,7 +10,9 @@
 #include <QuendaAppDesignSystem/containers/QuendaSettingRow.h>
 #include <QuendaAppDesignSystem/containers/QuendaSettingRows.h>
 #include <QuendaAppDesignSystem/form-controls/QuendaField.h>
+#include <QuendaAppDesignSystem/form-controls/QuendaSwitch.h>
 
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace pagrex {
@@ -27,6 +29,7 @@ OutputSettingsCard::OutputSettingsCard(PDFProcessingViewModel &model, AppSetting
     , m_settings(settings)
     , m_quality(new SegmentedChoice)
     , m_suffix(new QuendaField(QString(), suffixFieldWidth))
+    , m_searchable(new QuendaSwitch(QString()))
 {
     setObjectName(QStringLiteral("outputSettingsCard"));
     m_quality->setObjectName(QStringLiteral("qualityChoice"));
@@ -34,8 +37,11 @@ OutputSettingsCard::OutputSettingsCard(PDFProcessingViewModel &model, AppSetting
     m_qualityRow = new QuendaSettingRow(QString(), QString(), m_quality);
     m_suffixRow = new QuendaSettingRow(QString(), QString(), m_suffix);
     m_suffixRow->setObjectName(QStringLiteral("suffixRow"));
+    m_searchable->setObjectName(QStringLiteral("searchableTextSwitch"));
+    m_searchableRow = new QuendaSettingRow(QString(), QString(), m_searchable);
 
-    m_card = new QuendaSectionCard(QString(), std::nullopt, new QuendaSettingRows({m_qualityRow, m_suffixRow}));
+    m_card = new QuendaSectionCard(QString(), std::nullopt,
+                                   new QuendaSettingRows({m_qualityRow, m_suffixRow, m_searchableRow}));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -49,9 +55,13 @@ OutputSettingsCard::OutputSettingsCard(PDFProcessingViewModel &model, AppSetting
         if (text != m_model.outputSuffix())
             m_model.setOutputSuffix(text);
     });
+    connect(m_searchable, &QAbstractButton::toggled, this, [this](bool on) {
+        if (on != m_model.searchableText())
+            m_model.setSearchableText(on);
+    });
     for (auto signal : {&PDFProcessingViewModel::qualityChanged, &PDFProcessingViewModel::outputSuffixChanged,
-                        &PDFProcessingViewModel::isEstimatingChanged, &PDFProcessingViewModel::isProcessingChanged,
-                        &PDFProcessingViewModel::isInspectingChanged})
+                        &PDFProcessingViewModel::searchableTextChanged, &PDFProcessingViewModel::isEstimatingChanged,
+                        &PDFProcessingViewModel::isProcessingChanged, &PDFProcessingViewModel::isInspectingChanged})
         connect(&model, signal, this, &OutputSettingsCard::refreshValues);
     connect(&settings, &AppSettings::languageChanged, this, &OutputSettingsCard::refreshTexts);
     refreshTexts();
@@ -67,6 +77,9 @@ void OutputSettingsCard::refreshTexts()
     m_suffixRow->setValue(text("suffix_detail"));
     m_suffix->setLabel(text("suffix"));
     m_suffix->setAccessibleName(text("suffix"));
+    m_searchableRow->setLabel(text("searchable_text"));
+    m_searchableRow->setValue(text("searchable_text_detail"));
+    m_searchable->setAccessibleName(text("searchable_text"));
     QList<QuendaSegment> segments;
     for (const QualityPreset preset : QualityPreset::allCases())
         segments.append(
@@ -84,6 +97,11 @@ void OutputSettingsCard::refreshValues()
     if (m_suffix->text() != m_model.outputSuffix())
         m_suffix->setText(m_model.outputSuffix());
     m_suffixRow->setEnabled(!busy);
+    {
+        const QSignalBlocker blocker(m_searchable);
+        m_searchable->setChecked(m_model.searchableText());
+    }
+    m_searchableRow->setEnabled(!busy);
 }
 
 } // namespace pagrex

@@ -5,6 +5,7 @@
 class QuendaField;
 class QuendaSectionCard;
 class QuendaSettingRow;
+class QuendaSwitch;
 
 namespace pagrex {
 
@@ -12,8 +13,8 @@ class AppSettings;
 class PDFProcessingViewModel;
 class SegmentedChoice;
 
-// The settings page's second card: the quality preset and the output suffix of the model,
-// written through as they are changed; both are locked while a run is active.
+// The settings page's second card: the quality preset, the output suffix and searchable text
+// of the model, written through as they are changed; all are locked while a run is active.
 class OutputSettingsCard : public QWidget
 {
     Q_OBJECT
@@ -29,8 +30,10 @@ private:
     AppSettings &m_settings;
     SegmentedChoice *m_quality;
     QuendaField *m_suffix;
+    QuendaSwitch *m_searchable;
     QuendaSettingRow *m_qualityRow;
     QuendaSettingRow *m_suffixRow;
+    QuendaSettingRow *m_searchableRow;
     QuendaSectionCard *m_card;
 };
 

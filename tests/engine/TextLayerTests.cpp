@@ -2,6 +2,7 @@
 // over that picture, where the page shows them and in order, as poppler finds them; what the
 // picture does not show never reaches the layer; and without recognition the output has no
 // text at all. Every run goes through the real renderer, Tesseract and English data included.
+#include "ErrorCapture.h"
 #include "FixturePDF.h"
 #include "PDFRasterizer.h"
 #include "PDFTools.h"
@@ -170,4 +171,22 @@ TEST(TextLayer, LanguagesWithoutDataFailBeforeAnyWork)
                      fs::filesystem_error);
         EXPECT_EQ(output.names(), std::vector<std::string>{});
     }
+}
+
+TEST(TextLayer, ReadingStopsWhenCancelledWithinAPage)
+{
+    // Not asked to stop before the first page, then asked while it is being read, which takes
+    // far longer than the engine's 50 ms between questions: the run ends without that page.
+    TestFolder source, output;
+    fixture::writeDocument(source / "in.pdf", std::vector<fixture::Page>(3, knownWordsPage()));
+    int written = -1, asked = 0;
+    const auto progress = [&written](const pagrex::PDFProcessingProgress &report) { written = report.completedPages; };
+    EXPECT_EQ(thrownError([&] {
+                  PDFRasterizer::rebuild(
+                      source / "in.pdf", output / "out.pdf", QualityPreset::compact, progress,
+                      [&asked] { return ++asked > 1; }, 1, english);
+              }),
+              pagrex::PDFProcessingError(pagrex::PDFProcessingError::cancelled));
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(output.names(), std::vector<std::string>{});
 }

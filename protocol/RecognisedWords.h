@@ -71,5 +71,9 @@ std::vector<unsigned char> payload(int index, const std::vector<Word> &words);
 std::optional<std::vector<Word>> wordsFrom(const std::vector<unsigned char> &payload, int index, BitmapSize bitmap);
 // The longest payload wordsFrom() takes.
 inline constexpr std::uint64_t largestPayloadBytes = 8 + std::uint64_t(largestWordCount) * (16 + 2 + largestWordBytes);
+// The most words bytes the engine takes for one document: 1 GiB, some fifty million words of
+// ordinary length, a thousand times a long book's; each is written over its page, so that
+// otherwise a hostile file could have the renderer fill the disk with text.
+inline constexpr std::uint64_t largestDocumentPayloadBytes = std::uint64_t(1) << 30;
 
 } // namespace pagrex::RecognisedWords

@@ -112,8 +112,10 @@ unsigned RenderedSource::receiveLeftOutParts(const Header &header, const Cancell
 std::vector<unsigned char> RenderedSource::receiveWords(const Header &header, const CancellationQuery &shouldCancel)
 {
     const int pageNumber = m_nextPage + 1;
-    if (!m_recognising || header.length > RecognisedWords::largestPayloadBytes)
+    if (!m_recognising || header.length > RecognisedWords::largestPayloadBytes ||
+        header.length > RecognisedWords::largestDocumentPayloadBytes - m_wordBytesTaken)
         m_renderer->refuse(pageNumber);
+    m_wordBytesTaken += header.length;
     return m_renderer->receivePayload(header.length, pageNumber, &shouldCancel);
 }
 

@@ -71,7 +71,8 @@ private:
     // The parts a leftOut message names for the next page; stops the renderer unless the message
     // is one for that page naming known parts only.
     unsigned receiveLeftOutParts(const RendererProtocol::Header &header, const CancellationQuery &shouldCancel);
-    // A words message's payload, bounded, or stops the renderer unless recognition is on.
+    // A words message's payload, within the bounds of one page's and of the document's, or
+    // stops the renderer; also unless recognition is on.
     std::vector<unsigned char> receiveWords(const RendererProtocol::Header &header,
                                             const CancellationQuery &shouldCancel);
     // Gives the page the words of a payload, checked against the page's size; stops the
@@ -88,6 +89,7 @@ private:
     int m_pageCount = 0;
     int m_nextPage = 0;
     std::uint64_t m_jpegBytesTaken = 0; // within largestDocumentJPEGBytes
+    std::uint64_t m_wordBytesTaken = 0; // within RecognisedWords::largestDocumentPayloadBytes
 };
 
 } // namespace pagrex::PDFRasterizer

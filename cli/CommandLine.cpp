@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "RecognitionOption.h"
+
 #include <charconv>
 #include <optional>
 
@@ -65,6 +67,8 @@ public:
 
     bool atEnd() const { return m_index >= m_arguments.size(); }
     std::string_view next() { return m_arguments[m_index++]; }
+    // The next argument, left for next(); empty at the end.
+    std::string_view peek() const { return atEnd() ? std::string_view() : m_arguments[m_index]; }
 
     // Whether `argument` is the option `name`; when it is, `value` receives its value.
     bool takeOption(std::string_view argument, std::string_view name, std::string_view &value)
@@ -132,6 +136,13 @@ Job parseCommandLine(std::span<const std::string_view> arguments)
             job.colourMode = colourModeNamed(value);
         } else if (*command != Command::inspect && reader.takeOption(argument, "--pages", value)) {
             job.pages = pagesNamed(value);
+        } else if (*command != Command::inspect && (argument == "--ocr" || argument.starts_with("--ocr="))) {
+            // The languages are optional: a file name is never a list of them.
+            if (argument != "--ocr")
+                value = argument.substr(std::string_view("--ocr=").size());
+            else if (isLanguageList(reader.peek()))
+                value = reader.next();
+            job.recognition = recognitionFor(value);
         } else if (*command == Command::flatten && reader.takeOption(argument, "--suffix", value)) {
             job.suffix = value;
         } else {
@@ -156,9 +167,11 @@ OutputSettings Job::outputSettings() const
 std::string shortUsage()
 {
     return "usage: pagrex-cli flatten [--quality high|balanced|compact] [--dpi N] [--jpeg-quality Q]\n"
-           "                          [--colour colour|grey|bw] [--pages RANGES] [--jobs N] [--suffix TEXT] FILE...\n"
+           "                          [--colour colour|grey|bw] [--pages RANGES] [--jobs N] [--ocr [LANGS]]\n"
+           "                          [--suffix TEXT] FILE...\n"
            "       pagrex-cli estimate [--quality high|balanced|compact] [--dpi N] [--jpeg-quality Q]\n"
-           "                           [--colour colour|grey|bw] [--pages RANGES] [--jobs N] FILE...\n"
+           "                           [--colour colour|grey|bw] [--pages RANGES] [--jobs N] [--ocr [LANGS]]\n"
+           "                           FILE...\n"
            "       pagrex-cli inspect FILE...\n"
            "       pagrex-cli --help | --version\n";
 }
@@ -192,6 +205,10 @@ std::string helpText()
             "                    10 to the end); a page the file lacks fails that file\n"
             "  --jobs N          pages drawn at once (default: one per core); the output is the\n"
             "                    same for any N\n"
+            "  --ocr [LANGS]     searchable text: reads each page's picture (at 300 dpi or more,\n"
+            "                    whatever the picture's dpi) and lays the words it finds over it as\n"
+            "                    invisible text; LANGS are Tesseract's names of installed\n"
+            "                    languages joined by + (default eng). Much slower\n"
             "  --suffix TEXT     added to the source's base name (default -flattened); a free\n"
             "                    name is chosen with -2, -3... when the file exists\n"
             "  -h, --help        show this help and exit\n"

@@ -2,6 +2,7 @@
 
 #include "OutputSettings.h"
 #include "QualityPreset.h"
+#include "TextRecognition.h"
 
 #include <filesystem>
 #include <optional>
@@ -28,6 +29,8 @@ struct Job
     std::string suffix = "-flattened";
     // Pages drawn at once; 0 for the engine's default (one per core).
     int jobs = 0;
+    // --ocr: the languages to read each page's text in, for an invisible text layer; none: off.
+    TextRecognition recognition;
     std::vector<std::filesystem::path> files;
 
     // The preset's settings with the options' in their place.

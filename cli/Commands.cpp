@@ -78,7 +78,7 @@ ExitStatus runFiles(const Job &job, FileCommand command)
     };
     bool anyFailed = false;
     // The next file's renderer starts while one file finishes; nothing starts for inspect.
-    PDFRasterizer::FileBatch batch(job.files, job.outputSettings(), pageWorkers(job));
+    PDFRasterizer::FileBatch batch(job.files, job.outputSettings(), pageWorkers(job), job.recognition);
     for (std::size_t index = 0; index < job.files.size() && !stopRequested(); ++index) {
         file = job.files[index];
         progressBar.startFile(index, file);

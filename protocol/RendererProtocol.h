@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -28,6 +29,10 @@ enum class Kind : std::uint32_t {
     inspect = 1,
     render = 2,
     inspectEach = 3,
+    // Engine to renderer, right after a render request: how many languages to read each page's
+    // words in (uint32; 0: none, no words), then one more recognise message for each, its name
+    // as payload and the descriptor of its data with it (SCM_RIGHTS).
+    recognise = 4,
     // Renderer to engine: the page count once the source opened (int32), then for render each
     // chosen page in order (pageFieldsSize bytes of fields, then the picture), a page drawn without
     // damaged parts of the source preceded by a leftOut message (the page's index as int32,
@@ -37,6 +42,9 @@ enum class Kind : std::uint32_t {
     page = 11,
     failed = 12,
     leftOut = 13,
+    // Renderer to engine, with recognition on: the words read on the next page, before its page
+    // message (after a leftOut one), when it has any (RecognisedWords.h).
+    words = 14,
 };
 
 // A request's fields, all int32: the resolution in dpi (72 to 600), the JPEG quality (1 to
@@ -87,6 +95,11 @@ public:
         m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
         return *this;
     }
+    PayloadWriter &putText(std::string_view text)
+    {
+        m_bytes.insert(m_bytes.end(), text.begin(), text.end());
+        return *this;
+    }
     const std::vector<unsigned char> &bytes() const { return m_bytes; }
 
 private:
@@ -110,6 +123,16 @@ public:
         m_position += sizeof value;
         return true;
     }
+    // False when fewer than count bytes remain; text is left alone then.
+    bool getText(std::size_t count, std::string &text)
+    {
+        if (m_bytes.size() - m_position < count)
+            return false;
+        text.assign(reinterpret_cast<const char *>(m_bytes.data() + m_position), count);
+        m_position += count;
+        return true;
+    }
+    bool atEnd() const { return m_position == m_bytes.size(); }
 
 private:
     const std::vector<unsigned char> &m_bytes;

@@ -2,14 +2,17 @@
 
 #include "BigStackThread.h"
 #include "DescriptorPassing.h"
+#include "LanguageData.h"
 #include "MemoryBudget.h"
 #include "OpenedSource.h"
 #include "PDFProcessingError.h"
 #include "PagePipeline.h"
 #include "ProcessAllocator.h"
+#include "RecognisedWords.h"
 #include "RendererProtocol.h"
 #include "Sandbox.h"
 #include "TestSwitch.h"
+#include "WordReader.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -175,7 +178,7 @@ Picture pictureOf(const PageImage &image)
     return image.colours == JPEGEncoder::Colours::grey ? Picture::greyJPEG : Picture::colourJPEG;
 }
 
-void serve(const Request &request, const TestSwitch::Settings &test, int &pageNumber)
+void serve(const Request &request, WordReader *reader, const TestSwitch::Settings &test, int &pageNumber)
 {
     if (request.kind == Kind::inspectEach) {
         inspectEach(test);
@@ -187,7 +190,7 @@ void serve(const Request &request, const TestSwitch::Settings &test, int &pageNu
     const std::optional<std::vector<int>> chosen = request.settings.pages.indicesIn(source.pageCount());
     if (request.kind == Kind::inspect || !chosen)
         return;
-    PagePipeline pages(source.document(), source.moreFiles(), *chosen, request.settings);
+    PagePipeline pages(source.document(), source.moreFiles(), *chosen, request.settings, reader);
     // The engine stops a run by ending this process.
     const CancellationQuery never = [] { return false; };
     for (std::size_t position = 0; position < chosen->size(); ++position) {
@@ -200,6 +203,8 @@ void serve(const Request &request, const TestSwitch::Settings &test, int &pageNu
         const PagePipeline::Page page = pages.take(int(position), never);
         if (page.image.leftOutParts != 0)
             send(Kind::leftOut, PayloadWriter().put(std::int32_t(index)).put(std::uint32_t(page.image.leftOutParts)));
+        if (!page.words.empty())
+            send(Kind::words, PayloadWriter().putBytes(RecognisedWords::payload(index, page.words)));
         const PageBox &box = page.geometry.mediaBox;
         PayloadWriter payload;
         payload.put(std::int32_t(index))
@@ -233,15 +238,22 @@ int run()
     if (!Sandbox::dropCapabilities())
         return EXIT_FAILURE;
     Sandbox::limitResources(addressSpaceFor(std::max<int>(1, sourceCount)));
+    // The languages' data is read here, before the sandbox: words are then read from memory.
+    std::vector<std::string> languages;
+    if (request->kind == Kind::render && !LanguageData::receive(socketDescriptor, languages))
+        return EXIT_FAILURE;
+    const std::unique_ptr<WordReader> reader = languages.empty() ? nullptr : std::make_unique<WordReader>(languages);
     const TestSwitch::Settings test = TestSwitch::read();
     TestSwitch::probeBeforeSandbox(test);
-    if (!Sandbox::enter(test.landlockOnly ? Sandbox::FileOpening::leftToLandlock : Sandbox::FileOpening::refused))
+    if (!Sandbox::enter(test.landlockOnly   ? Sandbox::FileOpening::leftToLandlock
+                        : test.openingKills ? Sandbox::FileOpening::fatal
+                                            : Sandbox::FileOpening::refused))
         return EXIT_FAILURE;
     TestSwitch::probeInSandbox(test);
 
     int pageNumber = 0;
     try {
-        serve(*request, test, pageNumber);
+        serve(*request, reader.get(), test, pageNumber);
     } catch (const PDFProcessingError &error) {
         sendFailure(error.errorCase(), error.page(), error.pixels());
     } catch (const std::bad_alloc &) {

@@ -177,9 +177,10 @@ bool installFilter(FileOpening opening)
     ok = ok && allowIf(filter, SCMP_SYS(sched_getaffinity), SCMP_A0(SCMP_CMP_EQ, 0));
     ok = ok && allowIf(filter, SCMP_SYS(tgkill), SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(::getpid())));
     // A probe for a file fails as a missing permission instead of ending the process.
+    // Unless opening is fatal: then the calls are left to the filter's default, which kills.
     const uint32_t openAction = opening == FileOpening::refused ? SCMP_ACT_ERRNO(EACCES) : SCMP_ACT_ALLOW;
     for (const int call : {SCMP_SYS(open), SCMP_SYS(openat), SCMP_SYS(openat2), SCMP_SYS(creat)})
-        ok = ok && seccomp_rule_add(filter, openAction, call, 0) == 0;
+        ok = ok && (opening == FileOpening::fatal || seccomp_rule_add(filter, openAction, call, 0) == 0);
     ok = ok && trapStat() && seccomp_load(filter) == 0;
     seccomp_release(filter);
     return ok;

@@ -25,6 +25,7 @@ void limitResources(std::size_t bytes) noexcept;
 enum class FileOpening {
     refused, // by the seccomp filter (EACCES) and by Landlock
     leftToLandlock, // for the test that shows Landlock refusing alone
+    fatal, // by the seccomp filter, which kills the process: for the tests that show it opens none
 };
 
 // No new privileges, a Landlock domain with no file-system rights where the kernel has

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <linux/sched.h>
@@ -108,17 +109,23 @@ Settings read()
     if (text.rfind("probe:", 0) == 0)
         settings.probe = text.substr(std::strlen("probe:"));
     settings.landlockOnly = settings.probe.rfind("landlock-open:", 0) == 0;
+    settings.openingKills = text == "opening-kills";
     return settings;
 }
 
 void probeBeforeSandbox(const Settings &settings)
 {
+    // glibc's one look for /etc/localtime (Little CMS asks the time as it reads a profile, and
+    // is meant not to find it) is made before the sandbox here, so that only other opens kill.
+    if (settings.openingKills)
+        ::tzset();
     // Carries on as usual when the environment holds only the renderer's own switches, and
     // crashes otherwise: the engine's caller sees the difference through the engine alone.
     if (settings.probe == "environment") {
         for (char **variable = environ; *variable; ++variable) {
             const std::string text = *variable;
-            if (text.rfind("PAGREX_RENDER_DEBUG=", 0) != 0 && text.rfind("PAGREX_RENDER_TEST=", 0) != 0)
+            if (text.rfind("PAGREX_RENDER_DEBUG=", 0) != 0 && text.rfind("PAGREX_RENDER_TEST=", 0) != 0 &&
+                text != "OMP_THREAD_LIMIT=1")
                 __builtin_trap();
         }
         return;

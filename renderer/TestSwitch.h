@@ -9,6 +9,8 @@
 //   crash-on-page:N    crashes as page N is started
 //   crash-on-source:N  crashes as it opens the Nth source of an inspectEach run
 //   page-delay-ms:N    waits N ms before sending each page, as a slow document would
+//   opening-kills      works as usual, but a call that opens a file in the sandbox kills it
+//                      (but for glibc's look for the local time zone, made before then)
 //   refuse-new:BYTES   operator new refuses every request that large, as when memory runs out
 //                      partway through a file
 //   probe:NAME[:ARG]   tries one thing the sandbox or the memory budget must refuse, writes
@@ -29,6 +31,7 @@ struct Settings
     std::chrono::milliseconds pageDelay{0};
     std::string probe;
     bool landlockOnly = false;
+    bool openingKills = false;
 };
 
 Settings read();

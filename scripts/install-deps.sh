@@ -14,6 +14,9 @@ packages=(
   libharfbuzz-dev libfreetype-dev libjpeg-dev zlib1g-dev libpng-dev libbrotli-dev
   # engine: libjpeg-turbo; the renderer process's seccomp filter
   libturbojpeg0-dev libseccomp-dev
+  # searchable text: Tesseract in the renderer, its English and Italian data (the tests read
+  # English), and the glyphless font of the text layer (in libtesseract5)
+  libtesseract-dev tesseract-ocr-eng tesseract-ocr-ita
   # application: Qt 6 Widgets, translations, fonts for headless runs
   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools libgl-dev qt6-translations-l10n
   fonts-dejavu-core fonts-inter

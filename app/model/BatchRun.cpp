@@ -22,8 +22,8 @@ namespace {
 // finishes, until the flag is set or the engine reports a cancellation; failures are reported
 // and the run goes on with the next file.
 template <typename Work>
-void run(const std::vector<Target> &targets, const OutputSettings &settings, const BatchCancellation &cancellation,
-         Observer &observer, Work work)
+void run(const std::vector<Target> &targets, const OutputSettings &settings, const TextRecognition &recognition,
+         const BatchCancellation &cancellation, Observer &observer, Work work)
 {
     bool cancelled = false;
     int failureCount = 0;
@@ -31,7 +31,7 @@ void run(const std::vector<Target> &targets, const OutputSettings &settings, con
         std::vector<std::filesystem::path> sourcePaths;
         for (const Target &target : targets)
             sourcePaths.push_back(target.sourcePath);
-        PDFRasterizer::FileBatch batch(std::move(sourcePaths), settings);
+        PDFRasterizer::FileBatch batch(std::move(sourcePaths), settings, defaultPageWorkers(), recognition);
         for (std::size_t index = 0; index < targets.size(); ++index) {
             if (cancellation.isCancelled()) {
                 cancelled = true;
@@ -72,27 +72,29 @@ CancellationQuery cancellationQuery(const BatchCancellation &cancellation)
 } // namespace
 
 void estimate(const std::vector<Target> &targets, const OutputSettings &settings, const BatchCancellation &cancellation,
-              Observer &observer)
+              Observer &observer, const TextRecognition &recognition)
 {
-    run(targets, settings, cancellation, observer, [&](PDFRasterizer::FileBatch &batch, std::size_t index) {
-        const Target &target = targets[index];
-        const std::int64_t byteCount =
-            batch.estimateSize(index, progressReporter(target, observer), cancellationQuery(cancellation));
-        observer.estimated(target.id, byteCount);
-    });
+    run(targets, settings, recognition, cancellation, observer,
+        [&](PDFRasterizer::FileBatch &batch, std::size_t index) {
+            const Target &target = targets[index];
+            const std::int64_t byteCount =
+                batch.estimateSize(index, progressReporter(target, observer), cancellationQuery(cancellation));
+            observer.estimated(target.id, byteCount);
+        });
 }
 
 void flatten(const std::vector<Target> &targets, const OutputSettings &settings, const std::string &suffix,
-             const BatchCancellation &cancellation, Observer &observer)
+             const BatchCancellation &cancellation, Observer &observer, const TextRecognition &recognition)
 {
-    run(targets, settings, cancellation, observer, [&](PDFRasterizer::FileBatch &batch, std::size_t index) {
-        const Target &target = targets[index];
-        observer.fileStarted(target.id);
-        const std::filesystem::path outputPath = PDFRasterizer::availableOutputURL(target.sourcePath, suffix);
-        const PDFProcessingResult result =
-            batch.rebuild(index, outputPath, progressReporter(target, observer), cancellationQuery(cancellation));
-        observer.saved(target.id, result);
-    });
+    run(targets, settings, recognition, cancellation, observer,
+        [&](PDFRasterizer::FileBatch &batch, std::size_t index) {
+            const Target &target = targets[index];
+            observer.fileStarted(target.id);
+            const std::filesystem::path outputPath = PDFRasterizer::availableOutputURL(target.sourcePath, suffix);
+            const PDFProcessingResult result =
+                batch.rebuild(index, outputPath, progressReporter(target, observer), cancellationQuery(cancellation));
+            observer.saved(target.id, result);
+        });
 }
 
 } // namespace pagrex::BatchRun

@@ -3,6 +3,7 @@
 #include "BatchCancellation.h"
 #include "OutputSettings.h"
 #include "PDFRecords.h"
+#include "TextRecognition.h"
 
 #include <QUuid>
 
@@ -44,12 +45,13 @@ public:
 bool isCancellation(const std::exception_ptr &error);
 
 // Measures the flattened size of each target.
+// With recognition on, the pages get searchable text (TextRecognition.h), estimated or written.
 void estimate(const std::vector<Target> &targets, const OutputSettings &settings, const BatchCancellation &cancellation,
-              Observer &observer);
+              Observer &observer, const TextRecognition &recognition = {});
 
 // Flattens each target to the first free name for suffix beside it.
 void flatten(const std::vector<Target> &targets, const OutputSettings &settings, const std::string &suffix,
-             const BatchCancellation &cancellation, Observer &observer);
+             const BatchCancellation &cancellation, Observer &observer, const TextRecognition &recognition = {});
 
 } // namespace BatchRun
 } // namespace pagrex

@@ -15,6 +15,7 @@ namespace {
 const QString qualityKey = QStringLiteral("PagrexQuality");
 const QString outputSuffixKey = QStringLiteral("PagrexOutputSuffix");
 const QString colourModeKey = QStringLiteral("PagrexColourMode");
+const QString searchableTextKey = QStringLiteral("PagrexSearchableText");
 
 QString rawText(std::string_view raw)
 {
@@ -46,6 +47,8 @@ PDFProcessingViewModel::PDFProcessingViewModel(QSettings &defaults, QObject *par
     , m_quality(storedQuality(defaults))
     , m_colourMode(storedColourMode(defaults))
     , m_outputSuffix(storedOutputSuffix(defaults))
+    , m_searchableText(defaults.value(searchableTextKey).typeId() == QMetaType::Bool &&
+                       defaults.value(searchableTextKey).toBool())
 {
     m_workers.setMaxThreadCount(1);
 }
@@ -78,6 +81,14 @@ void PDFProcessingViewModel::setOutputSuffix(const QString &outputSuffix)
     DefaultsStore::write(m_defaults, outputSuffixKey, outputSuffix);
     clearEstimates();
     emit outputSuffixChanged();
+}
+
+void PDFProcessingViewModel::setSearchableText(bool searchableText)
+{
+    m_searchableText = searchableText;
+    DefaultsStore::write(m_defaults, searchableTextKey, searchableText);
+    clearEstimates();
+    emit searchableTextChanged();
 }
 
 void PDFProcessingViewModel::clearErrorMessage()

@@ -40,8 +40,8 @@ class PDFProcessingViewModel : public QObject
     Q_OBJECT
 
 public:
-    // Reads "PagrexQuality", "PagrexColourMode" and "PagrexOutputSuffix" from defaults and
-    // writes nothing back.
+    // Reads "PagrexQuality", "PagrexColourMode", "PagrexOutputSuffix" and "PagrexSearchableText"
+    // from defaults and writes nothing back.
     // defaults must outlive the model.
     explicit PDFProcessingViewModel(QSettings &defaults, QObject *parent = nullptr);
     // Stops an active run; waits only for the page being rendered.
@@ -63,6 +63,11 @@ public:
     const QString &outputSuffix() const { return m_outputSuffix; }
     // Stores the suffix as typed at once and, while idle, clears every estimate.
     void setOutputSuffix(const QString &outputSuffix);
+    // Whether runs give the pages searchable text, read in English and the run's interface
+    // language where its data is installed (defaultTextRecognition); off unless stored on.
+    bool searchableText() const { return m_searchableText; }
+    // Stores the choice at once and, while idle, clears every estimate.
+    void setSearchableText(bool searchableText);
     bool isEstimating() const { return m_isEstimating; }
     bool isProcessing() const { return m_isProcessing; }
     // While files being added are inspected; busy as during a run, and cancelled the same way.
@@ -127,6 +132,7 @@ signals:
     void qualityChanged();
     void colourModeChanged();
     void outputSuffixChanged();
+    void searchableTextChanged();
     void isEstimatingChanged();
     void isProcessingChanged();
     void isInspectingChanged();
@@ -178,6 +184,7 @@ private:
     QualityPreset m_quality = QualityPreset::balanced;
     ColourMode m_colourMode = ColourMode::colour;
     QString m_outputSuffix;
+    bool m_searchableText = false;
     bool m_isEstimating = false;
     bool m_isProcessing = false;
     bool m_isCancelling = false;

@@ -60,13 +60,15 @@ void PDFProcessingViewModel::startRun(RunKind kind, std::vector<BatchRun::Target
     OutputSettings settings = OutputSettings::from(m_quality);
     settings.colourMode = m_colourMode;
     const std::string suffix = m_outputSuffix.toStdString();
-    m_workers.start([this, kind, targets = std::move(targets), settings, suffix, cancellation,
+    const TextRecognition recognition =
+        m_searchableText ? defaultTextRecognition(language.rawValue().toStdString()) : TextRecognition();
+    m_workers.start([this, kind, targets = std::move(targets), settings, suffix, recognition, cancellation,
                      runIdentifier = m_workIdentifier, language] {
         BatchRunPoster poster(*this, runIdentifier, language);
         if (kind == RunKind::estimate)
-            BatchRun::estimate(targets, settings, *cancellation, poster);
+            BatchRun::estimate(targets, settings, *cancellation, poster, recognition);
         else
-            BatchRun::flatten(targets, settings, suffix, *cancellation, poster);
+            BatchRun::flatten(targets, settings, suffix, *cancellation, poster, recognition);
     });
 }
 

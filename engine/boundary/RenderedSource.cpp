@@ -2,6 +2,7 @@
 
 #include "FaxG4Stream.h"
 #include "JPEGHeader.h"
+#include "LanguageFiles.h"
 #include "PageLimits.h"
 
 #include <algorithm>
@@ -13,6 +14,10 @@ namespace pagrex::PDFRasterizer {
 namespace {
 
 using namespace RendererProtocol;
+
+// Reading a page's words takes a hundred times as long as drawing it, some seconds of a core
+// (bench/README.md): a document read so is given the time of this many pages for each.
+constexpr int pagesPerRecognisedPage = 10;
 
 // The largest page side, in units, that PDF readers take: beyond it a page needs a /UserUnit.
 constexpr double largestPageUnits = 14400;
@@ -35,10 +40,12 @@ bool allowed(Picture picture, ColourMode mode)
 
 } // namespace
 
-RenderedSource::RenderedSource(const std::filesystem::path &path, const OutputSettings &settings, int pageWorkers)
+RenderedSource::RenderedSource(const std::filesystem::path &path, const OutputSettings &settings, int pageWorkers,
+                               const TextRecognition &recognition)
     : m_file(RegularFile::open(path))
     , m_settings(settings)
     , m_pageWorkers(pageWorkers)
+    , m_recognising(pageWorkers > 0 && recognition.isOn())
 {
     if (!m_file)
         throw PDFProcessingError(PDFProcessingError::unreadableInput);
@@ -52,8 +59,11 @@ RenderedSource::RenderedSource(const std::filesystem::path &path, const OutputSe
         descriptors.push_back(file->descriptor());
         again.push_back(std::move(file));
     }
+    const LanguageFiles languages(m_recognising ? recognition.languages : std::vector<std::string>());
     m_renderer =
         std::make_unique<RendererProcess>(descriptors, pageWorkers > 0 ? Kind::render : Kind::inspect, settings);
+    if (pageWorkers > 0)
+        languages.sendTo(*m_renderer);
 }
 
 void RenderedSource::open(const CancellationQuery *shouldCancel)
@@ -66,7 +76,7 @@ void RenderedSource::open(const CancellationQuery *shouldCancel)
     }
     m_chosenPages = std::move(*chosen);
     if (m_pageWorkers > 0)
-        m_renderer->limitDocumentTime(chosenPageCount());
+        m_renderer->limitDocumentTime(m_recognising ? chosenPageCount() * pagesPerRecognisedPage : chosenPageCount());
 }
 
 bool RenderedSource::isStill(const std::filesystem::path &path) const
@@ -83,6 +93,11 @@ RenderedSource::Page RenderedSource::nextPage(const CancellationQuery &shouldCan
     unsigned leftOutParts = 0;
     if (header.kind == Kind::leftOut) {
         leftOutParts = receiveLeftOutParts(header, shouldCancel);
+        header = m_renderer->receiveHeader(pageNumber, &shouldCancel);
+    }
+    std::vector<unsigned char> words;
+    if (header.kind == Kind::words) {
+        words = receiveWords(header, shouldCancel);
         header = m_renderer->receiveHeader(pageNumber, &shouldCancel);
     }
     if (header.kind == Kind::failed)
@@ -104,6 +119,8 @@ RenderedSource::Page RenderedSource::nextPage(const CancellationQuery &shouldCan
     // Whatever follows the picture's end is not the picture's.
     page->picture.resize(*length);
     page->leftOutParts = leftOutParts;
+    if (!words.empty())
+        attachWords(*page, words);
     ++m_nextPage;
     return std::move(*page);
 }
@@ -119,6 +136,31 @@ unsigned RenderedSource::receiveLeftOutParts(const Header &header, const Cancell
         index != m_chosenPages.at(m_nextPage) || parts == 0 || (parts & ~allLeftOutParts) != 0)
         m_renderer->refuse(pageNumber);
     return parts;
+}
+
+std::vector<unsigned char> RenderedSource::receiveWords(const Header &header, const CancellationQuery &shouldCancel)
+{
+    const int pageNumber = m_chosenPages.at(m_nextPage) + 1;
+    if (!m_recognising || header.length > RecognisedWords::largestPayloadBytes ||
+        header.length > RecognisedWords::largestDocumentPayloadBytes - m_wordBytesTaken)
+        m_renderer->refuse(pageNumber);
+    m_wordBytesTaken += header.length;
+    return m_renderer->receivePayload(header.length, pageNumber, &shouldCancel);
+}
+
+void RenderedSource::attachWords(Page &page, const std::vector<unsigned char> &payload)
+{
+    const int index = m_chosenPages.at(m_nextPage);
+    // The bitmap the renderer read the words on, worked out here from the page as it works it out.
+    const auto bitmap = RecognisedWords::recognitionBitmap(page.width * page.userUnit, page.height * page.userUnit,
+                                                           m_settings.renderDpi());
+    std::optional<std::vector<RecognisedWords::Word>> words;
+    if (bitmap)
+        words = RecognisedWords::wordsFrom(payload, index, bitmap->size);
+    if (!words)
+        m_renderer->refuse(index + 1);
+    page.words = std::move(*words);
+    page.wordsBitmap = bitmap->size;
 }
 
 std::optional<RenderedSource::Page> RenderedSource::pageFrom(const std::vector<unsigned char> &fields) const
@@ -149,8 +191,8 @@ std::optional<RenderedSource::Page> RenderedSource::pageFrom(const std::vector<u
     const bool bilevel = picture == Picture::faxG4;
     // Written in points where PDF readers take the size so; a larger page keeps its unit.
     if (userUnit != 1 && std::max(widthInPoints, heightInPoints) > largestPageUnits)
-        return Page{width, height, userUnit, rotation, colours, bilevel, pixelWidth, pixelHeight, {}};
-    return Page{widthInPoints, heightInPoints, 1, rotation, colours, bilevel, pixelWidth, pixelHeight, {}};
+        return Page{width, height, userUnit, rotation, colours, bilevel, pixelWidth, pixelHeight, {}, 0, {}, {}};
+    return Page{widthInPoints, heightInPoints, 1, rotation, colours, bilevel, pixelWidth, pixelHeight, {}, 0, {}, {}};
 }
 
 std::optional<std::size_t> RenderedSource::pictureLength(const Page &page) const

@@ -3,8 +3,10 @@
 #include "OutputSettings.h"
 #include "PDFRasterizer.h"
 #include "PDFStreamWriter.h"
+#include "RecognisedWords.h"
 #include "RegularFile.h"
 #include "RendererProcess.h"
+#include "TextRecognition.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -40,14 +42,20 @@ public:
         int pixelHeight = 0;
         std::vector<unsigned char> picture;
         unsigned leftOutParts = 0; // LeftOutPart bits: what the renderer says it drew the page without
+        // With recognition on, the words the renderer read on the page, checked as
+        // RecognisedWords::wordsFrom checks them, in pixels of a bitmap of this size over the page.
+        std::vector<RecognisedWords::Word> words;
+        BitmapSize wordsBitmap;
     };
 
     // Opens the file (a regular file only, without blocking) and starts a renderer on it, which
     // opens it as a PDF to count its pages and, with pageWorkers above 0, draws the pages the
-    // settings choose with that many workers, as the settings say. Does not wait for the
-    // renderer: open() does. Throws unreadableInput when the file cannot be opened, and what
-    // RendererProcess throws.
-    RenderedSource(const std::filesystem::path &path, const OutputSettings &settings, int pageWorkers);
+    // settings choose with that many workers, as the settings say, reading their words when
+    // recognition is on. Does not wait for the renderer: open() does. Throws unreadableInput
+    // when the file cannot be opened, what RendererProcess throws, and filesystem_error when a
+    // language's data cannot be opened.
+    RenderedSource(const std::filesystem::path &path, const OutputSettings &settings, int pageWorkers,
+                   const TextRecognition &recognition = {});
     RenderedSource(const RenderedSource &) = delete;
     RenderedSource &operator=(const RenderedSource &) = delete;
 
@@ -79,6 +87,13 @@ private:
     // The parts a leftOut message names for the next page; stops the renderer unless the message
     // is one for that page naming known parts only.
     unsigned receiveLeftOutParts(const RendererProtocol::Header &header, const CancellationQuery &shouldCancel);
+    // A words message's payload, within the bounds of one page's and of the document's, or
+    // stops the renderer; also unless recognition is on.
+    std::vector<unsigned char> receiveWords(const RendererProtocol::Header &header,
+                                            const CancellationQuery &shouldCancel);
+    // Gives the page the words of a payload, checked against the page's size; stops the
+    // renderer unless they pass.
+    void attachWords(Page &page, const std::vector<unsigned char> &payload);
     // The page a page message's fields describe, without its picture; nothing unless they
     // describe the next page and pass the checks.
     std::optional<Page> pageFrom(const std::vector<unsigned char> &fields) const;
@@ -88,11 +103,13 @@ private:
     std::unique_ptr<RegularFile> m_file; // held open while the renderer reads it
     OutputSettings m_settings;
     int m_pageWorkers;
+    bool m_recognising = false;
     std::unique_ptr<RendererProcess> m_renderer;
     int m_pageCount = 0;
     std::vector<int> m_chosenPages; // indices, in order
     std::size_t m_nextPage = 0; // in m_chosenPages
     std::uint64_t m_jpegBytesTaken = 0; // within largestDocumentJPEGBytes
+    std::uint64_t m_wordBytesTaken = 0; // within RecognisedWords::largestDocumentPayloadBytes
 };
 
 } // namespace pagrex::PDFRasterizer

@@ -72,11 +72,13 @@ int movedAbove(int descriptor, int lowest)
     return moved;
 }
 
-// The renderer's whole environment: the two switches it reads, when set, and nothing else of
-// the user's.
+// The renderer's whole environment: a cap on Tesseract's threads, the two switches it reads,
+// when set, and nothing else of the user's.
 std::vector<std::string> rendererEnvironment()
 {
-    std::vector<std::string> environment;
+    // Tesseract's parallel loops would start a team of threads in every page worker, each
+    // spinning while it waits: the page workers are the parallelism.
+    std::vector<std::string> environment = {"OMP_THREAD_LIMIT=1"};
     for (const char *name : {"PAGREX_RENDER_DEBUG", "PAGREX_RENDER_TEST"}) {
         if (const char *value = std::getenv(name))
             environment.push_back(std::string(name) + "=" + value);
@@ -242,6 +244,19 @@ void RendererProcess::sendSource(int descriptor)
     const Header header{Kind::inspectEach, 0};
     // A renderer that is gone, or stuck with a full socket, shows as such at the next receive().
     (void)DescriptorPassing::send(m_socket, &header, sizeof header, descriptor);
+}
+
+void RendererProcess::sendLanguages(const std::vector<Language> &languages)
+{
+    PayloadWriter count;
+    count.put(Header{Kind::recognise, sizeof(std::uint32_t)}).put(std::uint32_t(languages.size()));
+    // A renderer that is gone, or stuck with a full socket, shows as such at the next receive().
+    (void)::send(m_socket, count.bytes().data(), count.bytes().size(), MSG_NOSIGNAL);
+    for (const Language &language : languages) {
+        const Header header{Kind::recognise, std::uint32_t(language.name.size())};
+        if (DescriptorPassing::send(m_socket, &header, sizeof header, language.descriptor))
+            (void)::send(m_socket, language.name.data(), language.name.size(), MSG_NOSIGNAL);
+    }
 }
 
 void RendererProcess::refuseUnlessCancelled(int page, const CancellationQuery *shouldCancel)

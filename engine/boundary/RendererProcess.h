@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string>
 #include <sys/types.h>
 #include <vector>
 
@@ -74,6 +75,14 @@ public:
     [[noreturn]] void throwFailure(const Message &message, int page);
     // Hands the renderer of an inspectEach run one more source.
     void sendSource(int descriptor);
+    // Tells the renderer of a render run which languages to read words in, each with the
+    // descriptor of its data (recognise messages); none: no words.
+    struct Language
+    {
+        std::string name;
+        int descriptor = -1;
+    };
+    void sendLanguages(const std::vector<Language> &languages);
 
     // Ends the renderer and throws rendererStopped(page): for a message that does not parse or
     // that the engine does not believe.

@@ -9,10 +9,12 @@ namespace fs = std::filesystem;
 
 namespace pagrex::PDFRasterizer {
 
-FileBatch::FileBatch(std::vector<fs::path> inputPaths, const OutputSettings &settings, int pageWorkers)
+FileBatch::FileBatch(std::vector<fs::path> inputPaths, const OutputSettings &settings, int pageWorkers,
+                     TextRecognition recognition)
     : m_inputs(std::move(inputPaths))
     , m_settings(settings)
     , m_pageWorkers(std::max(1, pageWorkers))
+    , m_recognition(std::move(recognition))
 {
     if (!m_settings.isValid())
         throw std::invalid_argument("resolution or JPEG quality out of range");
@@ -29,7 +31,7 @@ std::unique_ptr<RenderedSource> FileBatch::take(std::size_t index, const Cancell
     if (source && (m_aheadIndex != index || !source->isStill(path)))
         source.reset();
     if (!source)
-        source = std::make_unique<RenderedSource>(path, m_settings, m_pageWorkers);
+        source = std::make_unique<RenderedSource>(path, m_settings, m_pageWorkers, m_recognition);
     source->open(&shouldCancel);
     return source;
 }
@@ -39,10 +41,11 @@ void FileBatch::startAfter(std::size_t index) noexcept
     if (index + 1 >= m_inputs.size())
         return;
     try {
-        m_ahead = std::make_unique<RenderedSource>(m_inputs[index + 1], m_settings, m_pageWorkers);
+        m_ahead = std::make_unique<RenderedSource>(m_inputs[index + 1], m_settings, m_pageWorkers, m_recognition);
         m_aheadIndex = index + 1;
     } catch (...) {
-        // A file that cannot be opened, or no process to start: its turn tries again, and
+        // A file that cannot be opened, language data that cannot, or no process to start: its
+        // turn tries again, and
         // reports the failure for that file.
         m_ahead.reset();
     }

@@ -5,6 +5,7 @@
 #include "PDFStreamWriter.h"
 #include "RenderedSource.h"
 #include "StagingFile.h"
+#include "TextLayer.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -40,10 +41,11 @@ void requireValid(const OutputSettings &settings)
         throw std::invalid_argument("resolution or JPEG quality out of range");
 }
 
-std::unique_ptr<RenderedSource> openedNow(const fs::path &inputPath, const OutputSettings &settings, int pageWorkers)
+std::unique_ptr<RenderedSource> openedNow(const fs::path &inputPath, const OutputSettings &settings, int pageWorkers,
+                                          const TextRecognition &recognition)
 {
     requireValid(settings);
-    auto source = std::make_unique<RenderedSource>(inputPath, settings, std::max(1, pageWorkers));
+    auto source = std::make_unique<RenderedSource>(inputPath, settings, std::max(1, pageWorkers), recognition);
     source->open();
     return source;
 }
@@ -64,12 +66,13 @@ void writePages(RenderedSource &source, PDFStreamWriter &writer, const ProgressC
         const RenderedSource::Page page = source.nextPage(shouldCancel);
         // The picture is drawn upright from the media box; the output page keeps the source's
         // rotation so that viewers show it turned the same way as the source.
+        const std::string text = TextLayer::content(page.words, page.wordsBitmap, page.width, page.height);
         if (page.bilevel)
             writer.addFaxPage(page.width, page.height, page.userUnit, page.rotation, page.picture, page.pixelWidth,
-                              page.pixelHeight);
+                              page.pixelHeight, text);
         else
             writer.addJPEGPage(page.width, page.height, page.userUnit, page.rotation, page.picture, page.colours,
-                               page.pixelWidth, page.pixelHeight);
+                               page.pixelWidth, page.pixelHeight, text);
         report(progress, done + 1, total, page.leftOutParts);
     }
     if (shouldCancel())
@@ -126,29 +129,33 @@ std::int64_t countDocument(RenderedSource &source, const ProgressCallback &progr
 } // namespace
 
 PDFProcessingResult rebuild(const fs::path &inputPath, const fs::path &outputPath, QualityPreset quality,
-                            const ProgressCallback &progress, const CancellationQuery &shouldCancel, int pageWorkers)
+                            const ProgressCallback &progress, const CancellationQuery &shouldCancel, int pageWorkers,
+                            const TextRecognition &recognition)
 {
-    return rebuild(inputPath, outputPath, OutputSettings::from(quality), progress, shouldCancel, pageWorkers);
+    return rebuild(inputPath, outputPath, OutputSettings::from(quality), progress, shouldCancel, pageWorkers,
+                   recognition);
 }
 
 PDFProcessingResult rebuild(const fs::path &inputPath, const fs::path &outputPath, const OutputSettings &settings,
-                            const ProgressCallback &progress, const CancellationQuery &shouldCancel, int pageWorkers)
+                            const ProgressCallback &progress, const CancellationQuery &shouldCancel, int pageWorkers,
+                            const TextRecognition &recognition)
 {
     requireValid(settings);
-    return writeDocument(inputPath, outputPath, [&] { return openedNow(inputPath, settings, pageWorkers); }, progress,
+    return writeDocument(inputPath, outputPath,
+                         [&] { return openedNow(inputPath, settings, pageWorkers, recognition); }, progress,
                          shouldCancel, {});
 }
 
 std::int64_t estimateSize(const fs::path &inputPath, QualityPreset quality, const ProgressCallback &progress,
-                          const CancellationQuery &shouldCancel, int pageWorkers)
+                          const CancellationQuery &shouldCancel, int pageWorkers, const TextRecognition &recognition)
 {
-    return estimateSize(inputPath, OutputSettings::from(quality), progress, shouldCancel, pageWorkers);
+    return estimateSize(inputPath, OutputSettings::from(quality), progress, shouldCancel, pageWorkers, recognition);
 }
 
 std::int64_t estimateSize(const fs::path &inputPath, const OutputSettings &settings, const ProgressCallback &progress,
-                          const CancellationQuery &shouldCancel, int pageWorkers)
+                          const CancellationQuery &shouldCancel, int pageWorkers, const TextRecognition &recognition)
 {
-    return countDocument(*openedNow(inputPath, settings, pageWorkers), progress, shouldCancel, {});
+    return countDocument(*openedNow(inputPath, settings, pageWorkers, recognition), progress, shouldCancel, {});
 }
 
 PDFProcessingResult FileBatch::rebuild(std::size_t index, const fs::path &outputPath, const ProgressCallback &progress,

@@ -1,5 +1,7 @@
 #include "PDFStreamWriter.h"
 
+#include "TextLayer.h"
+
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -104,17 +106,18 @@ void PDFStreamWriter::writeHeader()
 
 void PDFStreamWriter::addJPEGPage(double width, double height, double userUnit, int rotation,
                                   const std::vector<unsigned char> &jpeg, Colours colours, int pixelWidth,
-                                  int pixelHeight)
+                                  int pixelHeight, const std::string &textLayer)
 {
     addImagePage(width, height, userUnit, rotation,
                  "/Width " + std::to_string(pixelWidth) + " /Height " + std::to_string(pixelHeight) + " /ColorSpace " +
                      (colours == Colours::grey ? "/DeviceGray" : "/DeviceRGB") +
                      " /BitsPerComponent 8 /Interpolate true /Filter /DCTDecode",
-                 jpeg);
+                 jpeg, textLayer);
 }
 
 void PDFStreamWriter::addFaxPage(double width, double height, double userUnit, int rotation,
-                                 const std::vector<unsigned char> &codes, int pixelWidth, int pixelHeight)
+                                 const std::vector<unsigned char> &codes, int pixelWidth, int pixelHeight,
+                                 const std::string &textLayer)
 {
     const std::string columns = std::to_string(pixelWidth);
     const std::string rows = std::to_string(pixelHeight);
@@ -123,11 +126,12 @@ void PDFStreamWriter::addFaxPage(double width, double height, double userUnit, i
                      " /ColorSpace /DeviceGray /BitsPerComponent 1 /Interpolate true /Filter /CCITTFaxDecode "
                      "/DecodeParms << /K -1 /Columns " +
                      columns + " /Rows " + rows + " >>",
-                 codes);
+                 codes, textLayer);
 }
 
 void PDFStreamWriter::addImagePage(double width, double height, double userUnit, int rotation,
-                                   const std::string &dictionary, const std::vector<unsigned char> &bytes)
+                                   const std::string &dictionary, const std::vector<unsigned char> &bytes,
+                                   const std::string &textLayer)
 {
     const int image = beginObject();
     write("<< /Type /XObject /Subtype /Image " + dictionary + " /Length " + std::to_string(bytes.size()) +
@@ -135,7 +139,10 @@ void PDFStreamWriter::addImagePage(double width, double height, double userUnit,
     write(bytes.data(), bytes.size());
     write("\nendstream\nendobj\n");
 
-    const std::string content = "q " + number(width) + " 0 0 " + number(height) + " 0 0 cm /Im0 Do Q\n";
+    const std::string content = "q " + number(width) + " 0 0 " + number(height) + " 0 0 cm /Im0 Do Q\n" + textLayer;
+    const std::string fonts = textLayer.empty() ? ""
+                                                : " /Font << /" + std::string(TextLayer::fontName) + " " +
+                                                      std::to_string(textFont()) + " 0 R >>";
     const int contentStream = beginObject();
     write("<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream\nendobj\n");
 
@@ -143,8 +150,22 @@ void PDFStreamWriter::addImagePage(double width, double height, double userUnit,
     write("<< /Type /Page /Parent " + std::to_string(pageTreeObject) + " 0 R /MediaBox [0 0 " + number(width) + " " +
           number(height) + "]" + (rotation ? " /Rotate " + std::to_string(rotation) : "") +
           (userUnit != 1 ? " /UserUnit " + number(userUnit) : "") + " /Resources << /XObject << /Im0 " +
-          std::to_string(image) + " 0 R >> >> /Contents " + std::to_string(contentStream) + " 0 R >>\nendobj\n");
+          std::to_string(image) + " 0 R >>" + fonts + " >> /Contents " + std::to_string(contentStream) +
+          " 0 R >>\nendobj\n");
     m_pageObjects.push_back(page);
+}
+
+int PDFStreamWriter::textFont()
+{
+    if (m_textFontObject == 0) {
+        const int first = int(m_objectOffsets.size()) + 1;
+        for (const std::string &object : TextLayer::fontObjects(first)) {
+            beginObject();
+            write(object + "endobj\n");
+        }
+        m_textFontObject = first;
+    }
+    return m_textFontObject;
 }
 
 void PDFStreamWriter::finish()

@@ -41,13 +41,14 @@ public:
     // Appends a page of width x height units (writable: canWritePageSize, PageLimits.h) of
     // userUnit points each (written as /UserUnit unless 1) filled by the image, whose colours
     // are stored as `colours` says, shown turned clockwise by `rotation` degrees (0, 90, 180 or
-    // 270). Throws filesystem_error on a write failure.
+    // 270). textLayer, when not empty, is laid over the picture: TextLayer::content(), with the
+    // layer's font written the first time. Throws filesystem_error on a write failure.
     void addJPEGPage(double width, double height, double userUnit, int rotation, const std::vector<unsigned char> &jpeg,
-                     Colours colours, int pixelWidth, int pixelHeight);
+                     Colours colours, int pixelWidth, int pixelHeight, const std::string &textLayer = {});
     // The same for a one-bit picture of CCITT Group 4 codes (K -1, 0 black, with its
     // end-of-block mark), embedded unchanged.
     void addFaxPage(double width, double height, double userUnit, int rotation, const std::vector<unsigned char> &codes,
-                    int pixelWidth, int pixelHeight);
+                    int pixelWidth, int pixelHeight, const std::string &textLayer = {});
     // Writes the page tree, document information and cross-reference table, and flushes the file
     // to disk. Throws filesystem_error on a write failure.
     void finish();
@@ -60,10 +61,12 @@ private:
 
     void writeHeader();
     // The image object of `dictionary`'s entries (without /Length) and bytes, then the page that
-    // shows it.
+    // shows it, with the text layer over it.
     void addImagePage(double width, double height, double userUnit, int rotation, const std::string &dictionary,
-                      const std::vector<unsigned char> &bytes);
+                      const std::vector<unsigned char> &bytes, const std::string &textLayer);
     int beginObject();
+    // The text layer's font, written the first time it is asked for.
+    int textFont();
     void writeCrossReferenceTable();
     void writeCrossReferenceStream();
     void write(std::string_view text);
@@ -77,6 +80,7 @@ private:
     std::uint64_t m_offset = 0;
     std::vector<std::uint64_t> m_objectOffsets; // index i holds object i + 1
     std::vector<int> m_pageObjects;
+    int m_textFontObject = 0; // once a text layer needed it
 };
 
 } // namespace pagrex

@@ -29,12 +29,13 @@ template <typename Ready> void PagePipeline::waitParked(std::unique_lock<std::mu
 }
 
 PagePipeline::PagePipeline(MuPDFDocument &document, std::vector<std::unique_ptr<RegularFile>> moreFiles,
-                           std::vector<int> pages, const OutputSettings &settings)
+                           std::vector<int> pages, const OutputSettings &settings, WordReader *reader)
     : m_sharedDocument(document)
     , m_moreFiles(std::move(moreFiles))
     , m_pages(std::move(pages))
     , m_pageCount(int(m_pages.size()))
     , m_settings(settings)
+    , m_reader(reader)
     , m_workerCount(std::max(1, std::min(int(m_moreFiles.size()) + 1, m_pageCount)))
     , m_firstFailure(m_pageCount)
 {}
@@ -184,8 +185,11 @@ PagePipeline::Page PagePipeline::drawn(MuPDFDocument &document, int position, st
         !canWritePageSize(geometry->mediaBox.width(), geometry->mediaBox.height()) ||
         !canWritePageSize(geometry->widthInPoints(), geometry->heightInPoints()))
         throw PDFProcessingError::makeCannotRenderPage(pageNumber);
-    const std::size_t bytes =
+    std::size_t bytes =
         bitmapBytes(pagePixelSize(geometry->widthInPoints(), geometry->heightInPoints(), m_settings, pageNumber));
+    // The words are read once the picture is encoded and its bitmap gone.
+    if (m_reader)
+        bytes = std::max(bytes, recognitionBitmapBytes(*geometry, m_settings.renderDpi()));
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         holdBitmapBytes(lock, bytes, alone);
@@ -202,7 +206,10 @@ PagePipeline::Page PagePipeline::drawn(MuPDFDocument &document, int position, st
             pipeline.m_changed.notify_all();
         }
     } held{*this, bytes};
-    return Page{*geometry, rasterizedImage(document, index, *geometry, m_settings, pageNumber)};
+    Page page{*geometry, rasterizedImage(document, index, *geometry, m_settings, pageNumber), {}};
+    if (m_reader)
+        page.words = pageWords(document, index, *geometry, m_settings.renderDpi(), *m_reader, pageNumber);
+    return page;
 }
 
 int PagePipeline::nextIndex(std::unique_lock<std::mutex> &lock)

@@ -4,6 +4,7 @@
 #include "MuPDFDocument.h"
 #include "PDFRasterizer.h"
 #include "PageRasterizer.h"
+#include "PageWords.h"
 
 #include <condition_variable>
 #include <cstddef>
@@ -38,19 +39,22 @@ public:
     // for small ones beside it. Drawing takes more than the bitmap: MemoryBudget.h.
     static constexpr std::size_t bitmapBytesAtOnce = std::size_t(128) << 20;
 
-    // A page's size and rotation as the source gives them, and its picture.
+    // A page's size and rotation as the source gives them, its picture, and the words read on
+    // it when the pipeline reads words.
     struct Page
     {
         PageGeometry geometry;
         PageImage image;
+        std::vector<RecognisedWords::Word> words;
     };
 
     // Nothing starts before the first take(). `document` serves the first worker, and must
     // outlive the pipeline; each further worker opens one of moreFiles, the same source opened
     // again. There are as many workers as files, at most one per page. The pages drawn are those
-    // at `pages`' indices, in that order, drawn and encoded as the settings say.
+    // at `pages`' indices, in that order, drawn and encoded as the settings say. With a reader,
+    // each worker also reads the words on its pages (pageWords), the reader outliving the pipeline.
     PagePipeline(MuPDFDocument &document, std::vector<std::unique_ptr<RegularFile>> moreFiles, std::vector<int> pages,
-                 const OutputSettings &settings);
+                 const OutputSettings &settings, WordReader *reader = nullptr);
     // Stops the workers, however far they are, and waits for them.
     ~PagePipeline();
     PagePipeline(const PagePipeline &) = delete;
@@ -91,6 +95,7 @@ private:
     const std::vector<int> m_pages;
     const int m_pageCount; // of m_pages
     const OutputSettings m_settings;
+    WordReader *const m_reader;
     const int m_workerCount;
 
     std::mutex m_mutex;

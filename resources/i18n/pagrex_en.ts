@@ -425,6 +425,14 @@
         <source>Added to the name of each flattened file</source>
         <translation>Added to the name of each flattened file</translation>
     </message>
+    <message id="searchable_text">
+        <source>Searchable text</source>
+        <translation>Searchable text</translation>
+    </message>
+    <message id="searchable_text_detail">
+        <source>Reads the words on each page so they can be found (slow)</source>
+        <translation>Reads the words on each page so they can be found (slow)</translation>
+    </message>
     <message id="settings_about">
         <source>About</source>
         <translation>About</translation>

@@ -425,6 +425,14 @@
         <source>Added to the name of each flattened file</source>
         <translation>Aggiunto al nome di ogni file appiattito</translation>
     </message>
+    <message id="searchable_text">
+        <source>Searchable text</source>
+        <translation>Testo ricercabile</translation>
+    </message>
+    <message id="searchable_text_detail">
+        <source>Reads the words on each page so they can be found (slow)</source>
+        <translation>Legge le parole di ogni pagina per poterle cercare (lento)</translation>
+    </message>
     <message id="settings_about">
         <source>About</source>
         <translation>Informazioni</translation>

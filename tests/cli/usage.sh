@@ -43,12 +43,18 @@ cases=(
     "2|inspect --colour bw a.pdf"
     "2|inspect --pages 1 a.pdf"
     "2|inspect --dpi 300 a.pdf"
+    "2|inspect --ocr a.pdf"
+    "2|flatten --ocr xx_none a.pdf"
+    "2|flatten --ocr=eng+ a.pdf"
+    "2|estimate --ocr=../eng a.pdf"
     "0|inspect a.pdf"
     "0|inspect -- a.pdf"
     "0|estimate --quality compact a.pdf"
     "0|estimate --jobs=3 a.pdf"
     "0|estimate --pages 1 --dpi 72 --jpeg-quality 1 --colour grey a.pdf"
     "0|estimate --pages=1-,1 --dpi=500 --jpeg-quality=100 --colour=bw a.pdf"
+    "0|estimate --ocr a.pdf"
+    "0|estimate a.pdf --ocr eng,ita"
 )
 for case in "${cases[@]}"; do
     expected=${case%%|*}

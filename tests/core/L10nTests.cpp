@@ -112,6 +112,8 @@ const std::map<QString, std::map<int, char>> &requiredKeys()
             "settings_output",
             "suffix",
             "suffix_detail",
+            "searchable_text",
+            "searchable_text_detail",
             "settings_about",
             "version_title",
             "feedback_footer",

@@ -7,7 +7,9 @@
 #include "FaxG4Codes.h"
 #include "FixturePDF.h"
 #include "PDFRasterizer.h"
+#include "PDFTools.h"
 #include "PageLimits.h"
+#include "RecognisedWords.h"
 #include "RendererProtocol.h"
 #include "ReplayScript.h"
 #include "ScopedEnvironment.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <fstream>
 #include <sys/resource.h>
 #include <turbojpeg.h>
@@ -26,6 +29,7 @@ using pagrex::PageSelection;
 using pagrex::PDFProcessingError;
 using pagrex::QualityPreset;
 using namespace pagrex::RendererProtocol;
+using pagrex::RecognisedWords::Word;
 namespace PDFRasterizer = pagrex::PDFRasterizer;
 namespace fs = std::filesystem;
 using Bytes = std::vector<unsigned char>;
@@ -123,6 +127,32 @@ Message leftOut(std::int32_t index, std::uint32_t parts, std::uint64_t padding =
     return Message{Kind::leftOut, payload.bytes(), padding};
 }
 
+// The bitmap the page's words are read on, as both sides work it out.
+const pagrex::BitmapSize wordsBitmap = pagrex::RecognisedWords::recognitionBitmap(72, 96, 150)->size;
+const Word honestWord{{10, 20, 120, 60}, "Wörter"};
+
+Message words(const std::vector<Word> &read, std::int32_t index = 0)
+{
+    return Message{Kind::words, pagrex::RecognisedWords::payload(index, read)};
+}
+
+// A words message of one word with this text, its length field saying `length` bytes.
+Message wordOfBytes(const std::string &text, std::uint16_t length)
+{
+    PayloadWriter payload;
+    payload.put(std::int32_t(0)).put(std::uint32_t(1)).put(std::int32_t(1)).put(std::int32_t(1));
+    payload.put(std::int32_t(2)).put(std::int32_t(2)).put(length).putText(text);
+    return Message{Kind::words, payload.bytes()};
+}
+
+// A words message claiming `count` words, with the one honest word after the claim.
+Message wordsCounted(std::uint32_t count)
+{
+    Bytes payload = pagrex::RecognisedWords::payload(0, {honestWord});
+    std::memcpy(payload.data() + 4, &count, sizeof count);
+    return Message{Kind::words, payload};
+}
+
 Message failure(PDFProcessingError::Case code, std::int32_t page, std::int64_t pixels)
 {
     PayloadWriter payload;
@@ -158,6 +188,7 @@ struct Lie
     const char *name;
     std::vector<Message> sent;
     std::optional<PDFProcessingError> expected; // nothing: saved, as the honest page
+    bool readsWords = false; // asks for the words of each page (English)
     OutputSettings settings = OutputSettings::from(QualityPreset::compact);
     Bytes stored = honestJPEG(); // the picture a saved output holds
 };
@@ -230,7 +261,7 @@ std::vector<Lie> lies()
         {"a JPEG said to be one bit a pixel", {opened(1), page({.picture = 2})}, stoppedOnPage1},
         {"a picture kind of 3", {opened(1), page({.picture = 3})}, stoppedOnPage1},
         // Colour modes
-        {"an honest one-bit page", {opened(1), page(bilevelPage())}, std::nullopt, blackAndWhite(), whiteCodes},
+        {"an honest one-bit page", {opened(1), page(bilevelPage())}, std::nullopt, false, blackAndWhite(), whiteCodes},
         {"bytes after the one-bit codes' end mark (left out)",
          {opened(1), page({.picture = faxKind,
                            .pixelWidth = bilevelWidth,
@@ -238,6 +269,7 @@ std::vector<Lie> lies()
                            .jpeg = whiteCodes,
                            .padding = 4096})},
          std::nullopt,
+         false,
          blackAndWhite(),
          whiteCodes},
         {"one-bit codes a row short",
@@ -246,6 +278,7 @@ std::vector<Lie> lies()
                            .pixelHeight = bilevelHeight,
                            .jpeg = faxcodes::whitePage300(bilevelHeight - 1)})},
          stoppedOnPage1,
+         false,
          blackAndWhite()},
         {"one-bit codes cut short",
          {opened(1), page({.picture = faxKind,
@@ -253,20 +286,24 @@ std::vector<Lie> lies()
                            .pixelHeight = bilevelHeight,
                            .jpeg = cutShort(whiteCodes)})},
          stoppedOnPage1,
+         false,
          blackAndWhite()},
         {"one-bit codes of a narrower picture",
          {opened(1),
           page({.picture = faxKind, .pixelWidth = bilevelWidth - 1, .pixelHeight = bilevelHeight, .jpeg = whiteCodes})},
          stoppedOnPage1,
+         false,
          blackAndWhite()},
         {"a one-bit page at the preset's 150 dpi",
          {opened(1), page({.picture = faxKind, .jpeg = faxcodes::whitePage300(pageHeight)})},
          stoppedOnPage1,
+         false,
          blackAndWhite()},
         {"one-bit codes said to be a JPEG",
          {opened(1),
           page({.picture = colourKind, .pixelWidth = bilevelWidth, .pixelHeight = bilevelHeight, .jpeg = whiteCodes})},
          stoppedOnPage1,
+         false,
          blackAndWhite()},
         {"a grey JPEG in black and white",
          {opened(1), page({.picture = greyKind,
@@ -274,9 +311,10 @@ std::vector<Lie> lies()
                            .pixelHeight = bilevelHeight,
                            .jpeg = testJPEG(bilevelWidth, bilevelHeight, true)})},
          stoppedOnPage1,
+         false,
          blackAndWhite()},
         {"one-bit codes in colour", {opened(1), page(bilevelPage())}, stoppedOnPage1},
-        {"a colour JPEG in grey", {opened(1), page({})}, stoppedOnPage1, greyOnly()},
+        {"a colour JPEG in grey", {opened(1), page({})}, stoppedOnPage1, false, greyOnly()},
         {"one-bit codes past what their picture may hold",
          {opened(1), page({.picture = faxKind,
                            .pixelWidth = bilevelWidth,
@@ -284,16 +322,19 @@ std::vector<Lie> lies()
                            .jpeg = whiteCodes,
                            .padding = pagrex::largestFaxBytes({bilevelWidth, bilevelHeight})})},
          stoppedOnPage1,
+         false,
          blackAndWhite()},
         // Chosen pages
-        {"the chosen pages", {opened(3), page({.index = 1}), page({.index = 2})}, std::nullopt, pagesFrom2()},
+        {"the chosen pages", {opened(3), page({.index = 1}), page({.index = 2})}, std::nullopt, false, pagesFrom2()},
         {"a page that was not chosen",
          {opened(3), page({.index = 0})},
          PDFProcessingError::makeRendererStopped(2),
+         false,
          pagesFrom2()},
         {"chosen pages the source lacks",
          {opened(1), page({})},
          PDFProcessingError::makePagesOutsideDocument(1),
+         false,
          pagesFrom2()},
         // The page
         {"a page 9.2e18 units wide", {opened(1), page({.x1 = 9.2e18})}, stoppedOnPage1},
@@ -319,6 +360,77 @@ std::vector<Lie> lies()
         {"a left-out message longer than its fields",
          {opened(1), leftOut(0, pagrex::unreadableImage, 4), page({})},
          stoppedOnPage1},
+        // The words read on a page
+        {"words of a page", {opened(1), words({honestWord}), page({})}, std::nullopt, true},
+        {"words after what the page was drawn without",
+         {opened(1), leftOut(0, pagrex::unreadableImage), words({honestWord}), page({})},
+         std::nullopt,
+         true},
+        {"words nobody asked for", {opened(1), words({honestWord}), page({})}, stoppedOnPage1},
+        {"words of a one-bit page",
+         {opened(1), words({honestWord}), page(bilevelPage())},
+         std::nullopt,
+         true,
+         blackAndWhite(),
+         whiteCodes},
+        {"words of a chosen page",
+         {opened(3), words({honestWord}, 1), page({.index = 1}), page({.index = 2})},
+         std::nullopt,
+         true,
+         pagesFrom2()},
+        {"words of a page that was not chosen",
+         {opened(3), words({honestWord}, 0), page({.index = 1})},
+         PDFProcessingError::makeRendererStopped(2),
+         true,
+         pagesFrom2()},
+        {"words before what the page was drawn without",
+         {opened(1), words({honestWord}), leftOut(0, pagrex::unreadableImage), page({})},
+         stoppedOnPage1,
+         true},
+        {"words twice", {opened(1), words({honestWord}), words({honestWord}), page({})}, stoppedOnPage1, true},
+        {"words of another page", {opened(1), words({honestWord}, 1), page({})}, stoppedOnPage1, true},
+        {"no words", {opened(1), words({}), page({})}, stoppedOnPage1, true},
+        {"a word over the bitmap's right edge",
+         {opened(1), words({{{10, 20, wordsBitmap.width + 1, 60}, "edge"}}), page({})},
+         stoppedOnPage1,
+         true},
+        {"a word up to the bitmap's corner",
+         {opened(1), words({{{0, 0, wordsBitmap.width, wordsBitmap.height}, "corner"}}), page({})},
+         std::nullopt,
+         true},
+        {"a word of no width", {opened(1), words({{{10, 20, 10, 60}, "thin"}}), page({})}, stoppedOnPage1, true},
+        {"a word at a negative place", {opened(1), words({{{-5, 20, 10, 60}, "out"}}), page({})}, stoppedOnPage1, true},
+        {"a word without text", {opened(1), words({{{10, 20, 30, 60}, ""}}), page({})}, stoppedOnPage1, true},
+        {"an overlong encoding of '/'",
+         {opened(1), words({{{10, 20, 30, 60}, "a\xC0\xAF"}}), page({})},
+         stoppedOnPage1,
+         true},
+        {"a lone surrogate", {opened(1), words({{{10, 20, 30, 60}, "\xED\xA0\x80"}}), page({})}, stoppedOnPage1, true},
+        {"a character past U+10FFFF",
+         {opened(1), words({{{10, 20, 30, 60}, "\xF4\x90\x80\x80"}}), page({})},
+         stoppedOnPage1,
+         true},
+        {"a UTF-8 sequence cut short",
+         {opened(1), words({{{10, 20, 30, 60}, "ab\xE2\x82"}}), page({})},
+         stoppedOnPage1,
+         true},
+        {"a control character", {opened(1), words({{{10, 20, 30, 60}, "a\x1B[2Jb"}}), page({})}, stoppedOnPage1, true},
+        {"a PDF string's end and an operator in a word",
+         {opened(1), words({{{10, 20, 30, 60}, "a)Tj>ET(b"}}), page({})},
+         std::nullopt,
+         true},
+        {"a word of 401 bytes",
+         {opened(1), words({{{10, 20, 30, 60}, std::string(401, 'w')}}), page({})},
+         stoppedOnPage1,
+         true},
+        {"a word's length past the message's end", {opened(1), wordOfBytes("abc", 4), page({})}, stoppedOnPage1, true},
+        {"bytes after the last word", {opened(1), wordOfBytes("abcd", 3), page({})}, stoppedOnPage1, true},
+        {"a count of two words with one sent", {opened(1), wordsCounted(2), page({})}, stoppedOnPage1, true},
+        {"a count of 2^32 - 1 words", {opened(1), wordsCounted(UINT32_MAX), page({})}, stoppedOnPage1, true},
+        {"a words header claiming 512 MiB",
+         {opened(1), headerClaiming(words({honestWord}), halfGigabyte), page({})},
+         stoppedOnPage1,
+         true},
         // Counts and lengths
         {"2^31 - 1 pages", {opened(INT_MAX), page({})}, tooManyPages},
         {"one page over the ceiling", {opened(100'001), page({})}, tooManyPages},
@@ -407,14 +519,17 @@ TEST(LyingRenderer, EndsInTheEnginesOwnErrorWithNothingLeftBehind)
         std::optional<pagrex::PDFProcessingResult> result;
         std::int64_t estimate = 0;
         try {
+            const pagrex::TextRecognition recognition{lie.readsWords ? std::vector<std::string>{"eng"}
+                                                                     : std::vector<std::string>{}};
             EXPECT_EQ(thrownError([&] {
-                          result = PDFRasterizer::rebuild(source / "in.pdf", output / "out.pdf", lie.settings, {},
-                                                          [] { return false; });
+                          result = PDFRasterizer::rebuild(
+                              source / "in.pdf", output / "out.pdf", lie.settings, {}, [] { return false; }, 1,
+                              recognition);
                       }),
                       lie.expected);
             EXPECT_EQ(thrownError([&] {
-                          estimate =
-                              PDFRasterizer::estimateSize(source / "in.pdf", lie.settings, {}, [] { return false; });
+                          estimate = PDFRasterizer::estimateSize(
+                              source / "in.pdf", lie.settings, {}, [] { return false; }, 1, recognition);
                       }),
                       lie.expected);
         } catch (const std::bad_alloc &) {
@@ -427,6 +542,11 @@ TEST(LyingRenderer, EndsInTheEnginesOwnErrorWithNothingLeftBehind)
             EXPECT_EQ(output.names(), std::vector<std::string>{"out.pdf"});
             EXPECT_TRUE(holds(readFile(output / "out.pdf"), storedStream(lie.stored)));
             EXPECT_EQ(estimate, result->byteCount);
+            // The words, whatever their text, are the layer's and nothing else.
+            if (lie.readsWords) {
+                EXPECT_EQ(pdftools::qpdfCheck(output / "out.pdf").exitCode, 0);
+                EXPECT_NE(pdftools::run("pdftotext " + pdftools::shellQuoted(output / "out.pdf") + " -").output, "\f");
+            }
         }
     }
 }

@@ -1,4 +1,4 @@
-// The preset, colour mode and suffix in the defaults store.
+// The preset, colour mode, suffix and searchable text in the defaults store.
 #include "ModelTestSupport.h"
 #include "QtTestRegistry.h"
 
@@ -81,6 +81,27 @@ private slots:
         QCOMPARE(model.outputSuffix(), expected);
     }
 
+    void storedSearchableText_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("missing") << QVariant() << false;
+        QTest::newRow("on") << QVariant(true) << true;
+        QTest::newRow("off") << QVariant(false) << false;
+        QTest::newRow("not a boolean") << QVariant(QStringLiteral("true")) << false;
+    }
+
+    void storedSearchableText()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, expected);
+        test::Fixtures fixtures;
+        if (stored.isValid())
+            fixtures.defaults().setValue(QStringLiteral("PagrexSearchableText"), stored);
+        PDFProcessingViewModel model(fixtures.defaults());
+        QCOMPARE(model.searchableText(), expected);
+    }
+
     void creatingTheModelWritesNothing()
     {
         test::Fixtures fixtures;
@@ -95,6 +116,7 @@ private slots:
         model.setQuality(QualityPreset::compact);
         model.setColourMode(ColourMode::blackAndWhite);
         model.setOutputSuffix(QStringLiteral(" -small "));
+        model.setSearchableText(true);
 
         QFile file(fixtures.path(QStringLiteral("defaults.json")));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -102,12 +124,14 @@ private slots:
         QCOMPARE(written.value(QStringLiteral("PagrexQuality")).toString(), QStringLiteral("compact"));
         QCOMPARE(written.value(QStringLiteral("PagrexColourMode")).toString(), QStringLiteral("bw"));
         QCOMPARE(written.value(QStringLiteral("PagrexOutputSuffix")).toString(), QStringLiteral(" -small "));
+        QCOMPARE(written.value(QStringLiteral("PagrexSearchableText")), QJsonValue(true));
 
         const auto reopened = fixtures.reopenDefaults();
         PDFProcessingViewModel restarted(*reopened);
         QCOMPARE(restarted.quality(), QualityPreset::compact);
         QCOMPARE(restarted.colourMode(), ColourMode::blackAndWhite);
         QCOMPARE(restarted.outputSuffix(), QStringLiteral(" -small "));
+        QVERIFY(restarted.searchableText());
     }
 };
 

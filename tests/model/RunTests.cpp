@@ -1,5 +1,6 @@
 // Estimate and flattening runs through the real engine on small fixtures.
 #include "FilePathText.h"
+#include "FixturePDF.h"
 #include "L10n.h"
 #include "ModelTestSupport.h"
 #include "QtTestRegistry.h"
@@ -241,6 +242,26 @@ private slots:
         QTest::newRow("colon") << "x:y";
         QTest::newRow("empty") << "";
         QTest::newRow("spaces") << "   ";
+    }
+
+    void searchableTextReadsThePagesWords()
+    {
+        // Helvetica is built into the renderer: the picture does not depend on installed fonts.
+        test::Fixtures fixtures;
+        fixture::Page page;
+        page.resources = "/Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >>";
+        page.content = "BT /F1 36 Tf 72 650 Td (Readable words) Tj ET";
+        fixture::writeDocument(fixtures.path(QStringLiteral("words.pdf")).toStdString(), {page});
+        PDFProcessingViewModel model(fixtures.defaults());
+        QVERIFY(test::enqueueAndWait(model, {fixtures.url(QStringLiteral("words.pdf"))}, AppLanguage::italian));
+        model.setSearchableText(true);
+        model.flattenAll(AppLanguage::italian);
+        QTRY_VERIFY_WITH_TIMEOUT(!model.isBusy(), runTimeout);
+
+        QFile output(fixtures.path(QStringLiteral("words-flattened.pdf")));
+        QVERIFY(output.open(QIODevice::ReadOnly));
+        // The text layer's font, written only where a page has words.
+        QVERIFY(output.readAll().contains("/GlyphLessFont"));
     }
 
     void unsafeSuffixFailsEveryFile()

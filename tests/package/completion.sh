@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # The bash completion of pagrex and pagrex-cli: commands, options per command, presets, and
-# colour modes, and folders and PDF files (any letter case) for file arguments.
+# colour modes, folders and PDF files (any letter case) for file arguments, installed languages
+# after --ocr.
 #   completion.sh COMPLETION_FILE
 source "$(dirname "$0")/lib.sh"
 # shellcheck disable=SC1090
 source "$1"
 touch a.pdf B.PDF notes.txt "with space.pdf" -- -dash.pdf
-mkdir folder
+mkdir folder folder/tessdata
+# Language data as Tesseract installs it, whatever this machine has.
+touch folder/tessdata/{eng,ita,osd}.traineddata folder/tessdata/pdf.ttf
+export TESSDATA_PREFIX=$PWD/folder/tessdata
 
 # complete FUNCTION WORD... : the sorted candidates for the last word.
 complete_words()
@@ -28,8 +32,8 @@ done <<'CASES'
 --help --version estimate flatten inspect|pagrex-cli ""
 flatten|pagrex-cli fl
 --quality|pagrex-cli flatten --q
--- --colour --dpi --help --jobs --jpeg-quality --pages --quality --suffix|pagrex-cli flatten -
--- --colour --dpi --help --jobs --jpeg-quality --pages --quality|pagrex-cli estimate a.pdf -
+-- --colour --dpi --help --jobs --jpeg-quality --ocr --pages --quality --suffix|pagrex-cli flatten -
+-- --colour --dpi --help --jobs --jpeg-quality --ocr --pages --quality|pagrex-cli estimate a.pdf -
 -- --help|pagrex-cli inspect -
 balanced compact high|pagrex-cli flatten --quality ""
 balanced|pagrex-cli estimate --quality = b
@@ -42,6 +46,11 @@ bw colour grey|pagrex-cli flatten --colour ""
 |pagrex-cli inspect --colour ""
 |pagrex-cli flatten --pages ""
 |pagrex-cli estimate --dpi ""
+eng|pagrex-cli flatten --ocr e
+--ocr=eng --ocr=ita|pagrex-cli estimate --ocr=""
+-dash.pdf B.PDF a.pdf eng folder ita with space.pdf|pagrex-cli flatten --ocr ""
+a.pdf|pagrex-cli flatten --ocr a
+|pagrex-cli inspect --ocr ""
 -dash.pdf B.PDF a.pdf folder with space.pdf|pagrex-cli flatten ""
 a.pdf|pagrex-cli flatten --quality high a
 -dash.pdf|pagrex-cli flatten -- -d

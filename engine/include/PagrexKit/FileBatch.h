@@ -31,13 +31,14 @@ class FileBatch
 {
 public:
     // Throws std::invalid_argument for settings that are not valid (OutputSettings::isValid()).
+    // With recognition on, every file's pages get their text, as rebuild() gives them.
     FileBatch(std::vector<std::filesystem::path> inputURLs, const OutputSettings &settings,
-              int pageWorkers = defaultPageWorkers());
+              int pageWorkers = defaultPageWorkers(), TextRecognition recognition = {});
     ~FileBatch();
     FileBatch(const FileBatch &) = delete;
     FileBatch &operator=(const FileBatch &) = delete;
 
-    // rebuild() of the file at index into outputURL, with the batch's settings and page workers,
+    // rebuild() of the file at index into outputURL, with the batch's settings, page workers and recognition,
     // but for one thing: shouldCancel is also asked while the renderer opens the source.
     // Throws what rebuild() throws, and std::out_of_range for an index past the last file.
     PDFProcessingResult rebuild(std::size_t index, const std::filesystem::path &outputURL,
@@ -56,6 +57,7 @@ private:
     std::vector<std::filesystem::path> m_inputs;
     OutputSettings m_settings;
     int m_pageWorkers;
+    TextRecognition m_recognition;
     std::unique_ptr<RenderedSource> m_ahead;
     std::size_t m_aheadIndex = 0;
 };

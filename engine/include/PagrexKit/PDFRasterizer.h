@@ -4,6 +4,7 @@
 #include "PDFProcessingError.h"
 #include "PDFRecords.h"
 #include "QualityPreset.h"
+#include "TextRecognition.h"
 
 #include <cstdint>
 #include <exception>
@@ -85,7 +86,9 @@ std::filesystem::path availableOutputURL(const std::filesystem::path &sourceURL,
 // no process holds, left by a crash. The output gets the source's permission bits, less those
 // the umask withholds. When another process takes the output's name during the run, the file
 // gets the next free one, the name with "-2", "-3"... before its extension, and the result's
-// outputURL says which.
+// outputURL says which. With recognition on, each page also gets the invisible text the
+// renderer reads on it (TextRecognition.h); a page where it reads none gets no text; the
+// languages' data must be installed (else filesystem_error before any work).
 // Throws outputMatchesInput or outputAlreadyExists (the name is taken as the run starts) before
 // any work; what inspect() throws for the source; cannotCreateOutput when the staging file
 // cannot be made, or cannot be moved into place once finished (the folder stopped letting
@@ -95,7 +98,8 @@ std::filesystem::path availableOutputURL(const std::filesystem::path &sourceURL,
 // file is in place.
 PDFProcessingResult rebuild(const std::filesystem::path &inputURL, const std::filesystem::path &outputURL,
                             QualityPreset quality, const ProgressCallback &progress,
-                            const CancellationQuery &shouldCancel, int pageWorkers = defaultPageWorkers());
+                            const CancellationQuery &shouldCancel, int pageWorkers = defaultPageWorkers(),
+                            const TextRecognition &recognition = {});
 // The same, as the settings say: their resolution, JPEG quality and colour mode, and only the
 // chosen pages, in source order (progress and the result count those). Black and white pages
 // are one bit a pixel in CCITT Group 4, drawn at no less than OutputSettings::blackAndWhiteDpi.
@@ -104,18 +108,20 @@ PDFProcessingResult rebuild(const std::filesystem::path &inputURL, const std::fi
 // settings that are not valid (OutputSettings::isValid()).
 PDFProcessingResult rebuild(const std::filesystem::path &inputURL, const std::filesystem::path &outputURL,
                             const OutputSettings &settings, const ProgressCallback &progress,
-                            const CancellationQuery &shouldCancel, int pageWorkers = defaultPageWorkers());
+                            const CancellationQuery &shouldCancel, int pageWorkers = defaultPageWorkers(),
+                            const TextRecognition &recognition = {});
 
 // The exact flattened size: every page drawn and encoded as rebuild does it, and the output
-// written into a counter of bytes instead of a file. Nothing is written anywhere.
+// written into a counter of bytes instead of a file, the text layer too when recognition is on.
+// Nothing is written anywhere.
 // Throws what inspect() throws for the source, and rebuild()'s page failures and cancelled.
 std::int64_t estimateSize(const std::filesystem::path &inputURL, QualityPreset quality,
                           const ProgressCallback &progress, const CancellationQuery &shouldCancel,
-                          int pageWorkers = defaultPageWorkers());
+                          int pageWorkers = defaultPageWorkers(), const TextRecognition &recognition = {});
 // The same for the flattened file these settings give, as the settings' rebuild would write it.
 std::int64_t estimateSize(const std::filesystem::path &inputURL, const OutputSettings &settings,
                           const ProgressCallback &progress, const CancellationQuery &shouldCancel,
-                          int pageWorkers = defaultPageWorkers());
+                          int pageWorkers = defaultPageWorkers(), const TextRecognition &recognition = {});
 
 } // namespace PDFRasterizer
 } // namespace pagrex

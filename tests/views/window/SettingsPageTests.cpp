@@ -141,7 +141,7 @@ private slots:
         QVERIFY(keep->isChecked());
     }
 
-    void qualityAndSuffixWriteTheModel()
+    void qualitySuffixAndSearchableTextWriteTheModel()
     {
         WindowHarness h;
         openSettings(h);
@@ -171,6 +171,15 @@ private slots:
         h.model().flattenAll(AppLanguage::english);
         QVERIFY(h.waitUntilIdle());
         QVERIFY(QFile::exists(h.path("a-flat.pdf")));
+
+        auto *searchable = h.find<QAbstractButton>("searchableTextSwitch");
+        QVERIFY(!searchable->isChecked());
+        QCOMPARE(rowValue(rowLabelled(h, "Searchable text")),
+                 QStringLiteral("Reads the words on each page so they can be found (slow)"));
+        QVERIFY(WindowHarness::click(searchable));
+        QVERIFY(h.model().searchableText());
+        h.model().setSearchableText(false);
+        QVERIFY(!searchable->isChecked());
     }
 
     void aSuffixTheEngineWouldRefuseSaysWhyAndIsNotStored_data()
@@ -255,7 +264,7 @@ private slots:
         QCOMPARE(segment(h, "colourModeChoice", 1)->accessibleName(), QStringLiteral("Grigi"));
     }
 
-    void busyLocksOnlyQualityAndSuffix()
+    void busyLocksOnlyTheOutputChoices()
     {
         WindowHarness h;
         h.model().setQuality(QualityPreset::high);
@@ -267,6 +276,7 @@ private slots:
         QVERIFY(rowLabelled(h, "Quality")->isEnabled());
         QVERIFY(!rowLabelled(h, "Suffix")->isEnabled());
         QVERIFY(!h.find("suffixField")->isEnabled());
+        QVERIFY(!rowLabelled(h, "Searchable text")->isEnabled());
         QVERIFY(h.find("appearanceChoice")->isEnabled());
         QVERIFY(h.find("keepOnTopSwitch")->isEnabled());
         QVERIFY(h.find("feedbackButton")->isEnabled());

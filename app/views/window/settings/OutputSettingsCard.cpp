@@ -11,10 +11,12 @@
 #include <QuendaAppDesignSystem/containers/QuendaSettingRow.h>
 #include <QuendaAppDesignSystem/containers/QuendaSettingRows.h>
 #include <QuendaAppDesignSystem/form-controls/QuendaField.h>
+#include <QuendaAppDesignSystem/form-controls/QuendaSwitch.h>
 #include <QuendaAppDesignSystem/text/QuendaFont.h>
 #include <QuendaAppDesignSystem/text/QuendaText.h>
 #include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace pagrex {
@@ -33,6 +35,7 @@ OutputSettingsCard::OutputSettingsCard(PDFProcessingViewModel &model, AppSetting
     , m_colourMode(new SegmentedChoice)
     , m_suffix(new QuendaField(QString(), suffixFieldWidth))
     , m_suffixProblem(new QuendaText)
+    , m_searchable(new QuendaSwitch(QString()))
 {
     setObjectName(QStringLiteral("outputSettingsCard"));
     m_quality->setObjectName(QStringLiteral("qualityChoice"));
@@ -56,9 +59,11 @@ OutputSettingsCard::OutputSettingsCard(PDFProcessingViewModel &model, AppSetting
     m_colourModeRow->setObjectName(QStringLiteral("colourModeRow"));
     m_suffixRow = new QuendaSettingRow(QString(), QString(), suffixControl);
     m_suffixRow->setObjectName(QStringLiteral("suffixRow"));
+    m_searchable->setObjectName(QStringLiteral("searchableTextSwitch"));
+    m_searchableRow = new QuendaSettingRow(QString(), QString(), m_searchable);
 
-    m_card = new QuendaSectionCard(QString(), std::nullopt,
-                                   new QuendaSettingRows({m_qualityRow, m_colourModeRow, m_suffixRow}));
+    m_card = new QuendaSectionCard(
+        QString(), std::nullopt, new QuendaSettingRows({m_qualityRow, m_colourModeRow, m_suffixRow, m_searchableRow}));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -78,10 +83,14 @@ OutputSettingsCard::OutputSettingsCard(PDFProcessingViewModel &model, AppSetting
         if (m_suffixProblem->isHidden() && text != m_model.outputSuffix())
             m_model.setOutputSuffix(text);
     });
+    connect(m_searchable, &QAbstractButton::toggled, this, [this](bool on) {
+        if (on != m_model.searchableText())
+            m_model.setSearchableText(on);
+    });
     connect(&model, &PDFProcessingViewModel::outputSuffixChanged, this, &OutputSettingsCard::refreshSuffix);
     for (auto signal : {&PDFProcessingViewModel::qualityChanged, &PDFProcessingViewModel::colourModeChanged,
-                        &PDFProcessingViewModel::isEstimatingChanged, &PDFProcessingViewModel::isProcessingChanged,
-                        &PDFProcessingViewModel::isInspectingChanged})
+                        &PDFProcessingViewModel::searchableTextChanged, &PDFProcessingViewModel::isEstimatingChanged,
+                        &PDFProcessingViewModel::isProcessingChanged, &PDFProcessingViewModel::isInspectingChanged})
         connect(&model, signal, this, &OutputSettingsCard::refreshValues);
     connect(&settings, &AppSettings::languageChanged, this, &OutputSettingsCard::refreshTexts);
     refreshSuffix();
@@ -98,6 +107,9 @@ void OutputSettingsCard::refreshTexts()
     m_suffixRow->setValue(text("suffix_detail"));
     m_suffix->setLabel(text("suffix"));
     m_suffix->setAccessibleName(text("suffix"));
+    m_searchableRow->setLabel(text("searchable_text"));
+    m_searchableRow->setValue(text("searchable_text_detail"));
+    m_searchable->setAccessibleName(text("searchable_text"));
     QList<QuendaSegment> segments;
     for (const QualityPreset preset : QualityPreset::allCases())
         segments.append(
@@ -122,6 +134,11 @@ void OutputSettingsCard::refreshValues()
     m_colourMode->setEnabled(!busy);
     m_colourModeRow->setValue(QualityTexts::detail(m_model.colourMode(), m_settings.language()));
     m_suffixRow->setEnabled(!busy);
+    {
+        const QSignalBlocker blocker(m_searchable);
+        m_searchable->setChecked(m_model.searchableText());
+    }
+    m_searchableRow->setEnabled(!busy);
 }
 
 void OutputSettingsCard::refreshSuffix()

@@ -5,6 +5,7 @@
 class QuendaField;
 class QuendaSectionCard;
 class QuendaSettingRow;
+class QuendaSwitch;
 class QuendaText;
 
 namespace pagrex {
@@ -13,9 +14,10 @@ class AppSettings;
 class PDFProcessingViewModel;
 class SegmentedChoice;
 
-// The settings page's second card: the quality preset, the colour mode and the output suffix
-// of the model, written through as they are changed (a suffix that the engine would refuse says
-// why under its field and is not written); all are locked while a run is active.
+// The settings page's second card: the quality preset, the colour mode, the output suffix and
+// searchable text of the model, written through as they are changed (a suffix that the engine
+// would refuse says why under its field and is not written); all are locked while a run is
+// active.
 class OutputSettingsCard : public QWidget
 {
     Q_OBJECT
@@ -36,9 +38,11 @@ private:
     SegmentedChoice *m_colourMode;
     QuendaField *m_suffix;
     QuendaText *m_suffixProblem;
+    QuendaSwitch *m_searchable;
     QuendaSettingRow *m_qualityRow;
     QuendaSettingRow *m_colourModeRow;
     QuendaSettingRow *m_suffixRow;
+    QuendaSettingRow *m_searchableRow;
     QuendaSectionCard *m_card;
 };
 

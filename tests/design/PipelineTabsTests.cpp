@@ -318,6 +318,24 @@ void PipelineTabsTests::deleteClosesOnlyClosableTabs()
     QTRY_VERIFY(!strip->item(QStringLiteral("review")));
     QTRY_COMPARE(strip->item(QStringLiteral("export"))->x(),
                  strip->item(QStringLiteral("import"))->geometry().right() + 3);
+
+    // The focus stays in the strip, on the tab its owner selects in the closed one's place,
+    // rather than passing on to the next control (here another strip).
+    auto *next = new QuendaPipelineTabs(sampleTabs(), QStringLiteral("review"));
+    host.place(next, {20, 80});
+    host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    QObject::connect(strip, &QuendaPipelineTabs::closeRequested, strip, [strip](const QString &id) {
+        QList<QuendaPipelineTab> left = strip->tabs();
+        left.removeIf([&id](const QuendaPipelineTab &tab) { return tab.id == id; });
+        strip->setSelection(left.first().id);
+        strip->setTabs(left);
+    });
+    strip->setSelection(QStringLiteral("export"));
+    strip->item(QStringLiteral("export"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QTRY_VERIFY(!strip->item(QStringLiteral("export")));
+    QCOMPARE(QApplication::focusWidget(), strip->item(QStringLiteral("import")));
 }
 
 void PipelineTabsTests::closeButton()

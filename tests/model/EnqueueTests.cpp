@@ -182,8 +182,10 @@ private slots:
         QCOMPARE(model.jobs().size(), 1);
         QCOMPARE(FilePathText::text(model.jobs().first().sourcePath.filename()), QStringLiteral("good.pdf"));
         QStringList lines;
-        for (const char *name : {"fifo.pdf", "zero.pdf", "folder.pdf"})
+        for (const char *name : {"fifo.pdf", "zero.pdf"})
             lines << line(QLatin1String(name), QStringLiteral("error_unreadable_pdf"), AppLanguage::english);
+        // A folder reaches the queue only when it holds no PDF: it is named as such.
+        lines << line(QStringLiteral("folder.pdf"), QStringLiteral("error_folder_without_pdfs"), AppLanguage::english);
         QCOMPARE(model.errorMessage().value_or(QString()),
                  L10n::format(QStringLiteral("error_files_rejected"), AppLanguage::english,
                               {lines.join(QLatin1Char('\n'))}));

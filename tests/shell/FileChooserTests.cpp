@@ -5,6 +5,7 @@
 #include "ToolkitTranslations.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -90,10 +91,23 @@ private slots:
         whenTheDialogShows([&](QFileDialog &dialog) {
             title = dialog.windowTitle();
             dialog.setDirectory(folder.path());
-            dialog.selectFile(QStringLiteral("scans"));
+            // Selected once the dialog has read the folder, as a user sees it first.
+            auto *view = dialog.findChild<QListView *>(QStringLiteral("listView"));
+            QTest::qWaitFor([view] { return view->model()->rowCount(view->rootIndex()) > 0; }, 5000);
+            // Clicked once in the list, as a user selects it.
+            for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+                const QModelIndex entry = view->model()->index(row, 0, view->rootIndex());
+                if (entry.data().toString() == QLatin1String("scans"))
+                    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center());
+            }
+            // Should the button not take the folder, the dialog ends all the same and the test fails.
+            QTimer::singleShot(5000, &dialog, &QDialog::reject);
             auto *buttons = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
             QPushButton *confirm = buttons->button(QDialogButtonBox::Open);
+            QTest::qWaitFor([confirm] { return !confirm->text().contains(QLatin1Char('&')); }, 2000);
             buttonText = confirm->text();
+            qWarning() << "DBG" << dialog.selectedFiles() << confirm->isEnabled()
+                       << dialog.findChild<QLineEdit *>("fileNameEdit")->text();
             // Tabbed to and pressed, as a click would focus it too.
             confirm->setFocus(Qt::TabFocusReason);
             QTest::keyClick(confirm, Qt::Key_Space);

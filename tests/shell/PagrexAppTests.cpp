@@ -204,6 +204,31 @@ private slots:
         QCOMPARE(QuendaSchemeCenter::instance().applicationScheme(), QuendaColorScheme::light);
     }
 
+    // With nothing on the machine to open a link (no xdg-open, no browser on the PATH), Send
+    // Feedback says so in the window rather than doing nothing.
+    void aLinkNothingOpensIsSaid()
+    {
+        QTemporaryDir emptyPath;
+        const QByteArray path = qgetenv("PATH");
+        const QByteArray browser = qgetenv("BROWSER");
+        qputenv("PATH", emptyPath.path().toLocal8Bit());
+        qunsetenv("BROWSER");
+        {
+            PagrexApp app({QStringLiteral("pagrex")});
+            QVERIFY(QTest::qWaitForWindowExposed(&app.window()));
+            app.coordinator().setPage(AppCoordinator::Page::settings);
+            auto *feedback = app.window().findChild<QuendaButton *>(QStringLiteral("feedbackButton"));
+            QVERIFY(feedback);
+            feedback->click();
+            QTRY_VERIFY(app.model().errorMessage());
+            QVERIFY2(app.model().errorMessage()->startsWith(QStringLiteral("No web browser could open https://")),
+                     qPrintable(*app.model().errorMessage()));
+        }
+        qputenv("PATH", path);
+        if (!browser.isEmpty())
+            qputenv("BROWSER", browser);
+    }
+
     // Last: the store's failed save stays announced for the rest of the process.
     void settingsThatCannotBeSavedAreReportedOnceAndKept()
     {

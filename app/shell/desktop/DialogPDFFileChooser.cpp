@@ -3,9 +3,11 @@
 #include "FileListFormat.h"
 #include "PDFFolderContents.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -25,27 +27,59 @@ public:
         , m_nameField(findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
     {
         setLabelText(QFileDialog::Accept, confirmButtonTitle);
-        // Qt renames the button "Open" while a folder is selected; it still adds, so it keeps its title.
-        if (m_nameField) {
-            connect(m_nameField, &QLineEdit::textChanged, this,
-                    [this] { setLabelText(QFileDialog::Accept, m_confirmButtonTitle); });
-        }
+        // Qt renames the button "Open" while a folder is selected, after any handler of the
+        // change; it still adds, so it takes its title back once Qt is done.
+        const auto keepTitle = [this] { setLabelText(QFileDialog::Accept, m_confirmButtonTitle); };
+        connect(this, &QFileDialog::currentChanged, this, keepTitle, Qt::QueuedConnection);
+        if (m_nameField)
+            connect(m_nameField, &QLineEdit::textChanged, this, keepTitle, Qt::QueuedConnection);
     }
 
     void accept() override
     {
-        const QStringList chosen = selectedFiles();
+        // Qt leaves a selected folder out of the selected files: the list's selection has it.
+        QStringList chosen = selectedFiles();
+        if (chosen.isEmpty())
+            chosen = selectedInList();
         const bool fromNameField = m_nameField && m_nameField->hasFocus();
         const bool allExist = !chosen.isEmpty() && std::all_of(chosen.begin(), chosen.end(), [](const QString &path) {
             return QFileInfo::exists(path);
         });
-        if (!fromNameField && allExist)
+        if (!fromNameField && allExist) {
+            m_chosen = chosen;
             QDialog::accept();
-        else
+        } else {
             QFileDialog::accept();
+        }
+    }
+
+    // What the user took: the files, or the folders the button added.
+    QList<QUrl> chosenUrls() const
+    {
+        if (m_chosen.isEmpty())
+            return selectedUrls();
+        QList<QUrl> urls;
+        for (const QString &path : m_chosen)
+            urls.append(QUrl::fromLocalFile(path));
+        return urls;
     }
 
 private:
+    // The entries selected in whichever view (list or details) shows the folder.
+    QStringList selectedInList() const
+    {
+        QStringList paths;
+        for (const char *name : {"listView", "treeView"}) {
+            const auto *view = findChild<QAbstractItemView *>(QLatin1String(name));
+            if (!view || !view->isVisible() || !view->selectionModel())
+                continue;
+            for (const QModelIndex &row : view->selectionModel()->selectedRows())
+                paths.append(row.data(QFileSystemModel::FilePathRole).toString());
+        }
+        return paths;
+    }
+
+    QStringList m_chosen;
     QString m_confirmButtonTitle;
     QLineEdit *m_nameField;
 };
@@ -66,7 +100,7 @@ QList<QUrl> DialogPDFFileChooser::choosePDFs(const QString &confirmButtonTitle)
     dialog.setProxyModel(new FileListFormat(&dialog));
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    return PDFFolderContents::expanded(dialog.selectedUrls());
+    return PDFFolderContents::expanded(dialog.chosenUrls());
 }
 
 } // namespace pagrex

@@ -48,11 +48,12 @@ bool EveryDesktop::eventFilter(QObject *, QEvent *event)
 
 void EveryDesktop::apply()
 {
+    // The offscreen platform answers as X11 too, without a connection.
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     const WId window = m_window.internalWinId();
-    if (!x11 || !window)
+    if (!connection || !window)
         return;
-    xcb_connection_t *connection = x11->connection();
     const xcb_atom_t desktop = atom(connection, "_NET_WM_DESKTOP");
     if (desktop == XCB_ATOM_NONE)
         return;

@@ -48,6 +48,9 @@ QuendaSettingRow::QuendaSettingRow(const QString &label, const std::optional<QSt
     texts->setSpacing(0);
     texts->addWidget(m_label);
     texts->addWidget(m_value);
+    // A control taller than the texts (a field with a message under it) leaves them together at
+    // the top, beside it.
+    texts->addStretch(1);
 
     auto *row = new QHBoxLayout(m_body);
     row->setContentsMargins(0, rowPadding, 0, rowPadding);

@@ -1,9 +1,13 @@
 #include "QuendaPipelineTabs.h"
 
+#include <QuendaAppDesignSystem/painting/QuendaFocusRing.h>
 #include <QuendaAppDesignSystem/pipeline-tab/QuendaPipelineTabItem.h>
 #include <QuendaAppDesignSystem/pipeline-tabs/QuendaPipelineAccessibility.h>
 #include <QuendaAppDesignSystem/pipeline-tabs/QuendaPipelineTabsLayout.h>
 #include <QuendaAppDesignSystem/tokens/QuendaMetrics.h>
+
+#include <algorithm>
+#include <utility>
 
 QuendaPipelineTabs::QuendaPipelineTabs(const QList<QuendaPipelineTab> &tabs, const QString &selection, QWidget *parent)
     : QWidget(parent)
@@ -60,15 +64,22 @@ void QuendaPipelineTabs::setTabs(const QList<QuendaPipelineTab> &tabs)
         item->setReorderable(m_reorderable);
         kept.insert(tab.id, item);
     }
+    const QHash<QString, QPointer<QuendaPipelineTabItem>> removed = std::exchange(m_items, kept);
+    // A removed tab that held the focus (closed with Delete) hands it to the selected tab,
+    // before hiding would pass it on to whatever control comes next in the window.
+    const bool focusRemoved =
+        std::any_of(removed.cbegin(), removed.cend(),
+                    [](const QPointer<QuendaPipelineTabItem> &gone) { return gone && gone->hasFocus(); });
+    if (QuendaPipelineTabItem *selected = item(m_selection); focusRemoved && selected)
+        selected->setFocus(quendaHandOnFocusReason());
     // A removed tab may be the source of a drag in progress: let the drag finish first.
-    for (const QPointer<QuendaPipelineTabItem> &gone : std::as_const(m_items)) {
+    for (const QPointer<QuendaPipelineTabItem> &gone : removed) {
         if (gone) {
             m_layout->removeWidget(gone);
             gone->hide();
             gone->deleteLater();
         }
     }
-    m_items = kept;
     updateGeometry();
 }
 

@@ -9,14 +9,7 @@ set -euo pipefail
 gallery=${1:?quenda-gallery program}
 shots=${2:-}
 
-for tool in xvfb-run openbox xdotool xprop xwininfo; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-# -noreset: otherwise the server resets whenever its last client leaves (a polling xprop, say),
-# and openbox or the gallery, connecting meanwhile, fail now and then (1 run in 8 here).
-if [ -z "${QUENDA_UNDER_XVFB:-}" ]; then
-  exec env QUENDA_UNDER_XVFB=1 xvfb-run -a -s "-noreset -screen 0 1280x900x24" "$0" "$@"
-fi
+. "$(dirname "$0")/../../support/under-xvfb.sh" openbox xdotool xprop xwininfo -- "$@"
 
 work=$(mktemp -d)
 pids=()

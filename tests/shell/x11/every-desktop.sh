@@ -6,13 +6,7 @@
 set -euo pipefail
 pagrex=${1:?pagrex program}
 
-for tool in xvfb-run openbox xdotool xprop; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-# -noreset: otherwise the server resets whenever its last client leaves (a polling xprop, say).
-if [ -z "${PAGREX_UNDER_XVFB:-}" ]; then
-  exec env PAGREX_UNDER_XVFB=1 xvfb-run -a -s "-noreset -screen 0 1280x900x24" "$0" "$@"
-fi
+. "$(dirname "$0")/../../support/under-xvfb.sh" openbox xdotool xprop -- "$@"
 
 work=$(mktemp -d)
 pids=()

@@ -4,7 +4,8 @@
 // SCENE: empty, mixed (saved, failed, ready and running files), quality (the popover),
 // language (the menu), drop (files dragged over the queue), alert (files refused), focus (the
 // keyboard on a button), failure (the keyboard on a failed file's tag, its reason shown),
-// settings, or views (not the window: the board of the small views, ViewsBoard.h); LANGUAGE:
+// settings, suffix (the settings page with a suffix the engine would refuse), or views (not the
+// window: the board of the small views, ViewsBoard.h); LANGUAGE:
 // en or it; APPEARANCE: light or dark. With "--serve" in place of OUTPUT.png it takes no
 // picture: it prints "ready" once the scene is set and keeps the window open until its standard
 // input closes (for assistive technology to read it); a mixed queue's running file is then long
@@ -18,6 +19,7 @@
 #include "RecordingServices.h"
 #include "ViewsBoard.h"
 
+#include <QuendaAppDesignSystem/form-controls/QuendaField.h>
 #include <QuendaAppDesignSystem/text/QuendaFont.h>
 #include <QuendaAppDesignSystem/tokens/QuendaColorScheme.h>
 
@@ -181,6 +183,11 @@ bool shootWindow(const QString &scene, AppLanguage language, const QString &file
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &view, Qt::Key_Tab);
     } else if (scene == "failure") {
         prepareFinishedQueue(model, folder, language);
+        // A poster too large for the quality: its reason says what to do (its tag takes the focus).
+        enqueue(model, {write(folder, "Site-Plan-A0.pdf", 1, 2200)}, language);
+        model.flattenAll(language);
+        if (!waitIdle(model))
+            qFatal("the poster's run never ended");
         model.clearErrorMessage();
         view.activateWindow();
         QTest::qWaitForWindowActive(&view);
@@ -190,8 +197,12 @@ bool shootWindow(const QString &scene, AppLanguage language, const QString &file
             if (tag->isVisible() && (tag->focusPolicy() & Qt::TabFocus))
                 tag->setFocus(Qt::TabFocusReason);
         }
-    } else if (scene == "settings")
+    } else if (scene == "settings" || scene == "suffix") {
         coordinator.setPage(AppCoordinator::Page::settings);
+        // A suffix the engine would refuse, as typed: the field says why.
+        if (auto *field = view.findChild<QuendaField *>(QStringLiteral("suffixField")); field && scene == "suffix")
+            field->setText(QStringLiteral("/../x"));
+    }
 
     if (serving)
         serve();

@@ -62,7 +62,8 @@ std::string content(const std::vector<RecognisedWords::Word> &words, BitmapSize 
     const double xScale = width / bitmap.width;
     const double yScale = height / bitmap.height;
     std::string out = "BT 3 Tr\n";
-    for (const RecognisedWords::Word &word : words) {
+    for (std::size_t index = 0; index < words.size(); ++index) {
+        const RecognisedWords::Word &word = words[index];
         const std::u16string units = codeUnits(word.text);
         const double size = (word.box.y1 - word.box.y0) * yScale;
         const double wordWidth = (word.box.x1 - word.box.x0) * xScale;
@@ -72,6 +73,15 @@ std::string content(const std::vector<RecognisedWords::Word> &words, BitmapSize 
         for (const char16_t unit : units)
             appendHex(out, unit);
         out += "> Tj\n";
+        // A space over the gap to the next word of the line (the words of a line share their
+        // box's height): without it, text extraction runs close words together.
+        if (index + 1 < words.size()) {
+            const RecognisedWords::Box &next = words[index + 1].box;
+            const double gap = (next.x0 - word.box.x1) * xScale;
+            if (next.y0 == word.box.y0 && next.y1 == word.box.y1 && gap > 0)
+                out += number(100 * gap / (glyphWidth * size)) + " Tz 1 0 0 1 " + number(word.box.x1 * xScale) + " " +
+                       number(height - word.box.y1 * yScale + descent * size) + " Tm <0020> Tj\n";
+        }
     }
     return out + "ET\n";
 }

@@ -16,6 +16,7 @@ const QString qualityKey = QStringLiteral("PagrexQuality");
 const QString outputSuffixKey = QStringLiteral("PagrexOutputSuffix");
 const QString colourModeKey = QStringLiteral("PagrexColourMode");
 const QString searchableTextKey = QStringLiteral("PagrexSearchableText");
+const QString recognitionLanguagesKey = QStringLiteral("PagrexSearchableTextLanguages");
 
 QString rawText(std::string_view raw)
 {
@@ -39,6 +40,21 @@ QString storedOutputSuffix(const QSettings &defaults)
     return DefaultsStore::text(defaults, outputSuffixKey).value_or(QStringLiteral("-flattened"));
 }
 
+// A list of texts; anything else is no choice.
+QStringList storedRecognitionLanguages(const QSettings &defaults)
+{
+    const QVariant value = defaults.value(recognitionLanguagesKey);
+    if (value.typeId() != QMetaType::QVariantList && value.typeId() != QMetaType::QStringList)
+        return {};
+    QStringList languages;
+    for (const QVariant &item : value.toList()) {
+        if (item.typeId() != QMetaType::QString)
+            return {};
+        languages << item.toString();
+    }
+    return languages;
+}
+
 } // namespace
 
 PDFProcessingViewModel::PDFProcessingViewModel(QSettings &defaults, QObject *parent)
@@ -49,6 +65,7 @@ PDFProcessingViewModel::PDFProcessingViewModel(QSettings &defaults, QObject *par
     , m_outputSuffix(storedOutputSuffix(defaults))
     , m_searchableText(defaults.value(searchableTextKey).typeId() == QMetaType::Bool &&
                        defaults.value(searchableTextKey).toBool())
+    , m_recognitionLanguages(storedRecognitionLanguages(defaults))
 {
     m_workers.setMaxThreadCount(1);
 }
@@ -89,6 +106,40 @@ void PDFProcessingViewModel::setSearchableText(bool searchableText)
     DefaultsStore::write(m_defaults, searchableTextKey, searchableText);
     clearEstimates();
     emit searchableTextChanged();
+}
+
+QStringList PDFProcessingViewModel::recognitionLanguages(AppLanguage language) const
+{
+    QStringList names;
+    for (const std::string &name : chosenRecognition(language).languages)
+        names << QString::fromStdString(name);
+    return names;
+}
+
+TextRecognition PDFProcessingViewModel::chosenRecognition(AppLanguage language) const
+{
+    std::vector<std::string> chosen;
+    for (const QString &name : m_recognitionLanguages)
+        chosen.push_back(name.toStdString());
+    std::vector<std::string> installed = installedRecognitionLanguages(chosen);
+    if (installed.empty())
+        return defaultTextRecognition(language.rawValue().toStdString());
+    return TextRecognition{std::move(installed)};
+}
+
+void PDFProcessingViewModel::setRecognitionLanguages(const QStringList &languages)
+{
+    if (languages.isEmpty())
+        return;
+    m_recognitionLanguages = languages;
+    DefaultsStore::write(m_defaults, recognitionLanguagesKey, languages);
+    clearEstimates();
+    emit recognitionLanguagesChanged();
+}
+
+TextRecognition PDFProcessingViewModel::textRecognition(AppLanguage language) const
+{
+    return m_searchableText ? chosenRecognition(language) : TextRecognition();
 }
 
 void PDFProcessingViewModel::clearErrorMessage()

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QThreadPool>
 #include <QUrl>
 #include <QUuid>
@@ -40,8 +41,8 @@ class PDFProcessingViewModel : public QObject
     Q_OBJECT
 
 public:
-    // Reads "PagrexQuality", "PagrexColourMode", "PagrexOutputSuffix" and "PagrexSearchableText"
-    // from defaults and writes nothing back.
+    // Reads "PagrexQuality", "PagrexColourMode", "PagrexOutputSuffix", "PagrexSearchableText"
+    // and "PagrexSearchableTextLanguages" from defaults and writes nothing back.
     // defaults must outlive the model.
     explicit PDFProcessingViewModel(QSettings &defaults, QObject *parent = nullptr);
     // Stops an active run; waits only for the page being rendered.
@@ -63,11 +64,21 @@ public:
     const QString &outputSuffix() const { return m_outputSuffix; }
     // Stores the suffix as typed at once and, while idle, clears every estimate.
     void setOutputSuffix(const QString &outputSuffix);
-    // Whether runs give the pages searchable text, read in English and the run's interface
-    // language where its data is installed (defaultTextRecognition); off unless stored on.
+    // Whether runs give the pages searchable text, read in recognitionLanguages; off unless
+    // stored on.
     bool searchableText() const { return m_searchableText; }
     // Stores the choice at once and, while idle, clears every estimate.
     void setSearchableText(bool searchableText);
+    // The languages searchable text is read in, Tesseract's names in the order chosen (the
+    // first the main one): those chosen that are installed; when none is, or none was ever
+    // chosen, English and the interface language (defaultTextRecognition), which then follow
+    // the interface language.
+    QStringList recognitionLanguages(AppLanguage language) const;
+    // Stores the choice at once and, while idle, clears every estimate. An empty list is
+    // refused: at least one language stays chosen.
+    void setRecognitionLanguages(const QStringList &languages);
+    // What a run started now in language reads: nothing with searchable text off.
+    TextRecognition textRecognition(AppLanguage language) const;
     bool isEstimating() const { return m_isEstimating; }
     bool isProcessing() const { return m_isProcessing; }
     // While files being added are inspected; busy as during a run, and cancelled the same way.
@@ -133,6 +144,7 @@ signals:
     void colourModeChanged();
     void outputSuffixChanged();
     void searchableTextChanged();
+    void recognitionLanguagesChanged();
     void isEstimatingChanged();
     void isProcessingChanged();
     void isInspectingChanged();
@@ -157,6 +169,8 @@ private:
     static QString rejectionMessage(const QStringList &rejections, AppLanguage language);
     void startInspection(std::vector<std::filesystem::path> sources, AppLanguage language);
     void setInspecting(bool value);
+    // recognitionLanguages, whether searchable text is on or off.
+    TextRecognition chosenRecognition(AppLanguage language) const;
     void startRun(RunKind kind, std::vector<BatchRun::Target> targets, AppLanguage language);
     void clearEstimates();
     void resetRunningJobs();
@@ -185,6 +199,8 @@ private:
     ColourMode m_colourMode = ColourMode::colour;
     QString m_outputSuffix;
     bool m_searchableText = false;
+    // As stored, installed or not; empty when none was chosen.
+    QStringList m_recognitionLanguages;
     bool m_isEstimating = false;
     bool m_isProcessing = false;
     bool m_isCancelling = false;

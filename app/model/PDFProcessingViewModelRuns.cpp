@@ -55,13 +55,12 @@ void PDFProcessingViewModel::startRun(RunKind kind, std::vector<BatchRun::Target
     auto cancellation = std::make_shared<BatchCancellation>();
     m_workControl = cancellation;
 
-    // The worker gets copies of everything it needs; changing the preset, the colour mode or
-    // the suffix during the run does not affect it.
+    // The worker gets copies of everything it needs; changing the preset, the colour mode, the
+    // suffix or the languages during the run does not affect it.
     OutputSettings settings = OutputSettings::from(m_quality);
     settings.colourMode = m_colourMode;
     const std::string suffix = m_outputSuffix.toStdString();
-    const TextRecognition recognition =
-        m_searchableText ? defaultTextRecognition(language.rawValue().toStdString()) : TextRecognition();
+    const TextRecognition recognition = textRecognition(language);
     m_workers.start([this, kind, targets = std::move(targets), settings, suffix, recognition, cancellation,
                      runIdentifier = m_workIdentifier, language] {
         BatchRunPoster poster(*this, runIdentifier, language);

@@ -36,6 +36,18 @@ std::vector<std::string> installedRecognitionLanguages()
     return languages;
 }
 
+std::vector<std::string> installedRecognitionLanguages(const std::vector<std::string> &wanted)
+{
+    const std::vector<std::string> installed = installedRecognitionLanguages();
+    std::vector<std::string> kept;
+    for (const std::string &language : wanted) {
+        if (std::binary_search(installed.begin(), installed.end(), language) &&
+            std::find(kept.begin(), kept.end(), language) == kept.end())
+            kept.push_back(language);
+    }
+    return kept;
+}
+
 TextRecognition defaultTextRecognition(const std::string &interfaceLanguage)
 {
     // The interface languages and Tesseract's names for them.

@@ -122,6 +122,8 @@ private slots:
         QTest::newRow("preset") << "preset";
         QTest::newRow("colour mode") << "colour mode";
         QTest::newRow("suffix") << "suffix";
+        QTest::newRow("searchable text") << "searchable text";
+        QTest::newRow("recognition languages") << "recognition languages";
     }
 
     void presetOrSuffixChangeWhileIdle()
@@ -143,6 +145,10 @@ private slots:
             model.setOutputSuffix(model.outputSuffix());
         else if (change == QStringLiteral("colour mode"))
             model.setColourMode(model.colourMode());
+        else if (change == QStringLiteral("searchable text"))
+            model.setSearchableText(model.searchableText());
+        else if (change == QStringLiteral("recognition languages"))
+            model.setRecognitionLanguages(model.recognitionLanguages(AppLanguage::english));
         else
             model.setQuality(model.quality());
 

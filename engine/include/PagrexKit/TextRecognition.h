@@ -27,6 +27,10 @@ std::filesystem::path recognitionDataFolder();
 // which is no language, is left out. Empty when the folder cannot be read.
 std::vector<std::string> installedRecognitionLanguages();
 
+// The languages of wanted whose data is installed, in wanted's order, each once: a choice made
+// earlier may name data since removed, and only installed names can be opened.
+std::vector<std::string> installedRecognitionLanguages(const std::vector<std::string> &wanted);
+
 // English, then the interface language when it is another and installed ("ita" for "it").
 // interfaceLanguage: an ISO 639-1 code such as "en" or "it", or empty.
 TextRecognition defaultTextRecognition(const std::string &interfaceLanguage);

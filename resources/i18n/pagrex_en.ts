@@ -433,6 +433,54 @@
         <source>Reads the words on each page so they can be found (slow)</source>
         <translation>Reads the words on each page so they can be found (slow)</translation>
     </message>
+    <message id="recognition_languages">
+        <source>Languages</source>
+        <translation>Languages</translation>
+    </message>
+    <message id="recognition_languages_detail">
+        <source>The languages the pages are read in</source>
+        <translation>The languages the pages are read in</translation>
+    </message>
+    <message id="recognition_languages_title">
+        <source>Recognition languages</source>
+        <translation>Recognition languages</translation>
+    </message>
+    <message id="recognition_languages_named">
+        <source>Recognition languages: %s</source>
+        <translation>Recognition languages: %s</translation>
+    </message>
+    <message id="recognition_languages_more">
+        <source>For other languages, install their Tesseract packs (tesseract-ocr-deu for German)</source>
+        <translation>For other languages, install their Tesseract packs (tesseract-ocr-deu for German)</translation>
+    </message>
+    <message id="recognition_variant_sim">
+        <source>Simplified</source>
+        <translation>Simplified</translation>
+    </message>
+    <message id="recognition_variant_tra">
+        <source>Traditional</source>
+        <translation>Traditional</translation>
+    </message>
+    <message id="recognition_variant_vert">
+        <source>vertical</source>
+        <translation>vertical</translation>
+    </message>
+    <message id="recognition_variant_latn">
+        <source>Latin script</source>
+        <translation>Latin script</translation>
+    </message>
+    <message id="recognition_variant_cyrl">
+        <source>Cyrillic script</source>
+        <translation>Cyrillic script</translation>
+    </message>
+    <message id="recognition_variant_latf">
+        <source>Fraktur</source>
+        <translation>Fraktur</translation>
+    </message>
+    <message id="recognition_variant_old">
+        <source>historical</source>
+        <translation>historical</translation>
+    </message>
     <message id="settings_about">
         <source>About</source>
         <translation>About</translation>

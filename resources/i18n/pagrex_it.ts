@@ -433,6 +433,54 @@
         <source>Reads the words on each page so they can be found (slow)</source>
         <translation>Legge le parole di ogni pagina per poterle cercare (lento)</translation>
     </message>
+    <message id="recognition_languages">
+        <source>Languages</source>
+        <translation>Lingue</translation>
+    </message>
+    <message id="recognition_languages_detail">
+        <source>The languages the pages are read in</source>
+        <translation>Le lingue in cui leggere le pagine</translation>
+    </message>
+    <message id="recognition_languages_title">
+        <source>Recognition languages</source>
+        <translation>Lingue di riconoscimento</translation>
+    </message>
+    <message id="recognition_languages_named">
+        <source>Recognition languages: %s</source>
+        <translation>Lingue di riconoscimento: %s</translation>
+    </message>
+    <message id="recognition_languages_more">
+        <source>For other languages, install their Tesseract packs (tesseract-ocr-deu for German)</source>
+        <translation>Per altre lingue, installa i loro pacchetti di Tesseract (tesseract-ocr-deu per il tedesco)</translation>
+    </message>
+    <message id="recognition_variant_sim">
+        <source>Simplified</source>
+        <translation>semplificato</translation>
+    </message>
+    <message id="recognition_variant_tra">
+        <source>Traditional</source>
+        <translation>tradizionale</translation>
+    </message>
+    <message id="recognition_variant_vert">
+        <source>vertical</source>
+        <translation>verticale</translation>
+    </message>
+    <message id="recognition_variant_latn">
+        <source>Latin script</source>
+        <translation>alfabeto latino</translation>
+    </message>
+    <message id="recognition_variant_cyrl">
+        <source>Cyrillic script</source>
+        <translation>alfabeto cirillico</translation>
+    </message>
+    <message id="recognition_variant_latf">
+        <source>Fraktur</source>
+        <translation>Fraktur</translation>
+    </message>
+    <message id="recognition_variant_old">
+        <source>historical</source>
+        <translation>antico</translation>
+    </message>
     <message id="settings_about">
         <source>About</source>
         <translation>Informazioni</translation>

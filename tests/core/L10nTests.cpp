@@ -114,6 +114,17 @@ const std::map<QString, std::map<int, char>> &requiredKeys()
             "suffix_detail",
             "searchable_text",
             "searchable_text_detail",
+            "recognition_languages",
+            "recognition_languages_detail",
+            "recognition_languages_title",
+            "recognition_languages_more",
+            "recognition_variant_sim",
+            "recognition_variant_tra",
+            "recognition_variant_vert",
+            "recognition_variant_latn",
+            "recognition_variant_cyrl",
+            "recognition_variant_latf",
+            "recognition_variant_old",
             "settings_about",
             "version_title",
             "feedback_footer",
@@ -129,6 +140,7 @@ const std::map<QString, std::map<int, char>> &requiredKeys()
         table[QStringLiteral("page_progress_value")] = {{1, 'd'}, {2, 'd'}};
         table[QStringLiteral("remove_named_file")] = {{1, 's'}};
         table[QStringLiteral("show_named_in_folder")] = {{1, 's'}};
+        table[QStringLiteral("recognition_languages_named")] = {{1, 's'}};
         for (const char *key : {"footer_complete_one", "footer_complete", "footer_ready_one", "footer_ready",
                                 "footer_adding_one", "footer_adding", "flatten_many", "error_files_more"})
             table[QString::fromLatin1(key)] = {{1, 'd'}};

@@ -4,8 +4,9 @@
 // SCENE: empty, mixed (saved, failed, ready and running files), quality (the popover),
 // language (the menu), drop (files dragged over the queue), alert (files refused), focus (the
 // keyboard on a button), failure (the keyboard on a failed file's tag, its reason shown),
-// settings, suffix (the settings page with a suffix the engine would refuse), or views (not the
-// window: the board of the small views, ViewsBoard.h); LANGUAGE:
+// settings (searchable text on), suffix (the settings page with a suffix the engine would
+// refuse), recognition (the list of recognition languages open on the settings page), or views
+// (not the window: the board of the small views, ViewsBoard.h); LANGUAGE:
 // en or it; APPEARANCE: light or dark. With "--serve" in place of OUTPUT.png it takes no
 // picture: it prints "ready" once the scene is set and keeps the window open until its standard
 // input closes (for assistive technology to read it); a mixed queue's running file is then long
@@ -197,8 +198,12 @@ bool shootWindow(const QString &scene, AppLanguage language, const QString &file
             if (tag->isVisible() && (tag->focusPolicy() & Qt::TabFocus))
                 tag->setFocus(Qt::TabFocusReason);
         }
-    } else if (scene == "settings" || scene == "suffix") {
+    } else if (scene == "settings" || scene == "suffix" || scene == "recognition") {
         coordinator.setPage(AppCoordinator::Page::settings);
+        // Its languages are then offered, not dimmed.
+        model.setSearchableText(scene != "suffix");
+        if (scene == "recognition")
+            click(view, "recognitionLanguagesButton");
         // A suffix the engine would refuse, as typed: the field says why.
         if (auto *field = view.findChild<QuendaField *>(QStringLiteral("suffixField")); field && scene == "suffix")
             field->setText(QStringLiteral("/../x"));

@@ -11,7 +11,7 @@ preview="$build/tests/views/window/PagrexWindowPreview"
 mkdir -p "$out"
 for language in en it; do
   for appearance in light dark; do
-    scenes="empty mixed quality language drop alert focus failure settings suffix"
+    scenes="empty mixed quality language drop alert focus failure settings suffix recognition"
     [ $language = en ] && scenes="$scenes views"
     for scene in $scenes; do
       xvfb-run -a -s "-screen 0 1024x768x24" "$preview" "$scene" "$language" "$appearance" \

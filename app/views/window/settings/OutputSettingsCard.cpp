@@ -3,10 +3,15 @@
 #include "AppSettings.h"
 #include "L10n.h"
 #include "PDFProcessingViewModel.h"
+#include "PhosphorIcon.h"
 #include "QualityTexts.h"
+#include "RecognitionLanguageNames.h"
+#include "RecognitionLanguagesPopover.h"
 #include "SegmentedChoice.h"
 #include "SuffixProblem.h"
 
+#include <QuendaAppDesignSystem/accessibility/QuendaAccessibility.h>
+#include <QuendaAppDesignSystem/buttons/QuendaButton.h>
 #include <QuendaAppDesignSystem/containers/QuendaSectionCard.h>
 #include <QuendaAppDesignSystem/containers/QuendaSettingRow.h>
 #include <QuendaAppDesignSystem/containers/QuendaSettingRows.h>
@@ -16,6 +21,7 @@
 #include <QuendaAppDesignSystem/text/QuendaText.h>
 #include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
+#include <QHBoxLayout>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -24,6 +30,8 @@ namespace pagrex {
 namespace {
 
 constexpr int suffixFieldWidth = 150;
+// How many languages the button names before it only counts the others ("+2").
+constexpr int namedLanguageCount = 2;
 
 } // namespace
 
@@ -36,6 +44,7 @@ OutputSettingsCard::OutputSettingsCard(PDFProcessingViewModel &model, AppSetting
     , m_suffix(new QuendaField(QString(), suffixFieldWidth))
     , m_suffixProblem(new QuendaText)
     , m_searchable(new QuendaSwitch(QString()))
+    , m_languagesText(new QuendaText)
 {
     setObjectName(QStringLiteral("outputSettingsCard"));
     m_quality->setObjectName(QStringLiteral("qualityChoice"));
@@ -61,9 +70,23 @@ OutputSettingsCard::OutputSettingsCard(PDFProcessingViewModel &model, AppSetting
     m_suffixRow->setObjectName(QStringLiteral("suffixRow"));
     m_searchable->setObjectName(QStringLiteral("searchableTextSwitch"));
     m_searchableRow = new QuendaSettingRow(QString(), QString(), m_searchable);
+    auto *languagesLabel = new QWidget;
+    auto *languagesLayout = new QHBoxLayout(languagesLabel);
+    languagesLayout->setContentsMargins(0, 0, 0, 0);
+    languagesLayout->setSpacing(6);
+    languagesLayout->addWidget(m_languagesText, 0, Qt::AlignVCenter);
+    languagesLayout->addWidget(new PhosphorIcon(PhosphorGlyph::caretDown, 12), 0, Qt::AlignVCenter);
+    m_languages = new QuendaButton(languagesLabel);
+    m_languages->setSmall(true);
+    m_languages->setObjectName(QStringLiteral("recognitionLanguagesButton"));
+    // Opens the popover, which assistive technology then finds inside it.
+    QuendaAccessibility::setRole(m_languages, QAccessible::ButtonMenu);
+    m_languagesRow = new QuendaSettingRow(QString(), QString(), m_languages);
+    m_languagesRow->setObjectName(QStringLiteral("recognitionLanguagesRow"));
 
     m_card = new QuendaSectionCard(
-        QString(), std::nullopt, new QuendaSettingRows({m_qualityRow, m_colourModeRow, m_suffixRow, m_searchableRow}));
+        QString(), std::nullopt,
+        new QuendaSettingRows({m_qualityRow, m_colourModeRow, m_suffixRow, m_searchableRow, m_languagesRow}));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -87,7 +110,9 @@ OutputSettingsCard::OutputSettingsCard(PDFProcessingViewModel &model, AppSetting
         if (on != m_model.searchableText())
             m_model.setSearchableText(on);
     });
+    connect(m_languages, &QAbstractButton::clicked, this, &OutputSettingsCard::toggleLanguagesPopover);
     connect(&model, &PDFProcessingViewModel::outputSuffixChanged, this, &OutputSettingsCard::refreshSuffix);
+    connect(&model, &PDFProcessingViewModel::recognitionLanguagesChanged, this, &OutputSettingsCard::refreshLanguages);
     for (auto signal : {&PDFProcessingViewModel::qualityChanged, &PDFProcessingViewModel::colourModeChanged,
                         &PDFProcessingViewModel::searchableTextChanged, &PDFProcessingViewModel::isEstimatingChanged,
                         &PDFProcessingViewModel::isProcessingChanged, &PDFProcessingViewModel::isInspectingChanged})
@@ -110,6 +135,9 @@ void OutputSettingsCard::refreshTexts()
     m_searchableRow->setLabel(text("searchable_text"));
     m_searchableRow->setValue(text("searchable_text_detail"));
     m_searchable->setAccessibleName(text("searchable_text"));
+    m_languagesRow->setLabel(text("recognition_languages"));
+    m_languagesRow->setValue(text("recognition_languages_detail"));
+    m_languages->setToolTip(text("recognition_languages_title"));
     QList<QuendaSegment> segments;
     for (const QualityPreset preset : QualityPreset::allCases())
         segments.append(
@@ -139,6 +167,37 @@ void OutputSettingsCard::refreshValues()
         m_searchable->setChecked(m_model.searchableText());
     }
     m_searchableRow->setEnabled(!busy);
+    const bool languagesOpen = !busy && m_model.searchableText();
+    m_languagesRow->setEnabled(languagesOpen);
+    if (!languagesOpen && m_languagesPopover)
+        m_languagesPopover->close();
+    refreshLanguages();
+}
+
+void OutputSettingsCard::refreshLanguages()
+{
+    const AppLanguage language = m_settings.language();
+    QStringList names;
+    for (const QString &code : m_model.recognitionLanguages(language))
+        names << RecognitionLanguageNames::title(code, language);
+    const QString separator = QStringLiteral(", ");
+    QString shown = names.mid(0, namedLanguageCount).join(separator);
+    if (names.size() > namedLanguageCount)
+        shown += QStringLiteral(" +") + QString::number(names.size() - namedLanguageCount);
+    m_languagesText->setText(shown);
+    m_languages->setAccessibleName(
+        L10n::format(QStringLiteral("recognition_languages_named"), language, {names.join(separator)}));
+    m_languages->updateGeometry();
+}
+
+void OutputSettingsCard::toggleLanguagesPopover()
+{
+    if (m_languagesPopover) {
+        m_languagesPopover->close();
+        return;
+    }
+    m_languagesPopover = new RecognitionLanguagesPopover(m_model, m_settings.language(), m_languages);
+    m_languagesPopover->popUp();
 }
 
 void OutputSettingsCard::refreshSuffix()

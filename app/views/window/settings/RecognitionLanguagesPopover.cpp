@@ -1,0 +1,185 @@
+#include "RecognitionLanguagesPopover.h"
+
+#include "L10n.h"
+#include "PDFProcessingViewModel.h"
+#include "RecognitionLanguageNames.h"
+#include "RecognitionLanguageRow.h"
+#include "TextRecognition.h"
+
+#include <QuendaAppDesignSystem/accessibility/QuendaAccessibility.h>
+#include <QuendaAppDesignSystem/containers/QuendaScrollBar.h>
+#include <QuendaAppDesignSystem/painting/QuendaControlBorder.h>
+#include <QuendaAppDesignSystem/painting/QuendaFocusRing.h>
+#include <QuendaAppDesignSystem/text/QuendaFont.h>
+#include <QuendaAppDesignSystem/text/QuendaSmallCapsTitle.h>
+#include <QuendaAppDesignSystem/text/QuendaText.h>
+#include <QuendaAppDesignSystem/tokens/QuendaSpacing.h>
+#include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace pagrex {
+
+namespace {
+
+constexpr int popoverWidth = 260;
+constexpr int padding = 6;
+constexpr int gapToAnchor = 4;
+// Room round the rows inside the scrolled list for their focus rings, which the list clips.
+constexpr int ringRoom = 5;
+
+} // namespace
+
+RecognitionLanguagesPopover::RecognitionLanguagesPopover(PDFProcessingViewModel &model, AppLanguage language,
+                                                         QWidget *anchor)
+    : QWidget(anchor, Qt::Popup | Qt::FramelessWindowHint)
+    , m_model(model)
+    , m_language(language)
+    , m_anchor(anchor)
+    , m_scroll(new QScrollArea)
+{
+    setObjectName(QStringLiteral("recognitionLanguagesPopover"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedWidth(popoverWidth);
+    const QString title = L10n::text(QStringLiteral("recognition_languages_title"), language);
+    setAccessibleName(title);
+    QuendaAccessibility::setRole(this, QAccessible::PopupMenu);
+
+    auto *heading = new QuendaSmallCapsTitle(title);
+    heading->setColor(QuendaTheme::muted());
+    heading->setContentsMargins(QuendaSpacing::large + ringRoom, QuendaSpacing::small, 0, 0);
+
+    auto *list = new QWidget;
+    auto *rows = new QVBoxLayout(list);
+    rows->setContentsMargins(ringRoom, ringRoom, ringRoom, ringRoom);
+    rows->setSpacing(2);
+    std::vector<std::string> installed = installedRecognitionLanguages();
+    QStringList codes;
+    for (const std::string &code : installed)
+        codes << QString::fromStdString(code);
+    for (const QString &code : RecognitionLanguageNames::sortedByTitle(codes, language)) {
+        auto *row = new RecognitionLanguageRow(code, RecognitionLanguageNames::title(code, language));
+        row->installEventFilter(this);
+        connect(row, &QAbstractButton::clicked, this, [this, row](bool chosen) { toggle(row, chosen); });
+        rows->addWidget(row);
+        m_rows << row;
+    }
+    m_scroll->setWidget(list);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The popover's own fill shows through.
+    m_scroll->setAutoFillBackground(false);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    list->setAutoFillBackground(false);
+    quendaScrollBar(m_scroll->verticalScrollBar(), padding);
+
+    // Only installed packs are offered: say where the others come from.
+    auto *note = new QuendaText(L10n::text(QStringLiteral("recognition_languages_more"), language));
+    note->setObjectName(QStringLiteral("recognitionLanguagesNote"));
+    note->setFont(QuendaFont::system(11, 400));
+    note->setColor(QuendaTheme::muted());
+    note->setWrapping(true);
+    note->setContentsMargins(QuendaSpacing::large + ringRoom, 0, QuendaSpacing::large, QuendaSpacing::xSmall);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(padding - ringRoom, padding, padding - ringRoom, padding);
+    layout->setSpacing(0);
+    layout->addWidget(heading);
+    layout->addWidget(m_scroll);
+    layout->addWidget(note);
+    refreshChecks();
+    quendaFocusRings(this);
+}
+
+void RecognitionLanguagesPopover::toggle(RecognitionLanguageRow *row, bool chosen)
+{
+    QStringList languages = m_model.recognitionLanguages(m_language);
+    languages.removeAll(row->code());
+    if (chosen)
+        languages << row->code();
+    // An empty choice is refused by the model: the row is checked again below.
+    m_model.setRecognitionLanguages(languages);
+    refreshChecks();
+}
+
+void RecognitionLanguagesPopover::refreshChecks()
+{
+    const QStringList chosen = m_model.recognitionLanguages(m_language);
+    for (RecognitionLanguageRow *row : std::as_const(m_rows))
+        row->setChecked(chosen.contains(row->code()));
+}
+
+void RecognitionLanguagesPopover::popUp()
+{
+    m_scroll->setFixedHeight(m_scroll->widget()->sizeHint().height());
+    const int wanted = layout()->totalHeightForWidth(popoverWidth);
+    const int rest = wanted - m_scroll->height();
+    const QRect anchor(m_anchor->mapToGlobal(QPoint(0, 0)), m_anchor->size());
+    const QWidget *window = m_anchor->window();
+    // Inside the window with the bands' margin all round, so that its outline never meets the
+    // window's edge.
+    const QRect area =
+        QRect(window->mapToGlobal(QPoint(0, 0)), window->size())
+            .adjusted(QuendaSpacing::large, QuendaSpacing::large, -QuendaSpacing::large, -QuendaSpacing::large);
+    const int below = area.bottom() - anchor.bottom() - gapToAnchor;
+    const int above = anchor.top() - area.top() - gapToAnchor;
+    const bool opensBelow = wanted <= below || below >= above;
+    const int height = std::min(wanted, std::max(opensBelow ? below : above, rest + 1));
+    m_scroll->setFixedHeight(height - rest);
+    setFixedHeight(height);
+    const int x =
+        std::clamp(anchor.right() + 1 - width(), area.left(), std::max(area.left(), area.right() + 1 - width()));
+    move(x, opensBelow ? anchor.bottom() + 1 + gapToAnchor : anchor.top() - gapToAnchor - height);
+
+    const Qt::FocusReason reason = quendaHandOnFocusReason();
+    show();
+    const auto first = std::find_if(m_rows.begin(), m_rows.end(), [](auto *row) { return row->isChecked(); });
+    if (first != m_rows.end())
+        (*first)->setFocus(reason);
+    else if (!m_rows.isEmpty())
+        m_rows.first()->setFocus(reason);
+}
+
+bool RecognitionLanguagesPopover::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *row = static_cast<RecognitionLanguageRow *>(watched);
+    if (event->type() == QEvent::FocusIn)
+        m_scroll->ensureWidgetVisible(row, 0, 0);
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    if (key != Qt::Key_Up && key != Qt::Key_Down)
+        return false;
+    const qsizetype index = m_rows.indexOf(row);
+    const qsizetype next = std::clamp<qsizetype>(index + (key == Qt::Key_Down ? 1 : -1), 0, m_rows.size() - 1);
+    m_rows.at(next)->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+void RecognitionLanguagesPopover::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QuendaTheme::panel().resolved(this));
+    // A top-level window has square corners on a desktop without a compositor: so has the outline.
+    QuendaControlBorder::strokeInside(painter, QuendaShape::rounded(rect(), 0), QuendaTheme::line().resolved(this),
+                                      1.0);
+}
+
+void RecognitionLanguagesPopover::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    emit closed();
+}
+
+} // namespace pagrex

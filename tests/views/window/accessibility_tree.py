@@ -4,11 +4,15 @@
 Run under an X server and a session bus of its own:
     xvfb-run -a dbus-run-session -- python3 accessibility_tree.py PagrexWindowPreview LANGUAGE
 The preview shows a queue with a saved file, a failed one, one being flattened and one ready
-(its "mixed" scene, kept open), then the quality popover open (its "quality" scene). ACCESSIBILITY_TREE_DUMP=1 prints the tree read. Exits 77 (skipped) when the accessibility bus cannot start.
+(its "mixed" scene, kept open), then the quality popover open (its "quality" scene), then the
+list of recognition languages open on the settings page (its "recognition" scene, over language
+data of its own). ACCESSIBILITY_TREE_DUMP=1 prints the tree read. Exits 77 (skipped) when the
+accessibility bus cannot start.
 """
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 SKIP = 77
@@ -20,6 +24,8 @@ EXPECTED = {
         "show": "Show Annual-Report-2025-flattened.pdf in Folder",
         "list": "Queued files", "keep": "Keep on Top", "appearance": "Appearance: Light",
         "quality": "Quality",
+        "languages": "Recognition languages", "languages_named": "Recognition languages: English",
+        "packs": [("English", True), ("German", False), ("Italian", False)],
     },
     "it": {
         "saved": "Salvato", "failed": "Non riuscito", "ready": "Pronto", "pages": "12 pagine",
@@ -27,6 +33,8 @@ EXPECTED = {
         "show": "Mostra Annual-Report-2025-flattened.pdf nella cartella",
         "list": "File in coda", "keep": "Sempre in primo piano", "appearance": "Aspetto: Chiaro",
         "quality": "Qualità",
+        "languages": "Lingue di riconoscimento", "languages_named": "Lingue di riconoscimento: English, Italiano",
+        "packs": [("Deutsch", False), ("English", True), ("Italiano", True)],
     },
 }
 
@@ -156,8 +164,24 @@ def check_popover(nodes, texts, failures):
         failures.append("the popover's items: %r" % items)
 
 
+def check_languages(nodes, texts, failures):
+    """The recognition languages, open: a button that names the chosen ones, holding a menu of
+    the installed packs by name, the chosen ones (English and the interface language) checked."""
+    find = finder(nodes, failures)
+    find(lambda n: n["role"] == "push button" and n["name"] == texts["languages_named"], "the languages button")
+    find(lambda n: n["role"] == "popup menu" and n["name"] == texts["languages"], "the languages popover")
+    items = [(n["name"], n["checked"]) for n in nodes if n["role"] in ("menu item", "check menu item")]
+    if items != texts["packs"]:
+        failures.append("the languages: %r" % items)
+
+
 def read_scene(preview, scene, language, check, failures):
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    # Language packs of its own, whatever is installed: the list reads their names alone.
+    packs = tempfile.TemporaryDirectory()
+    for name in ("deu", "eng", "ita", "osd"):
+        open(os.path.join(packs.name, name + ".traineddata"), "wb").close()
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                       TESSDATA_PREFIX=packs.name)
     window = subprocess.Popen([preview, scene, language, "light", "--serve"], stdin=subprocess.PIPE,
                               stdout=subprocess.PIPE, env=environment, text=True)
     try:
@@ -172,6 +196,7 @@ def read_scene(preview, scene, language, check, failures):
     finally:
         window.stdin.close()
         window.wait(timeout=120)
+        packs.cleanup()
 
 
 def main():
@@ -184,6 +209,7 @@ def main():
     try:
         read_scene(preview, "mixed", language, check_queue, failures)
         read_scene(preview, "quality", language, check_popover, failures)
+        read_scene(preview, "recognition", language, check_languages, failures)
     finally:
         bus.terminate()
     for failure in failures:

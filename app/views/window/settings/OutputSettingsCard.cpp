@@ -70,6 +70,7 @@ OutputSettingsCard::OutputSettingsCard(PDFProcessingViewModel &model, AppSetting
     m_suffixRow->setObjectName(QStringLiteral("suffixRow"));
     m_searchable->setObjectName(QStringLiteral("searchableTextSwitch"));
     m_searchableRow = new QuendaSettingRow(QString(), QString(), m_searchable);
+    m_languagesText->setObjectName(QStringLiteral("recognitionLanguagesText"));
     auto *languagesLabel = new QWidget;
     auto *languagesLayout = new QHBoxLayout(languagesLabel);
     languagesLayout->setContentsMargins(0, 0, 0, 0);

@@ -53,7 +53,6 @@ RecognitionLanguagesPopover::RecognitionLanguagesPopover(PDFProcessingViewModel 
 
     auto *heading = new QuendaSmallCapsTitle(title);
     heading->setColor(QuendaTheme::muted());
-    heading->setContentsMargins(QuendaSpacing::large + ringRoom, QuendaSpacing::small, 0, 0);
 
     auto *list = new QWidget;
     auto *rows = new QVBoxLayout(list);
@@ -86,14 +85,20 @@ RecognitionLanguagesPopover::RecognitionLanguagesPopover(PDFProcessingViewModel 
     note->setFont(QuendaFont::system(11, 400));
     note->setColor(QuendaTheme::muted());
     note->setWrapping(true);
-    note->setContentsMargins(QuendaSpacing::large + ringRoom, 0, QuendaSpacing::large, QuendaSpacing::xSmall);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(padding - ringRoom, padding, padding - ringRoom, padding);
     layout->setSpacing(0);
-    layout->addWidget(heading);
+    // The texts line up with the rows' check marks.
+    const auto inset = [layout](QWidget *text, int top, int bottom) {
+        auto *margins = new QVBoxLayout;
+        margins->setContentsMargins(QuendaSpacing::large + ringRoom, top, QuendaSpacing::large + ringRoom, bottom);
+        margins->addWidget(text);
+        layout->addLayout(margins);
+    };
+    inset(heading, QuendaSpacing::small, 0);
     layout->addWidget(m_scroll);
-    layout->addWidget(note);
+    inset(note, 0, QuendaSpacing::xSmall);
     refreshChecks();
     quendaFocusRings(this);
 }

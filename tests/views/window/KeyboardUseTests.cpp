@@ -22,11 +22,6 @@ QWidget *focused()
     return QApplication::focusWidget();
 }
 
-void press(Qt::Key key)
-{
-    QTest::keyClick(focused() ? focused() : QApplication::activeWindow(), key);
-}
-
 // Whether the keyboard's focus is on a control of a row of the queue.
 bool focusInARow()
 {

@@ -19,11 +19,6 @@ QWidget *focused()
     return QApplication::focusWidget();
 }
 
-void press(Qt::Key key)
-{
-    QTest::keyClick(focused() ? focused() : QApplication::activeWindow(), key);
-}
-
 // The settings page with searchable text on, the keyboard on the window.
 void openSettings(WindowHarness &h)
 {
@@ -151,7 +146,10 @@ private slots:
         const InstalledLanguages packs({"chi_sim", "deu", "eng", "ita"});
         WindowHarness h;
         openSettings(h);
-        languagesButton(h)->setFocus(Qt::TabFocusReason);
+        // Tab goes from the switch to the languages.
+        h.find("searchableTextSwitch")->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), languagesButton(h));
         QCOMPARE(languagesButton(h)->accessibleName(), QStringLiteral("Recognition languages: English"));
         press(Qt::Key_Return);
         QTRY_VERIFY(popoverShown());

@@ -128,6 +128,12 @@ QString buttonTitle(const QAbstractButton *button)
     return label ? label->title() : QString();
 }
 
+void press(Qt::Key key)
+{
+    QWidget *focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : QApplication::activeWindow(), key);
+}
+
 QList<QWidget *> tabThrough(QWidget *window)
 {
     QList<QWidget *> visited;

@@ -81,6 +81,9 @@ bool dragOnto(DropArea *area, QMimeData *data, bool drop);
 QString shownText(const QWidget *widget);
 // The title of a QuendaButton's label.
 QString buttonTitle(const QAbstractButton *button);
+// Presses key where the keyboard's focus is, as a user does: in the focused widget, else in the
+// active window.
+void press(Qt::Key key);
 // The controls Tab reaches in the window, in order, starting from nothing focused.
 QList<QWidget *> tabThrough(QWidget *window);
 

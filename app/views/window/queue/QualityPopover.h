@@ -1,8 +1,7 @@
 #pragma once
 
 #include "AppLanguage.h"
-
-#include <QWidget>
+#include "PopoverPanel.h"
 
 #include <functional>
 
@@ -16,7 +15,7 @@ class PDFProcessingViewModel;
 // one) and closes the popover; a click anywhere outside closes it too. It opens with the focus on
 // the current preset; the arrows move between choices, Enter or Space chooses and
 // Escape closes. Assistive technology reads it as a menu of checkable items.
-class QualityPopover : public QWidget
+class QualityPopover : public PopoverPanel
 {
     Q_OBJECT
 
@@ -26,21 +25,10 @@ public:
     // Opens below the anchor, centred on it and kept inside the anchor's window, away from its edges.
     void popUp();
 
-signals:
-    void closed();
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     // A choice row of the popover, named for tests; choosing it calls choose and closes.
     QWidget *addChoice(const QString &name, const QString &title, const QString &detail, bool selected,
                        const std::function<void()> &choose);
-
-    QWidget *m_anchor;
-    QList<QWidget *> m_choices;
 };
 
 } // namespace pagrex

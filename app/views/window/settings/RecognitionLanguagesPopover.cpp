@@ -8,7 +8,6 @@
 
 #include <QuendaAppDesignSystem/accessibility/QuendaAccessibility.h>
 #include <QuendaAppDesignSystem/containers/QuendaScrollBar.h>
-#include <QuendaAppDesignSystem/painting/QuendaControlBorder.h>
 #include <QuendaAppDesignSystem/painting/QuendaFocusRing.h>
 #include <QuendaAppDesignSystem/text/QuendaFont.h>
 #include <QuendaAppDesignSystem/text/QuendaSmallCapsTitle.h>
@@ -16,8 +15,6 @@
 #include <QuendaAppDesignSystem/tokens/QuendaSpacing.h>
 #include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
-#include <QKeyEvent>
-#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -38,14 +35,12 @@ constexpr int ringRoom = 5;
 
 RecognitionLanguagesPopover::RecognitionLanguagesPopover(PDFProcessingViewModel &model, AppLanguage language,
                                                          QWidget *anchor)
-    : QWidget(anchor, Qt::Popup | Qt::FramelessWindowHint)
+    : PopoverPanel(anchor)
     , m_model(model)
     , m_language(language)
-    , m_anchor(anchor)
     , m_scroll(new QScrollArea)
 {
     setObjectName(QStringLiteral("recognitionLanguagesPopover"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setFixedWidth(popoverWidth);
     const QString title = L10n::text(QStringLiteral("recognition_languages_title"), language);
     setAccessibleName(title);
@@ -64,7 +59,7 @@ RecognitionLanguagesPopover::RecognitionLanguagesPopover(PDFProcessingViewModel 
         codes << QString::fromStdString(code);
     for (const QString &code : RecognitionLanguageNames::sortedByTitle(codes, language)) {
         auto *row = new RecognitionLanguageRow(code, RecognitionLanguageNames::title(code, language));
-        row->installEventFilter(this);
+        addKeyboardChoice(row);
         connect(row, &QAbstractButton::clicked, this, [this, row](bool chosen) { toggle(row, chosen); });
         rows->addWidget(row);
         m_rows << row;
@@ -126,8 +121,8 @@ void RecognitionLanguagesPopover::popUp()
     m_scroll->setFixedHeight(m_scroll->widget()->sizeHint().height());
     const int wanted = layout()->totalHeightForWidth(popoverWidth);
     const int rest = wanted - m_scroll->height();
-    const QRect anchor(m_anchor->mapToGlobal(QPoint(0, 0)), m_anchor->size());
-    const QWidget *window = m_anchor->window();
+    const QRect anchor(this->anchor()->mapToGlobal(QPoint(0, 0)), this->anchor()->size());
+    const QWidget *window = this->anchor()->window();
     // Inside the window with the bands' margin all round, so that its outline never meets the
     // window's edge.
     const QRect area =
@@ -154,37 +149,9 @@ void RecognitionLanguagesPopover::popUp()
 
 bool RecognitionLanguagesPopover::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *row = static_cast<RecognitionLanguageRow *>(watched);
     if (event->type() == QEvent::FocusIn)
-        m_scroll->ensureWidgetVisible(row, 0, 0);
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    if (key == Qt::Key_Escape) {
-        close();
-        return true;
-    }
-    if (key != Qt::Key_Up && key != Qt::Key_Down)
-        return false;
-    const qsizetype index = m_rows.indexOf(row);
-    const qsizetype next = std::clamp<qsizetype>(index + (key == Qt::Key_Down ? 1 : -1), 0, m_rows.size() - 1);
-    m_rows.at(next)->setFocus(Qt::TabFocusReason);
-    return true;
-}
-
-void RecognitionLanguagesPopover::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), QuendaTheme::panel().resolved(this));
-    // A top-level window has square corners on a desktop without a compositor: so has the outline.
-    QuendaControlBorder::strokeInside(painter, QuendaShape::rounded(rect(), 0), QuendaTheme::line().resolved(this),
-                                      1.0);
-}
-
-void RecognitionLanguagesPopover::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    emit closed();
+        m_scroll->ensureWidgetVisible(static_cast<QWidget *>(watched), 0, 0);
+    return PopoverPanel::eventFilter(watched, event);
 }
 
 } // namespace pagrex

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "AppLanguage.h"
-
-#include <QWidget>
+#include "PopoverPanel.h"
 
 class QScrollArea;
 
@@ -18,7 +17,7 @@ class RecognitionLanguageRow;
 // unchecked. A click outside or Escape closes it. It opens with the focus on the first chosen
 // row; the arrows move between rows, Space or Enter toggles. Assistive technology reads it as
 // a menu of checkable items.
-class RecognitionLanguagesPopover : public QWidget
+class RecognitionLanguagesPopover : public PopoverPanel
 {
     Q_OBJECT
 
@@ -29,12 +28,7 @@ public:
     // the anchor when there is more room there, the list scrolling when it is taller than the room.
     void popUp();
 
-signals:
-    void closed();
-
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -44,7 +38,6 @@ private:
 
     PDFProcessingViewModel &m_model;
     AppLanguage m_language;
-    QWidget *m_anchor;
     QScrollArea *m_scroll;
     QList<RecognitionLanguageRow *> m_rows;
 };

@@ -39,6 +39,8 @@ RecognitionLanguageRow::RecognitionLanguageRow(const QString &code, const QStrin
     auto *name = new QuendaText(title);
     name->setFont(QuendaFont::system(13, 400));
     name->setColor(QuendaTheme::text());
+    // A long name gives way to the pack's name, which tells packs apart.
+    name->setElideMode(Qt::ElideRight);
     auto *pack = new QuendaText(code);
     pack->setFont(QuendaFont::system(11, 400));
     pack->setColor(QuendaTheme::muted());
@@ -47,8 +49,7 @@ RecognitionLanguageRow::RecognitionLanguageRow(const QString &code, const QStrin
     layout->setContentsMargins(12, 0, 12, 0);
     layout->setSpacing(10);
     layout->addWidget(m_check, 0, Qt::AlignVCenter);
-    layout->addWidget(name, 0, Qt::AlignVCenter);
-    layout->addStretch(1);
+    layout->addWidget(name, 1, Qt::AlignVCenter);
     layout->addWidget(pack, 0, Qt::AlignVCenter);
 
     setAccessibleName(title);

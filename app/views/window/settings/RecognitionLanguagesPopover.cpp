@@ -25,7 +25,7 @@ namespace pagrex {
 
 namespace {
 
-constexpr int popoverWidth = 260;
+constexpr int popoverWidth = 300;
 constexpr int padding = 6;
 constexpr int gapToAnchor = 4;
 // Room round the rows inside the scrolled list for their focus rings, which the list clips.
@@ -53,9 +53,8 @@ RecognitionLanguagesPopover::RecognitionLanguagesPopover(PDFProcessingViewModel 
     auto *rows = new QVBoxLayout(list);
     rows->setContentsMargins(ringRoom, ringRoom, ringRoom, ringRoom);
     rows->setSpacing(2);
-    std::vector<std::string> installed = installedRecognitionLanguages();
     QStringList codes;
-    for (const std::string &code : installed)
+    for (const std::string &code : installedRecognitionLanguages())
         codes << QString::fromStdString(code);
     for (const QString &code : RecognitionLanguageNames::sortedByTitle(codes, language)) {
         auto *row = new RecognitionLanguageRow(code, RecognitionLanguageNames::title(code, language));
@@ -150,7 +149,7 @@ void RecognitionLanguagesPopover::popUp()
 bool RecognitionLanguagesPopover::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn)
-        m_scroll->ensureWidgetVisible(static_cast<QWidget *>(watched), 0, 0);
+        m_scroll->ensureWidgetVisible(static_cast<QWidget *>(watched), 0, ringRoom);
     return PopoverPanel::eventFilter(watched, event);
 }
 

@@ -3,7 +3,8 @@
 # Debian's libmupdf-dev is built without colour management, so the build tree builds MuPDF's
 # libraries once from Debian's own source package (scripts/build-mupdf.sh, a few minutes)
 # and keeps them in <build>/mupdf; later builds reuse them. The recipe runs again only when
-# the script or the Little CMS mapping in cmake/lcms2mt/ changes.
+# the script, our changes to MuPDF in scripts/mupdf-patches/ or the Little CMS mapping in
+# cmake/lcms2mt/ change.
 include_guard(GLOBAL)
 enable_language(C)
 find_package(PkgConfig REQUIRED)
@@ -25,6 +26,7 @@ endif()
 list(JOIN mupdf_launcher " " mupdf_launcher)
 string(STRIP "${mupdf_launcher} ${CMAKE_C_COMPILER}" mupdf_cc)
 
+file(GLOB mupdf_patches CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/scripts/mupdf-patches/*.patch)
 add_custom_command(
   OUTPUT ${MUPDF_LIBRARY} ${MUPDF_THIRD_LIBRARY} ${MUPDF_FONTS_LIBRARY}
   COMMAND ${CMAKE_COMMAND} -E env "CC=${mupdf_cc}" ${PROJECT_SOURCE_DIR}/scripts/build-mupdf.sh ${MUPDF_DIR}
@@ -32,6 +34,7 @@ add_custom_command(
     ${PROJECT_SOURCE_DIR}/scripts/build-mupdf.sh
     ${PROJECT_SOURCE_DIR}/cmake/lcms2mt/lcms2mt.h
     ${PROJECT_SOURCE_DIR}/cmake/lcms2mt/lcms2mt_plugin.h
+    ${mupdf_patches}
   COMMENT "Building MuPDF with colour management from Debian's source package (first build only)"
   VERBATIM USES_TERMINAL)
 add_custom_target(mupdf_libraries DEPENDS ${MUPDF_LIBRARY} ${MUPDF_THIRD_LIBRARY} ${MUPDF_FONTS_LIBRARY})

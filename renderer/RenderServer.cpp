@@ -1,6 +1,7 @@
 #include "RenderServer.h"
 
 #include "BigStackThread.h"
+#include "ConversionThreads.h"
 #include "DescriptorPassing.h"
 #include "LanguageData.h"
 #include "MemoryBudget.h"
@@ -250,6 +251,8 @@ int run()
                                             : Sandbox::FileOpening::refused))
         return EXIT_FAILURE;
     TestSwitch::probeInSandbox(test);
+    // The cores the engine gave page workers: a document with fewer pages still converts on them.
+    ConversionThreads::lend(sourceCount - 1);
 
     int pageNumber = 0;
     try {

@@ -125,7 +125,7 @@ void probeBeforeSandbox(const Settings &settings)
         for (char **variable = environ; *variable; ++variable) {
             const std::string text = *variable;
             if (text.rfind("PAGREX_RENDER_DEBUG=", 0) != 0 && text.rfind("PAGREX_RENDER_TEST=", 0) != 0 &&
-                text != "OMP_THREAD_LIMIT=1")
+                text != "OMP_THREAD_LIMIT=1" && text != "GLIBC_TUNABLES=glibc.malloc.hugetlb=1")
                 __builtin_trap();
         }
         return;

@@ -82,6 +82,15 @@ if [ ! -f "$out/source/Makefile" ]; then
     fetch_source
 fi
 
+# Our changes to MuPDF (scripts/mupdf-patches/), each applied once: a source kept from an
+# earlier run may have them already.
+for change in "$root"/scripts/mupdf-patches/*.patch; do
+    if ! patch -d "$out/source" -p1 -R -s -f --dry-run <"$change" >/dev/null 2>&1; then
+        patch -d "$out/source" -p1 -s -f <"$change" >>"$log" 2>&1 \
+            || fail "cannot apply $change to $out/source; remove that folder to fetch it again"
+    fi
+done
+
 # Rebuilt from scratch whenever this recipe runs: MuPDF's makefiles do not track flags.
 rm -rf "$out/objects"
 # Inside the parentheses errexit is off (they are the left side of ||): each step checks.

@@ -9,7 +9,7 @@ packages=(
   # engine: MuPDF, built from Debian's source package with colour management
   # (scripts/build-mupdf.sh): the tools that fetch and build it, the libraries it links,
   # stock Little CMS, Ghostscript's grey profile; libmupdf-dev for its built-in fonts
-  dpkg-dev xxd libgs-common liblcms2-dev libmupdf-dev
+  dpkg-dev patch xxd libgs-common liblcms2-dev libmupdf-dev
   libmujs-dev libgumbo-dev libopenjp2-7-dev libjbig2dec0-dev
   libharfbuzz-dev libfreetype-dev libjpeg-dev zlib1g-dev libpng-dev libbrotli-dev
   # engine: libjpeg-turbo; the renderer process's seccomp filter

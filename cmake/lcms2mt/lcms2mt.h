@@ -8,10 +8,11 @@
  * that expands to "context," only after the arguments have been counted. A macro that
  * names itself is not expanded again, so the calls reach the stock functions.
  *
- * Transforms keep Little CMS's one-pixel cache: each document has a context of its own, used
- * by one thread at a time and never cloned, so no transform in its store is used by two
- * threads at once. The cache makes runs of one colour, as in a transparency group of CMYK
- * fills, about four times as fast to convert, with the same result. */
+ * Transforms keep Little CMS's one-pixel cache, which makes runs of one colour, as in a
+ * transparency group of CMYK fills, about four times as fast to convert, with the same
+ * result. A pixmap converted in parts on several threads (scripts/mupdf-patches/) uses one
+ * transform on all of them: stock Little CMS copies the cache into each call and only reads
+ * the transform's own. */
 #ifndef PAGREX_LCMS2MT_H
 #define PAGREX_LCMS2MT_H
 

@@ -72,13 +72,16 @@ int movedAbove(int descriptor, int lowest)
     return moved;
 }
 
-// The renderer's whole environment: a cap on Tesseract's threads, the two switches it reads,
-// when set, and nothing else of the user's.
+// The renderer's whole environment: a cap on Tesseract's threads, huge pages for its large
+// blocks, the two switches it reads, when set, and nothing else of the user's.
 std::vector<std::string> rendererEnvironment()
 {
     // Tesseract's parallel loops would start a team of threads in every page worker, each
-    // spinning while it waits: the page workers are the parallelism.
-    std::vector<std::string> environment = {"OMP_THREAD_LIMIT=1"};
+    // spinning while it waits: the page workers are the parallelism. glibc's malloc asks for
+    // transparent huge pages on the blocks it maps (bitmaps, the encoder's buffers): a fresh
+    // renderer's first page otherwise takes a page fault every 4 kB of them, about a fifth of
+    // a one-page file's CPU time.
+    std::vector<std::string> environment = {"OMP_THREAD_LIMIT=1", "GLIBC_TUNABLES=glibc.malloc.hugetlb=1"};
     for (const char *name : {"PAGREX_RENDER_DEBUG", "PAGREX_RENDER_TEST"}) {
         if (const char *value = std::getenv(name))
             environment.push_back(std::string(name) + "=" + value);

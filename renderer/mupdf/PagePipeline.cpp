@@ -206,9 +206,18 @@ PagePipeline::Page PagePipeline::drawn(MuPDFDocument &document, int position, st
             pipeline.m_changed.notify_all();
         }
     } held{*this, bytes};
-    Page page{*geometry, rasterizedImage(document, index, *geometry, m_settings, pageNumber), {}};
+    // A picture drawn at the resolution words are read at is read itself, not drawn again.
+    std::vector<unsigned char> pictureGrey;
+    const auto keepGrey = [&](const PagePixels &pixels) {
+        pictureGrey = pictureToRead(pixels, *geometry, m_settings.renderDpi());
+    };
+    Page page{*geometry,
+              rasterizedImage(document, index, *geometry, m_settings, pageNumber,
+                              m_reader ? keepGrey : std::function<void(const PagePixels &)>()),
+              {}};
     if (m_reader)
-        page.words = pageWords(document, index, *geometry, m_settings.renderDpi(), *m_reader, pageNumber);
+        page.words = pageWords(document, index, *geometry, m_settings.renderDpi(), *m_reader, pageNumber,
+                               std::move(pictureGrey));
     return page;
 }
 

@@ -76,12 +76,15 @@ PageImage rasterizedImage(MuPDFDocument &document, int index, const PageGeometry
 }
 
 PageImage rasterizedImage(MuPDFDocument &document, int index, const PageGeometry &geometry,
-                          const OutputSettings &settings, int pageNumber)
+                          const OutputSettings &settings, int pageNumber,
+                          const std::function<void(const PagePixels &)> &seeDrawn)
 {
     const PixelSize size = pagePixelSize(geometry.widthInPoints(), geometry.heightInPoints(), settings, pageNumber);
     // The bitmap lives only until it is encoded.
     std::unique_ptr<PagePixels> pixels =
         document.render(index, geometry.mediaBox, scaleFor(settings, geometry), size.width, size.height);
+    if (pixels && seeDrawn)
+        seeDrawn(*pixels);
     std::optional<PageImage> image = pixels ? encoded(document, *pixels, size, settings) : std::nullopt;
     if (!image)
         throw PDFProcessingError::makeCannotRenderPage(pageNumber);

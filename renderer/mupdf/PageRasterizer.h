@@ -5,6 +5,7 @@
 #include "OutputSettings.h"
 #include "QualityPreset.h"
 
+#include <functional>
 #include <vector>
 
 namespace pagrex::PDFRasterizer {
@@ -41,8 +42,10 @@ PixelSize pagePixelSize(double widthUnits, double heightUnits, const OutputSetti
 PageImage rasterizedImage(MuPDFDocument &document, int index, const PageGeometry &geometry, QualityPreset quality,
                           int pageNumber);
 // The same as the settings say: at their resolution, and as a colour JPEG at their quality, a
-// grey one (its luminance), or one bit a pixel (BilevelPicture.h) in CCITT Group 4.
+// grey one (its luminance), or one bit a pixel (BilevelPicture.h) in CCITT Group 4. seeDrawn,
+// when given, is shown the drawn bitmap before it is encoded.
 PageImage rasterizedImage(MuPDFDocument &document, int index, const PageGeometry &geometry,
-                          const OutputSettings &settings, int pageNumber);
+                          const OutputSettings &settings, int pageNumber,
+                          const std::function<void(const PagePixels &)> &seeDrawn = {});
 
 } // namespace pagrex::PDFRasterizer

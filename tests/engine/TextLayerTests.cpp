@@ -73,11 +73,12 @@ fixture::Page knownWordsPage()
     return page;
 }
 
-fs::path flattened(const fs::path &input, const std::string &name, const TextRecognition &recognition)
+fs::path flattened(const fs::path &input, const std::string &name, const TextRecognition &recognition,
+                   QualityPreset preset = QualityPreset::compact)
 {
     const fs::path output = input.parent_path() / name;
     PDFRasterizer::rebuild(
-        input, output, QualityPreset::compact, {}, [] { return false; }, pagrex::defaultPageWorkers(), recognition);
+        input, output, preset, {}, [] { return false; }, pagrex::defaultPageWorkers(), recognition);
     return output;
 }
 
@@ -90,28 +91,32 @@ TEST(TextLayer, GivesTheWordsBackInOrderWhereThePageShowsThem)
     const std::vector<PlacedWord> source = placedWords(folder / "in.pdf");
     ASSERT_EQ(source.size(), 8u);
 
-    const fs::path output = flattened(folder / "in.pdf", "searchable.pdf", english);
-    EXPECT_EQ(pdftools::qpdfCheck(output).exitCode, 0) << pdftools::qpdfCheck(output).output;
-    EXPECT_EQ(pageText(output), "Quiet harbour lights seven brown parcels arrived today");
-    const std::vector<PlacedWord> read = placedWords(output);
-    ASSERT_EQ(read.size(), source.size());
-    // The source's boxes run from its font's ascent to its descent; the ink read lies within.
-    constexpr double slack = 1.5;
-    for (std::size_t index = 0; index < read.size(); ++index) {
-        SCOPED_TRACE(source[index].text);
-        EXPECT_EQ(read[index].text, source[index].text);
-        EXPECT_GE(read[index].x0, source[index].x0 - slack);
-        EXPECT_GE(read[index].y0, source[index].y0 - slack);
-        EXPECT_LE(read[index].x1, source[index].x1 + slack);
-        EXPECT_LE(read[index].y1, source[index].y1 + slack);
-        // And covers most of it: highlighting a found word marks the word.
-        EXPECT_GT(read[index].x1 - read[index].x0, 0.8 * (source[index].x1 - source[index].x0));
+    // Pages are read at 300 dpi: drawn again for a compact picture, from the picture itself at high.
+    for (const QualityPreset preset : {QualityPreset::compact, QualityPreset::high}) {
+        SCOPED_TRACE(std::string(preset.rawValue()));
+        const fs::path output = flattened(folder / "in.pdf", "searchable.pdf", english, preset);
+        EXPECT_EQ(pdftools::qpdfCheck(output).exitCode, 0) << pdftools::qpdfCheck(output).output;
+        EXPECT_EQ(pageText(output), "Quiet harbour lights seven brown parcels arrived today");
+        const std::vector<PlacedWord> read = placedWords(output);
+        ASSERT_EQ(read.size(), source.size());
+        // The source's boxes run from its font's ascent to its descent; the ink read lies within.
+        constexpr double slack = 1.5;
+        for (std::size_t index = 0; index < read.size(); ++index) {
+            SCOPED_TRACE(source[index].text);
+            EXPECT_EQ(read[index].text, source[index].text);
+            EXPECT_GE(read[index].x0, source[index].x0 - slack);
+            EXPECT_GE(read[index].y0, source[index].y0 - slack);
+            EXPECT_LE(read[index].x1, source[index].x1 + slack);
+            EXPECT_LE(read[index].y1, source[index].y1 + slack);
+            // And covers most of it: highlighting a found word marks the word.
+            EXPECT_GT(read[index].x1 - read[index].x0, 0.8 * (source[index].x1 - source[index].x0));
+        }
+        // The estimate counts the layer.
+        EXPECT_EQ(PDFRasterizer::estimateSize(
+                      folder / "in.pdf", preset, {}, [] { return false; }, pagrex::defaultPageWorkers(), english),
+                  std::int64_t(fs::file_size(output)));
+        fs::remove(output);
     }
-    // The estimate counts the layer.
-    EXPECT_EQ(
-        PDFRasterizer::estimateSize(
-            folder / "in.pdf", QualityPreset::compact, {}, [] { return false; }, pagrex::defaultPageWorkers(), english),
-        std::int64_t(fs::file_size(output)));
 
     EXPECT_EQ(pageText(flattened(folder / "in.pdf", "pictures.pdf", {})), "");
 }

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "PagrexRowButton.h"
 
-class PhosphorIcon;
 class QuendaText;
 
-// A full-width selectable row: a check mark (kept in place while invisible), a title and a
-// wrapping detail text. The whole row is the hit area and shows the hover fill under the
-// pointer; clicking it emits clicked(). A selected row carries the selected accessibility trait.
-class PagrexChoiceRow : public QAbstractButton
+// A full-width selectable row (PagrexRowButton): a check mark, a title and a wrapping detail
+// text; clicking it emits clicked(). A selected row carries the selected accessibility trait.
+class PagrexChoiceRow : public PagrexRowButton
 {
     Q_OBJECT
 
@@ -27,15 +25,9 @@ public:
     bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    bool hitButton(const QPoint &pos) const override;
-
 private:
     void refreshAccessibility();
 
-    PhosphorIcon *m_check;
     QuendaText *m_title;
     QuendaText *m_detail;
     bool m_selected = false;

@@ -49,8 +49,9 @@ openbox --sm-disable >/dev/null 2>&1 & pids+=($!)
 eventually 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window' "openbox did not start"
 "$gallery" --chrome-window >"$work/gallery.log" 2>&1 & pids+=($!)
 win=
-eventually 'win=$(xdotool search --onlyvisible --name "^Quenda Window Chrome$" 2>/dev/null | head -1); [ -n "$win" ]' \
-  "the frameless window did not appear"
+# Starting the program is the slowest step when other builds load the machine.
+poll 'win=$(xdotool search --onlyvisible --name "^Quenda Window Chrome$" 2>/dev/null | head -1); [ -n "$win" ]' 60 ||
+  fail "the frameless window did not appear"
 sleep 1
 
 # No frame from the window manager: the window is all ours.

@@ -22,8 +22,9 @@ export HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime QT_
 unset DBUS_SESSION_BUS_ADDRESS
 
 fail() { echo "FAIL: $*"; exit 1; }
+# Polls a condition for up to ${3:-15} seconds; a loaded machine can be slow to answer.
 eventually() {
-  for _ in $(seq 150); do
+  for _ in $(seq $((${3:-15} * 10))); do
     if eval "$1"; then return 0; fi
     sleep 0.1
   done
@@ -39,8 +40,9 @@ eventually '[ "$(desktops)" -ge 2 ] || xdotool set_num_desktops 2 2>/dev/null' \
 
 "$pagrex" >"$work/pagrex.log" 2>&1 & pids+=($!)
 win=
+# Starting the program is the slowest step when other builds load the machine.
 eventually 'win=$(xdotool search --onlyvisible --name "^Pagrex$" 2>/dev/null | head -1); [ -n "$win" ]' \
-  "the window did not appear"
+  "the window did not appear" 60
 
 # 0xFFFFFFFF, the desktop "all", as the window manager keeps it.
 eventually "xprop -id $win _NET_WM_DESKTOP | grep -q '= 4294967295'" \

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QAbstractButton>
-
-class PhosphorIcon;
+#include "PagrexRowButton.h"
 
 namespace pagrex {
 
@@ -10,7 +8,7 @@ namespace pagrex {
 // chosen (kept in place while invisible), the language's name, and the pack's own name in muted
 // text at the end. Checkable: clicking it, Space or Enter toggles it. Assistive technology reads
 // it as a checkable menu item named after the language, the pack's name as its description.
-class RecognitionLanguageRow : public QAbstractButton
+class RecognitionLanguageRow : public PagrexRowButton
 {
     Q_OBJECT
 
@@ -21,14 +19,8 @@ public:
 
     QSize sizeHint() const override;
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    bool hitButton(const QPoint &pos) const override;
-
 private:
     QString m_code;
-    PhosphorIcon *m_check;
 };
 
 } // namespace pagrex

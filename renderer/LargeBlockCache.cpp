@@ -28,8 +28,16 @@ void *LargeBlockCache::take(std::size_t size) noexcept
         if (usable >= size && usable / 2 <= size && (best == m_count || usable < m_blocks[best].usable))
             best = index;
     }
-    if (best == m_count)
+    if (best == m_count) {
+        // Kept blocks too small for this request are given up: pages of a document come in a
+        // few sizes, and blocks of other sizes (a colour page's among grey ones) would
+        // otherwise stay, resident, until the cache is full.
+        for (std::size_t index = m_count; index-- > 0;) {
+            if (m_blocks[index].usable < size)
+                release(index);
+        }
         return nullptr;
+    }
     void *block = m_blocks[best].start;
     remove(best);
     return block;

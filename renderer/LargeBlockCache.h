@@ -27,7 +27,7 @@ public:
     // is too small to keep: the caller frees it.
     bool keep(void *block, std::size_t usable) noexcept;
     // The smallest kept block of at least size bytes, if it is at most twice that; null when
-    // none fits.
+    // none fits, after freeing every kept block smaller than size.
     void *take(std::size_t size) noexcept;
     // Frees every kept block and gives back what it counted.
     void empty() noexcept;

@@ -1,5 +1,7 @@
 #include "JPEGHeader.h"
 
+#include <cstring>
+
 namespace pagrex::JPEGHeader {
 
 namespace {
@@ -47,8 +49,10 @@ std::optional<Frame> frameFrom(const unsigned char *segment, std::size_t length)
 std::optional<std::size_t> entropyCodedEnd(const std::vector<unsigned char> &bytes, std::size_t position)
 {
     for (;;) {
-        while (position < bytes.size() && bytes[position] != 0xFF)
-            ++position;
+        // memchr: a page's scans are megabytes, walked on both sides of the process line.
+        const void *marker =
+            position < bytes.size() ? std::memchr(bytes.data() + position, 0xFF, bytes.size() - position) : nullptr;
+        position = marker ? std::size_t(static_cast<const unsigned char *>(marker) - bytes.data()) : bytes.size();
         if (position + 1 >= bytes.size())
             return std::nullopt;
         const unsigned char next = bytes[position + 1];

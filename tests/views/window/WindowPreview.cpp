@@ -89,6 +89,14 @@ void prepareMixedQueue(PDFProcessingViewModel &model, const QTemporaryDir &folde
         qFatal("the second run never got going");
 }
 
+// Scenes whose focus shows wait for the window to be active; without a window manager that
+// activates it the picture is still taken, with a warning.
+void waitActive(QWidget &view)
+{
+    if (!QTest::qWaitForWindowActive(&view))
+        qWarning("the window did not become active");
+}
+
 void click(QWidget &view, const char *name)
 {
     if (auto *button = view.findChild<QAbstractButton *>(QString::fromLatin1(name)))
@@ -169,7 +177,7 @@ bool shootWindow(const QString &scene, AppLanguage language, const QString &file
         QApplication::sendEvent(area, &enter);
     } else if (scene == "alert") {
         view.activateWindow();
-        QTest::qWaitForWindowActive(&view);
+        waitActive(view);
         QList<QUrl> files{write(folder, "Annual-Report-2025.pdf", 12, 600)};
         for (const char *name : {"17-bug900822-owner-pw.pdf", "Quarterly figures (draft).txt",
                                  "Scan 2025-03-14, all three pages of the signed lease with annexes.pdf", "notes.txt",
@@ -179,7 +187,7 @@ bool shootWindow(const QString &scene, AppLanguage language, const QString &file
     } else if (scene == "focus") {
         enqueue(model, {write(folder, "Annual-Report-2025.pdf", 12, 600)}, language);
         view.activateWindow();
-        QTest::qWaitForWindowActive(&view);
+        waitActive(view);
         for (int i = 0; i < 20 && QApplication::focusWidget() != view.findChild<QWidget *>("addButton"); ++i)
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &view, Qt::Key_Tab);
     } else if (scene == "failure") {
@@ -191,7 +199,7 @@ bool shootWindow(const QString &scene, AppLanguage language, const QString &file
             qFatal("the poster's run never ended");
         model.clearErrorMessage();
         view.activateWindow();
-        QTest::qWaitForWindowActive(&view);
+        waitActive(view);
         if (QWidget *focused = QApplication::focusWidget())
             focused->clearFocus();
         for (QWidget *tag : view.findChildren<QWidget *>(QStringLiteral("statusTag"))) {

@@ -27,7 +27,15 @@ desktop_double_click() {
   sleep 0.5
 }
 
-fail() { echo "FAIL: $*"; [ -n "$shots" ] && mkdir -p "$shots" && import -window root "$shots/failure.png"; exit 1; }
+# What the program said and which windows the server holds, to tell a program's fault from the
+# window manager's.
+fail() {
+  echo "FAIL: $*"
+  cat "$work/gallery.log" 2>/dev/null || true
+  xwininfo -root -children 2>&1 | head -20 || true
+  [ -n "$shots" ] && mkdir -p "$shots" && import -window root "$shots/failure.png"
+  exit 1
+}
 # Polls a condition for up to SECONDS; a loaded machine can be slow to answer.
 poll() {
   for _ in $(seq $(($2 * 10))); do

@@ -1,6 +1,8 @@
 #include "PopoverPanel.h"
 
 #include <QuendaAppDesignSystem/painting/QuendaControlBorder.h>
+#include <QuendaAppDesignSystem/painting/QuendaFocusRing.h>
+#include <QuendaAppDesignSystem/tokens/QuendaSpacing.h>
 #include <QuendaAppDesignSystem/tokens/QuendaTheme.h>
 
 #include <QKeyEvent>
@@ -15,6 +17,28 @@ PopoverPanel::PopoverPanel(QWidget *anchor)
     , m_anchor(anchor)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+}
+
+QRect PopoverPanel::anchorOnScreen() const
+{
+    return QRect(m_anchor->mapToGlobal(QPoint(0, 0)), m_anchor->size());
+}
+
+QRect PopoverPanel::roomInWindow() const
+{
+    const QWidget *window = m_anchor->window();
+    return QRect(window->mapToGlobal(QPoint(0, 0)), window->size())
+        .adjusted(QuendaSpacing::large, QuendaSpacing::large, -QuendaSpacing::large, -QuendaSpacing::large);
+}
+
+void PopoverPanel::showAt(int x, int y, QWidget *focused)
+{
+    const QRect area = roomInWindow();
+    move(std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - width())), y);
+    const Qt::FocusReason reason = quendaHandOnFocusReason();
+    show();
+    if (focused)
+        focused->setFocus(reason);
 }
 
 void PopoverPanel::addKeyboardChoice(QWidget *choice)

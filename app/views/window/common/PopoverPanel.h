@@ -17,6 +17,14 @@ public:
 
 protected:
     QWidget *anchor() const { return m_anchor; }
+    // The anchor on the screen.
+    QRect anchorOnScreen() const;
+    // The anchor's window on the screen less the bands' margin all round: the panel stays
+    // inside, so that its outline never meets the window's edge.
+    QRect roomInWindow() const;
+    // Moves the panel to x (kept inside roomInWindow()) and y, shows it, and gives focus to
+    // focused, if any, as the keyboard or the pointer opened it.
+    void showAt(int x, int y, QWidget *focused);
     const QList<QWidget *> &choices() const { return m_choices; }
     // Makes choice the next one the arrows reach.
     void addKeyboardChoice(QWidget *choice);

@@ -72,23 +72,12 @@ void QualityPopover::popUp()
 {
     // The details wrap: the height follows from the fixed width.
     setFixedHeight(layout()->totalHeightForWidth(popoverWidth));
-    const QRect anchor(this->anchor()->mapToGlobal(QPoint(0, 0)), this->anchor()->size());
-    QPoint origin(anchor.center().x() - width() / 2, anchor.bottom() + 1 + gapBelowAnchor);
-    // Inside the window with the bands' margin on both sides, so that its outline never meets
-    // the window's edge.
-    const QWidget *window = this->anchor()->window();
-    const QRect area = QRect(window->mapToGlobal(QPoint(0, 0)), window->size())
-                           .adjusted(QuendaSpacing::large, 0, -QuendaSpacing::large, 0);
-    origin.setX(std::clamp(origin.x(), area.left(), std::max(area.left(), area.right() + 1 - width())));
-    move(origin);
-    const Qt::FocusReason reason = quendaHandOnFocusReason();
-    show();
-    for (QWidget *choice : choices()) {
-        if (static_cast<PagrexChoiceRow *>(choice)->isSelected()) {
-            choice->setFocus(reason);
-            break;
-        }
-    }
+    const QRect anchor = anchorOnScreen();
+    const auto selected = std::find_if(choices().begin(), choices().end(), [](QWidget *choice) {
+        return static_cast<PagrexChoiceRow *>(choice)->isSelected();
+    });
+    showAt(anchor.center().x() - width() / 2, anchor.bottom() + 1 + gapBelowAnchor,
+           selected != choices().end() ? *selected : nullptr);
 }
 
 } // namespace pagrex

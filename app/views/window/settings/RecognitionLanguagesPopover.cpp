@@ -120,30 +120,18 @@ void RecognitionLanguagesPopover::popUp()
     m_scroll->setFixedHeight(m_scroll->widget()->sizeHint().height());
     const int wanted = layout()->totalHeightForWidth(popoverWidth);
     const int rest = wanted - m_scroll->height();
-    const QRect anchor(this->anchor()->mapToGlobal(QPoint(0, 0)), this->anchor()->size());
-    const QWidget *window = this->anchor()->window();
-    // Inside the window with the bands' margin all round, so that its outline never meets the
-    // window's edge.
-    const QRect area =
-        QRect(window->mapToGlobal(QPoint(0, 0)), window->size())
-            .adjusted(QuendaSpacing::large, QuendaSpacing::large, -QuendaSpacing::large, -QuendaSpacing::large);
+    const QRect anchor = anchorOnScreen();
+    const QRect area = roomInWindow();
     const int below = area.bottom() - anchor.bottom() - gapToAnchor;
     const int above = anchor.top() - area.top() - gapToAnchor;
     const bool opensBelow = wanted <= below || below >= above;
     const int height = std::min(wanted, std::max(opensBelow ? below : above, rest + 1));
     m_scroll->setFixedHeight(height - rest);
     setFixedHeight(height);
-    const int x =
-        std::clamp(anchor.right() + 1 - width(), area.left(), std::max(area.left(), area.right() + 1 - width()));
-    move(x, opensBelow ? anchor.bottom() + 1 + gapToAnchor : anchor.top() - gapToAnchor - height);
-
-    const Qt::FocusReason reason = quendaHandOnFocusReason();
-    show();
     const auto first = std::find_if(m_rows.begin(), m_rows.end(), [](auto *row) { return row->isChecked(); });
-    if (first != m_rows.end())
-        (*first)->setFocus(reason);
-    else if (!m_rows.isEmpty())
-        m_rows.first()->setFocus(reason);
+    QWidget *focused = first != m_rows.end() ? *first : m_rows.isEmpty() ? nullptr : m_rows.first();
+    showAt(anchor.right() + 1 - width(),
+           opensBelow ? anchor.bottom() + 1 + gapToAnchor : anchor.top() - gapToAnchor - height, focused);
 }
 
 bool RecognitionLanguagesPopover::eventFilter(QObject *watched, QEvent *event)
